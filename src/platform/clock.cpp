@@ -1,0 +1,41 @@
+#include "platform/clock.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+
+namespace tq {
+
+namespace {
+
+class SystemClock final : public Clock {
+public:
+    SystemClock() { m_timer.start(); }
+    // Starts at 1 so that "0 ticks" can keep meaning "not started".
+    qint64 ticks() override { return 1 + m_timer.elapsed() * 60 / 1000; }
+    QDate today() override { return QDate::currentDate(); }
+
+private:
+    QElapsedTimer m_timer;
+};
+
+SystemClock& systemClock() {
+    static SystemClock c;
+    return c;
+}
+
+Clock* g_clock = nullptr;
+
+} // namespace
+
+Clock& clock() { return g_clock ? *g_clock : systemClock(); }
+void setClock(Clock* c) { g_clock = c; }
+
+qint64 Ticks() { return clock().ticks(); }
+QDate Today() { return clock().today(); }
+
+QString ShortDate(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
+
+ScopedClock::ScopedClock(Clock& c) : m_previous(g_clock) { g_clock = &c; }
+ScopedClock::~ScopedClock() { g_clock = m_previous; }
+
+} // namespace tq

@@ -1,0 +1,44 @@
+#include "platform/randomsource.h"
+
+#include <QRandomGenerator>
+
+namespace tq {
+
+namespace {
+
+class SystemRandomSource final : public RandomSource {
+public:
+    SystemRandomSource() : m_generator(QRandomGenerator::securelySeeded()) {}
+    int inRange(int low, int high) override {
+        if (high <= low)
+            return low;
+        return int(m_generator.bounded(qint64(low), qint64(high) + 1));
+    }
+    double rnd() override { return m_generator.generateDouble(); }
+
+private:
+    QRandomGenerator m_generator;
+};
+
+SystemRandomSource& systemSource() {
+    static SystemRandomSource source;
+    return source;
+}
+
+RandomSource* g_current = nullptr;
+
+} // namespace
+
+RandomSource& randomSource() { return g_current ? *g_current : systemSource(); }
+
+void setRandomSource(RandomSource* source) { g_current = source; }
+
+ScopedRandomSource::ScopedRandomSource(RandomSource& source) : m_previous(g_current) {
+    g_current = &source;
+}
+
+ScopedRandomSource::~ScopedRandomSource() { g_current = m_previous; }
+
+double Rnd() { return randomSource().rnd(); }
+
+} // namespace tq
