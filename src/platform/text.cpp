@@ -217,7 +217,9 @@ QString Format(double value, const QString& mask) {
     while (whole.size() < minIntDigits)
         whole.prepend(u'0');
     QString out = whole;
-    if (decimals > 0 && (!frac.isEmpty() || minDecimals > 0 || true))
+    // A mask with a point always shows the separator, even with no decimals to follow
+    // ("8" through "-#.#" is "8."), which is how the separator of this machine is found.
+    if (decimals > 0)
         out += QLocale().decimalPoint() + frac;
     if (negative && (!whole.isEmpty() || !frac.isEmpty()) && QString(whole + frac).toDouble() != 0.0)
         out.prepend(u'-');

@@ -1,0 +1,137 @@
+#include "platform/clock.h"
+#include "platform/randomsource.h"
+#include "platform/scriptedrandomsource.h"
+#include "platform/seededrandomsource.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace tq;
+
+// One replaceable random source and one replaceable clock serve the whole program, so a
+// worked example can be replayed draw for draw and a sum's time can be set by hand.
+class TestRandom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void realSourceStaysInBounds_data() {
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("dice") << 1 << 6;
+        QTest::newRow("single value") << 4 << 4;
+        QTest::newRow("signed") << -5 << 5;
+        QTest::newRow("letters") << 97 << 122;
+    }
+    void realSourceStaysInBounds() {
+        QFETCH(int, low);
+        QFETCH(int, high);
+        Random r;
+        QSet<int> seen;
+        for (int i = 0; i < 5000; ++i) {
+            const int v = r.InRange(low, high);
+            QVERIFY2(v >= low && v <= high, qPrintable(QString::number(v)));
+            seen.insert(v);
+        }
+        // both bounds are reachable
+        QVERIFY(seen.contains(low));
+        QVERIFY(seen.contains(high));
+    }
+
+    void rndIsInHalfOpenUnit() {
+        for (int i = 0; i < 5000; ++i) {
+            const double v = Rnd();
+            QVERIFY(v >= 0.0 && v < 1.0);
+        }
+    }
+
+    void scriptedSourceReplaysInOrder() {
+        ScriptedRandomSource script;
+        script.range(3).rndValue(0.25).range(7);
+        {
+            ScopedRandomSource use(script);
+            Random r;
+            QCOMPARE(r.InRange(1, 5), 3);
+            QCOMPARE(Rnd(), 0.25);
+            QCOMPARE(r.InRange(1, 9), 7);
+        }
+        QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(script.askedBounds(), QStringList({"1..5", "1..9"}));
+    }
+
+    void scriptedSourceReportsFaults_data() {
+        QTest::addColumn<int>("scripted");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("below bounds") << 0 << 1 << 6 << "outside InRange(1, 6)";
+        QTest::newRow("above bounds") << 7 << 1 << 6 << "outside InRange(1, 6)";
+    }
+    void scriptedSourceReportsFaults() {
+        QFETCH(int, scripted);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(QString, fault);
+        ScriptedRandomSource script({scripted});
+        ScopedRandomSource use(script);
+        Random().InRange(low, high);
+        QCOMPARE(script.faults().size(), 1);
+        QVERIFY(script.faults().first().contains(fault));
+    }
+
+    void scriptedSourceRunningOutIsAFault() {
+        ScriptedRandomSource script;
+        ScopedRandomSource use(script);
+        QCOMPARE(Random().InRange(2, 5), 2);
+        QCOMPARE(Rnd(), 0.0);
+        QCOMPARE(script.faults().size(), 2);
+    }
+
+    void kindMismatchIsAFault() {
+        ScriptedRandomSource script;
+        script.rndValue(0.5);
+        ScopedRandomSource use(script);
+        Random().InRange(0, 1);
+        QCOMPARE(script.faults().size(), 1);
+    }
+
+    void scopedSourceRestoresTheRealOne() {
+        ScriptedRandomSource script({1});
+        RandomSource* before = &randomSource();
+        {
+            ScopedRandomSource use(script);
+            QCOMPARE(&randomSource(), static_cast<RandomSource*>(&script));
+        }
+        QCOMPARE(&randomSource(), before);
+    }
+
+    void seededSourceRepeats() {
+        SeededRandomSource a(42), b(42);
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(a.inRange(1, 1000), b.inRange(1, 1000));
+    }
+
+    void ticksAreMonotonicAndNeverZero() {
+        const qint64 t0 = Ticks();
+        QVERIFY(t0 > 0);
+        QTest::qWait(50);
+        QVERIFY(Ticks() >= t0);
+    }
+
+    void fakeClockDrivesTicksAndDate() {
+        FakeClock fake;
+        fake.setTicks(600);
+        fake.setToday(QDate(2026, 3, 9));
+        ScopedClock use(fake);
+        QCOMPARE(Ticks(), qint64(600));
+        fake.advanceSeconds(2.5);
+        QCOMPARE(Ticks(), qint64(750));
+        QCOMPARE(Today(), QDate(2026, 3, 9));
+        QVERIFY(!ShortDate(Today()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRandom)
+#include "tst_random.moc"
