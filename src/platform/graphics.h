@@ -39,14 +39,35 @@ public:
     virtual void drawPicture(const QImage& picture, double x, double y) = 0;
     // Printer pages only; elsewhere a no-op that reports false.
     virtual bool nextPage() { return false; }
+    // What the print dialog chose; a surface that is no printer page prints one copy of
+    // everything.
+    virtual int copies() const { return 1; }
+    virtual int firstPage() const { return 1; }
+    virtual int lastPage() const { return AllPages; }
     virtual double width() const = 0;
     virtual double height() const = 0;
+
+    // The last page number of "all pages".
+    static constexpr int AllPages = 9999;
 };
 
 // The framework's Graphics: settings stay in force for every later call until set again.
-// Members carry the framework's names so that routines read as they are specified.
+// Members carry the framework's names so that routines read as they are written.
+//
+// DrawString takes the left end of the text's BASELINE; a wrap width > 0 breaks the text
+// into lines at blanks (a word wider than the width is cut between characters), each
+// following line one TextHeight lower.  StringWidth counts blanks at either end, and an
+// underline runs under the whole advance, blanks included, so an underlined "  x  " is a
+// fraction bar as wide as StringWidth("  x  ").  StringHeight is the number of lines the
+// text takes at that wrap width (hard line breaks included; "" takes none) times
+// TextHeight.  An empty text draws nothing.  A TextSize of 0 or less means 12.
+// UseOldRenderer is carried to the backend but changes nothing in how text is set.
+// PenWidth is the thickness of DrawLine and DrawRect; FillRect and the text use ForeColor.
+//
+// A Graphics is a value: copies share the surface but each keeps its own settings.
 class Graphics {
 public:
+    // A null backend gives a surface that measures with the real fonts and draws nothing.
     explicit Graphics(std::shared_ptr<GraphicsBackend> backend);
 
     QString TextFont = QStringLiteral("System");
@@ -71,17 +92,24 @@ public:
     void DrawCautionIcon(double x, double y);
     void DrawPicture(const QImage& picture, double x, double y);
     bool NextPage();
+    int Copies() const;
+    int FirstPage() const;
+    int LastPage() const;
     double Width() const;
     double Height() const;
 
     TextStyle style() const;
     GraphicsBackend& backend() { return *m_backend; }
     std::shared_ptr<GraphicsBackend> backendPtr() const { return m_backend; }
+    // Moves this Graphics to another surface; its settings stay as they are.  A null
+    // backend gives the measure-only surface.
+    void setBackend(std::shared_ptr<GraphicsBackend> backend);
 
 private:
     std::shared_ptr<GraphicsBackend> m_backend;
 };
 
+// Each part is held to 0..255.
 QColor RGB(int r, int g, int b);
 
 } // namespace tq

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <memory>
+
+class QPainter;
+
+namespace tq {
+
+class PainterGraphicsBackend;
+
+// The persistent Graphics a canvas (or a window) owns, reachable at any time: settings
+// made on it (font, size, bold, italic, ...) stay for every later use, in and out of
+// Paint.  Outside a Paint it measures and draws nothing; while a Paint has lent it the
+// painter (paintWith), it draws on the canvas as well.
+//
+// A canvas widget keeps one of these, keeps its size in step (setSize on resize), and in
+// its paintEvent does
+//     QPainter p(this);
+//     auto scope = own.paintWith(p);
+//     Graphics g = makePainterGraphics(p, width(), height());
+//     handler(g);                  // may also draw through own.graphics()
+// A test can send everything drawn through graphics() to a recorder with redirect().
+class CanvasGraphics {
+public:
+    explicit CanvasGraphics(double width = 0, double height = 0);
+
+    Graphics& graphics() { return m_graphics; }
+    const Graphics& graphics() const { return m_graphics; }
+
+    void setSize(double width, double height);
+
+    // Lends `painter` for as long as the scope lives; drawing through graphics() then
+    // lands on it.  Scopes nest: the end of one gives back the painter it replaced.
+    class PaintScope {
+    public:
+        PaintScope(PaintScope&& other) noexcept;
+        PaintScope& operator=(PaintScope&&) = delete;
+        PaintScope(const PaintScope&) = delete;
+        PaintScope& operator=(const PaintScope&) = delete;
+        ~PaintScope();
+
+    private:
+        friend class CanvasGraphics;
+        PaintScope(std::shared_ptr<PainterGraphicsBackend> backend, QPainter* previous);
+        std::shared_ptr<PainterGraphicsBackend> m_backend;
+        QPainter* m_previous;
+    };
+    [[nodiscard]] PaintScope paintWith(QPainter& painter);
+    bool isPainting() const;
+
+    // From now on graphics() draws and measures on `backend` (a recorder in a test), its
+    // settings unchanged; null returns it to the canvas.
+    void redirect(std::shared_ptr<GraphicsBackend> backend);
+
+private:
+    std::shared_ptr<PainterGraphicsBackend> m_canvas;
+    Graphics m_graphics;
+};
+
+} // namespace tq

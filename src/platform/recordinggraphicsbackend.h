@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace tq {
+
+// A Graphics surface for tests: it draws nothing and keeps a record of every call with the
+// settings in force.  It measures with the real fonts by default (the same numbers as a
+// canvas or printer page), or with a fixed metric that makes widths exact:
+//     auto rec = std::make_shared<RecordingGraphicsBackend>();
+//     rec->setFixedMetrics(6);             // every character 6 wide, blanks too
+//     Graphics g(rec);
+//     routine(g);
+//     QCOMPARE(rec->texts(), QStringList{...});    // on failure, print rec->dump()
+// As a printer page it has a page size, counts pages (NextPage adds a record and
+// reports true) and answers Copies, FirstPage and LastPage as set.
+class RecordingGraphicsBackend : public GraphicsBackend {
+public:
+    enum class Op {
+        DrawString,
+        DrawLine,
+        FillRect,
+        DrawRect,
+        ClearRect,
+        DrawCautionIcon,
+        DrawPicture,
+        NextPage,
+    };
+
+    struct Record {
+        Op op = Op::DrawString;
+        QString text;   // DrawString
+        double x = 0;   // where it starts: a text's baseline, a line's first end, a corner
+        double y = 0;
+        double x2 = 0;  // DrawLine's other end
+        double y2 = 0;
+        double w = 0;   // rectangles; DrawPicture: the picture's size
+        double h = 0;
+        double wrap = 0;
+        int penWidth = 0; // DrawLine, DrawRect
+        int page = 1;     // the page it was drawn on
+        TextStyle style;  // DrawString: the settings in force; other drawing: its colour
+    };
+
+    using WidthFunction = std::function<double(const TextStyle&, const QString&)>;
+
+    // A US Letter page in points unless told otherwise.
+    explicit RecordingGraphicsBackend(double width = 612, double height = 792);
+
+    QList<Record> records;
+
+    // ---- measuring ----
+    // The real fonts, through FontMapper (the default).
+    void setRealMetrics();
+    // Every character `charWidth` wide, blanks counted; lines `lineHeight` high (0: the
+    // text size) with an ascent of 4/5 of that.
+    void setFixedMetrics(double charWidth, double lineHeight = 0);
+    // Any width rule; heights stay as they were.
+    void setWidthFunction(WidthFunction width);
+
+    // ---- pages ----
+    void setSize(double width, double height);
+    void setPrintChoice(int copies, int firstPage, int lastPage);
+    int pageCount() const { return m_page; }
+
+    // ---- reading the record ----
+    QList<Record> strings() const; // the DrawString records with a non-empty text
+    QStringList texts() const;     // their texts, in order
+    QList<Record> ofKind(Op op) const;
+    QString dump() const;          // one readable line per record
+    static QString describe(const Record& record);
+    static QString opName(Op op);
+    void clear();                  // forgets the records; the page count starts again
+
+    void drawString(const TextStyle& style, const QString& text, double x, double y,
+                    double wrapWidth) override;
+    double stringWidth(const TextStyle& style, const QString& text) override;
+    double stringHeight(const TextStyle& style, const QString& text, double wrapWidth) override;
+    double textAscent(const TextStyle& style) override;
+    double textHeight(const TextStyle& style) override;
+    void drawLine(const QColor& color, int penWidth, double x1, double y1, double x2,
+                  double y2) override;
+    void fillRect(const QColor& color, double x, double y, double w, double h) override;
+    void drawRect(const QColor& color, int penWidth, double x, double y, double w,
+                  double h) override;
+    void clearRect(double x, double y, double w, double h) override;
+    void drawCautionIcon(double x, double y) override;
+    void drawPicture(const QImage& picture, double x, double y) override;
+    bool nextPage() override;
+    int copies() const override { return m_copies; }
+    int firstPage() const override { return m_firstPage; }
+    int lastPage() const override { return m_lastPage; }
+    double width() const override { return m_width; }
+    double height() const override { return m_height; }
+
+private:
+    Record& add(Op op, double x, double y);
+    double lineHeightOf(const TextStyle& style) const;
+
+    WidthFunction m_widthOf;
+    double m_fixedLineHeight = -1; // < 0: real metrics; 0: the text size; > 0: as given
+    double m_width;
+    double m_height;
+    int m_page = 1;
+    int m_copies = 1;
+    int m_firstPage = 1;
+    int m_lastPage = AllPages;
+};
+
+} // namespace tq
