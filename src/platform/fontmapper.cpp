@@ -1,5 +1,7 @@
 #include "platform/fontmapper.h"
 
+#include "platform/linebreaker.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -110,7 +112,9 @@ FontMapper::MarkGlyphs FontMapper::markGlyphs() {
 double FontMapper::width(const TextStyle& style, const QString& text) {
     if (text.isEmpty())
         return 0.0;
-    return metricsFor(style).horizontalAdvance(text);
+    const QFontMetricsF& metrics = metricsFor(style);
+    return LineBreaker::widestLine(
+        text, [&metrics](const QString& line) { return metrics.horizontalAdvance(line); });
 }
 
 double FontMapper::ascent(const TextStyle& style) { return metricsFor(style).ascent(); }

@@ -1,5 +1,7 @@
 #include "platform/linebreaker.h"
 
+#include <algorithm>
+
 namespace tq {
 
 namespace {
@@ -63,6 +65,19 @@ void breakParagraph(const QString& paragraph, double wrapWidth,
 }
 
 } // namespace
+
+bool LineBreaker::hasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+double LineBreaker::widestLine(const QString& text, const WidthFunction& width) {
+    if (!hasLineBreak(text))
+        return width(text);
+    double widest = 0.0;
+    for (const QString& line : lines(text, 0, {}))
+        widest = std::max(widest, width(line));
+    return widest;
+}
 
 QStringList LineBreaker::lines(const QString& text, double wrapWidth,
                                const WidthFunction& width) {

@@ -15,7 +15,11 @@ namespace tq {
 class LineBreaker {
 public:
     using WidthFunction = std::function<double(const QString&)>;
+    // `width` is only asked when wrapWidth > 0.
     static QStringList lines(const QString& text, double wrapWidth, const WidthFunction& width);
+    static bool hasLineBreak(const QString& text);
+    // The widest of the text's lines without wrapping: what StringWidth gives.
+    static double widestLine(const QString& text, const WidthFunction& width);
 };
 
 } // namespace tq

@@ -73,7 +73,10 @@ void RecordingGraphicsBackend::drawString(const TextStyle& style, const QString&
 }
 
 double RecordingGraphicsBackend::stringWidth(const TextStyle& style, const QString& text) {
-    return text.isEmpty() ? 0.0 : m_widthOf(style, text);
+    if (text.isEmpty())
+        return 0.0;
+    return LineBreaker::widestLine(
+        text, [this, &style](const QString& line) { return m_widthOf(style, line); });
 }
 
 double RecordingGraphicsBackend::stringHeight(const TextStyle& style, const QString& text,
