@@ -26,7 +26,7 @@ public:
     // Draws on `painter`, which the caller owns and keeps alive; null measures only.
     PainterGraphicsBackend(QPainter* painter, double width, double height);
     // Opens and owns a painter on `device` (a QImage, say) until destroyed; the size is
-    // the device's.
+    // the device's, and the device must outlive this backend.
     explicit PainterGraphicsBackend(QPaintDevice* device);
     ~PainterGraphicsBackend() override;
     PainterGraphicsBackend(const PainterGraphicsBackend&) = delete;
