@@ -1,0 +1,99 @@
+#include "practice/answerdisplaypieces.h"
+
+#include "platform/text.h"
+#include "state/module1.h"
+
+namespace tq {
+
+namespace {
+
+// The text of the number a field begins with, as CDbl reads it (sign, digits, point,
+// digits; no blanks in front, which a spaced answer never has after "^").
+QString numberPrefix(const QString& field) {
+    qsizetype i = 0;
+    if (i < field.size() && (field[i] == u'-' || field[i] == u'+'))
+        ++i;
+    while (i < field.size() && field[i] >= u'0' && field[i] <= u'9')
+        ++i;
+    if (i < field.size() && field[i] == u'.') {
+        ++i;
+        while (i < field.size() && field[i] >= u'0' && field[i] <= u'9')
+            ++i;
+    }
+    return field.left(i);
+}
+
+// The index at the start of the text after a "^", written as the program writes
+// numbers; empty when the text begins with no number (or with 0).  Where that writing
+// is not what the field holds ("02", ".5") the characters typed are the piece, so that
+// the blanks put in its place cover exactly those characters and nothing after them.
+QString indexPiece(const QString& field) {
+    const QString written = Str(CDbl(field));
+    if (written == u"0")
+        return {};
+    if (field.startsWith(written))
+        return written;
+    return numberPrefix(field);
+}
+
+// The "^" and its index turned into blanks: one for the "^", one per index character.
+QString blankedPower(const QString& index, const QString& field) {
+    return QString(Len(index) + 1, u' ') + Mid(field, Len(index) + 1);
+}
+
+} // namespace
+
+AnswerDisplayPieces AnswerDisplayPieces::CutAnswerPieces(const QString& spaced) {
+    AnswerDisplayPieces p;
+    const int carets = int(spaced.count(u'^'));
+    if (carets == 0) {
+        p.display = spaced;
+        return p;
+    }
+    const QString f1 = NthField(spaced, QStringLiteral("^"), 1);
+    const QString f2 = NthField(spaced, QStringLiteral("^"), 2);
+    p.before1 = f1;
+    p.index1 = indexPiece(f2);
+    if (carets == 1) {
+        p.display = f1 + blankedPower(p.index1, f2);
+        return p;
+    }
+    // Two powers are cut; a third or later one (only a model answer could have it) stays
+    // as written at the end of the display text, so nothing of the answer goes missing.
+    const QString f3 = Mid(spaced, Len(f1) + 1 + Len(f2) + 1 + 1);
+    p.before2 = f1 + blankedPower(p.index1, f2);
+    p.index2 = indexPiece(f3);
+    p.display = p.before2 + blankedPower(p.index2, f3);
+    return p;
+}
+
+QString AnswerDisplayPieces::spaceModelAnswer(const QString& ans1) {
+    QString s = ReplaceAll(ans1, QStringLiteral("+"), QStringLiteral(" + "));
+    s = ReplaceAll(s, QStringLiteral("-"), QStringLiteral(" - "));
+    if (Left(s, 2) == u" -")
+        s = QStringLiteral("-") + Mid(s, 4);
+    return s;
+}
+
+void AnswerDisplayPieces::store(Module1& m, TopicIndex topic) {
+    SumSlot& s = m.slot(m.N);
+    if (topic != TopicIndex::Expressions) {
+        s.YA = m.Y1;
+        return;
+    }
+    m.Ans1 = spaceModelAnswer(m.Ans1);
+    const AnswerDisplayPieces model = CutAnswerPieces(m.Ans1);
+    s.An1 = model.display;
+    s.sd1 = model.before1;
+    s.APow1 = model.index1;
+    s.sd2 = model.before2;
+    s.APow2 = model.index2;
+    const AnswerDisplayPieces typed = CutAnswerPieces(m.Y2);
+    s.YA = typed.display;
+    s.yd1 = typed.before1;
+    s.YAPow1 = typed.index1;
+    s.yd2 = typed.before2;
+    s.YAPow2 = typed.index2;
+}
+
+} // namespace tq

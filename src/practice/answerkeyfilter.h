@@ -1,0 +1,20 @@
+#pragma once
+
+#include "practice/topicindex.h"
+
+#include <QString>
+
+namespace tq {
+
+// Keeps characters that the answer notation never uses out of the answer field while the
+// pupil types.  Square and curly brackets and the en dash (which looks like a minus but
+// would never match a stored answer) are kept out everywhere; round brackets only in the
+// expressions topic, whose answers are written without them.
+class AnswerKeyFilter {
+public:
+    // `key` is the text of the key typed (one character, or empty for keys that type
+    // nothing).  True swallows the key.
+    static bool KeyDown(TopicIndex topic, const QString& key);
+};
+
+} // namespace tq
