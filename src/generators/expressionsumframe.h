@@ -1,0 +1,96 @@
+#pragma once
+
+// What the three expression generators share: where a sum is written, the number-range
+// ladders, the signed coefficient draw and the spelling of terms and answers.  The
+// practice generators and the test-paper generators are built from the same pieces; what
+// differs between them (where the answers go, which ranges and kinds are drawn) is passed
+// in by the caller.
+
+#include <QString>
+
+#include <span>
+
+namespace tq {
+
+class Module1;
+
+// Where one generated expression sum goes.  Practice keeps the two accepted answers of
+// the current sum in Module1.Ans1/Ans2; a test paper keeps them with the sum, in the
+// slot's Ans10/Ans20.  The question always goes to slot N's Q.
+struct ExprSumTarget {
+    QString& question;
+    QString& answer1;
+    QString& answer2;
+
+    static ExprSumTarget practice(Module1& m);
+    static ExprSumTarget testPaper(Module1& m);
+};
+
+// One drawn Double: Rnd × span + base, whose Round lies from base to base + span.
+struct DrawSpan {
+    int span = 0;
+    int base = 0;
+
+    double draw() const;
+    int low() const { return base; }
+    int high() const { return base + span; }
+};
+
+// A rung applies when the sum number and the running percentage both exceed its
+// thresholds (strictly).
+struct LadderRung {
+    int sumsAbove = 0;
+    double scoreAbove = 0.0;
+    DrawSpan e, f;
+};
+
+// The number ranges of a practice level, widening with the sum number and the score.
+struct PracticeLadder {
+    DrawSpan easyE, easyF;
+    std::span<const LadderRung> rungs; // tried in order, the first that applies wins
+    DrawSpan startE, startF;           // when no rung applies
+
+    struct Choice {
+        DrawSpan e, f;
+    };
+    Choice select(bool easy, int N, double score1) const;
+};
+
+// Rounds `raw`, then a fresh coin in `h` makes it negative when below 0.5.
+int signedCoefficientDraw(double raw, double& h);
+
+// A coin: one fresh Rnd kept in `coin`; true when it falls below 0.5.
+bool coinBelowHalf(double& coin);
+// The same coin read the other way: true when it lands above 0.5.
+bool coinAboveHalf(double& coin);
+
+// Round of a fresh draw, for the numbers that live only as whole numbers.
+int roundDraw(int span, int base);
+// Round(raw) as the Integer it is stored in.
+int roundToInt(double raw);
+
+// CStr of the coefficient followed by the letter part: 7y, -12x^2.
+QString termText(int coefficient, const QString& letters);
+// A negative term that does not stand first is written in round brackets.
+QString bracketedNegative(int coefficient, const QString& text);
+
+// An answer term that can stand on either side of another: "+x", "", "-x", "+5x", "-5x".
+QString signedAnswerPiece(int coefficient, const QString& letters);
+// A bare number as an answer term: "", "+7", "-7" (1 is "+1").
+QString signedAnswerNumber(int value);
+// A one-term answer: "0", "x", "-x", "5x", "-5x".
+QString singleAnswerTerm(int coefficient, const QString& letters);
+
+// Both answers of a two-term result whose terms are already spelled as pieces: "0" when
+// both are empty, otherwise the two pieces in both orders.
+void writeTwoTermAnswers(const ExprSumTarget& target, const QString& first,
+                         const QString& second);
+
+// Nudges a pair that stands side by side so that it shares fewer small factors: both
+// even -> x + 1; then the first of the chain divisors that divides both raises y (by 2
+// for 3 and 5, by 1 for 7 and 11).  Each test looks once, on the values as they stand.
+enum class NudgeChain { Full, WithoutEleven, ThreeOnly };
+void factorNudge(int& x, int& y, NudgeChain chain = NudgeChain::Full);
+bool bothDivisibleBy(int x, int y, int n);
+
+} // namespace tq

@@ -1,0 +1,83 @@
+#include "generators/practicesums.h"
+
+#include "generators/case1sums.h"
+#include "generators/case2sums.h"
+#include "generators/case3sums.h"
+#include "generators/norepeatdraw.h"
+#include "platform/randomsource.h"
+#include "state/module1.h"
+
+namespace tq {
+
+namespace {
+
+bool drawExpressionSum(Module1& m, const PracticeOptions& options) {
+    if (m.Level < 1 || m.Level > 3)
+        return false;
+    SumSlot& slot = m.slot(m.N);
+    Random gen;
+    const auto drawOnce = [&] {
+        int level = m.Level;
+        if (level == 3)
+            level = gen.InRange(1, 3);
+        switch (level) {
+        case 1:
+            CASE1Sums(m, options.easy);
+            break;
+        case 2:
+            CASE2Sums(m, options.easy);
+            break;
+        default:
+            CASE3Sums(m, options.easy);
+            break;
+        }
+        slot.Q = respaceExpressionQuestion(slot.Q);
+    };
+    // The original redrew without end; a session whose ranges have run dry would hang
+    // the window, so the number of draws is bounded and the window is told instead.
+    if (!drawUntilNew(m, drawOnce, options.maxDraws, RejectedPieces::Markers)) {
+        slot.Q.clear();
+        m.Ans1.clear();
+        m.Ans2.clear();
+        return false;
+    }
+    slot.Q1 = slot.Q;
+    if (options.displayPieces)
+        options.displayPieces(m, m.N);
+    m.Ans1 = dropLeadingPlus(m.Ans1);
+    m.Ans2 = dropLeadingPlus(m.Ans2);
+    return true;
+}
+
+} // namespace
+
+QString dropLeadingPlus(const QString& answer) {
+    return answer.startsWith(u'+') ? answer.mid(1) : answer;
+}
+
+bool drawPracticeSum(Module1& m, Topic topic, const PracticeOptions& options) {
+    switch (topic) {
+    case Topic::Expressions:
+        return drawExpressionSum(m, options);
+    case Topic::Fractions:
+    case Topic::IndicesPositive:
+    case Topic::IndicesNegative:
+        // Their drivers are not written yet.
+        return false;
+    }
+    return false;
+}
+
+QStringList practiceAnswers(const Module1& m, Topic topic) {
+    switch (topic) {
+    case Topic::Expressions:
+        return {m.Ans1, m.Ans2};
+    case Topic::Fractions:
+    case Topic::IndicesPositive:
+    case Topic::IndicesNegative:
+        return {};
+    }
+    return {};
+}
+
+} // namespace tq

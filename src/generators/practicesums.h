@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+namespace tq {
+
+class Module1;
+
+// The practice topics, in the order of the practice window's topic list.
+enum class Topic { Expressions = 0, Fractions = 1, IndicesPositive = 2, IndicesNegative = 3 };
+
+struct PracticeOptions {
+    // The practice window's "Easy Sums" box (expressions only).
+    bool easy = false;
+    // How many draws one sum may take before the driver gives up on finding a question
+    // the session has not had yet.
+    int maxDraws = 1000;
+    // Cuts slot N's display line into its pieces, measured on the caller's canvas; called
+    // once the sum is final.  Left empty by callers that show nothing (tests, benchmark).
+    std::function<void(Module1&, int slot)> displayPieces;
+};
+
+// Draws the next practice sum of `topic` into slot Module1.N, which the caller has
+// already raised (and whose Qn it has set).  For expressions: the generator of
+// Module1.Level (at level 3 one of the three at random, drawn afresh on every redraw),
+// the question respaced, drawn again while it repeats an earlier sum of the session, Q1
+// made from it, the display pieces cut, and one leading "+" dropped from Ans1 and Ans2.
+// Returns false, with Module1.Flag = 1 and slot N's question, Ans1 and Ans2 emptied, when
+// no new sum turned up within `maxDraws` draws, and for a topic or level that draws
+// nothing.
+bool drawPracticeSum(Module1& m, Topic topic, const PracticeOptions& options);
+
+// The accepted answers of the sum just drawn, in the order the checker tries them.
+QStringList practiceAnswers(const Module1& m, Topic topic);
+
+// The driver's tidying of an accepted answer: one leading "+" removed.
+QString dropLeadingPlus(const QString& answer);
+
+} // namespace tq
