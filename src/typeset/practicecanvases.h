@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/graphics.h"
+#include "state/module1.h"
+
+namespace tq {
+
+// What a canvas's paint asks of its window once it has drawn.
+enum class PaintOutcome {
+    Done,
+    RefreshWindow, // repaint the whole window (Refresh(true)) once
+};
+
+// The paint routines of the practice window's four canvases: the question (Canvas1),
+// the correct answer (Canvas2), the typed answer (Canvas3) and the key-in hint (Canvas4).
+// Each draws on the Graphics its canvas's Paint hands it and reads slot m.N of the
+// store.  A canvas's refresh flag (RFresh1..RFresh4) at 1 is consumed by its paint,
+// which then returns RefreshWindow: the window calls its Refresh(true), and the repaint
+// that follows draws again without refreshing.
+//
+// `topic` is the topic of the sum in slot m.N (0 expressions, 1 fractions, 2 or 3
+// indices; anything else draws nothing) -- not the topic the list shows now, which the
+// pupil may have changed since the sum was made.  The overloads without it take it
+// from the slot (SlotTopic::indexOf).
+class PracticeCanvases {
+public:
+    // The question.  A fraction sum's numerators narrower than their denominators are
+    // widened with blanks in the store, once.
+    [[nodiscard]] static PaintOutcome Canvas1_Paint(Graphics& g, Module1& m, int topic);
+    [[nodiscard]] static PaintOutcome Canvas1_Paint(Graphics& g, Module1& m);
+
+    // The model answer with its full stop, while "The correct answer is" shows
+    // (`correctLabelVisible`); the flag is consumed whether or not it shows.  Writes
+    // m.Ap1/m.Ap2 for an expression answer, and a whole fraction answer's trimmed
+    // numerator back into the store.
+    [[nodiscard]] static PaintOutcome Canvas2_Paint(Graphics& g, Module1& m, int topic,
+                                                    bool correctLabelVisible);
+    [[nodiscard]] static PaintOutcome Canvas2_Paint(Graphics& g, Module1& m,
+                                                    bool correctLabelVisible);
+
+    // The pupil's marked answer m.Y1 in print style, once the answer field is hidden.
+    // While the field shows nothing is drawn and the flag waits.
+    [[nodiscard]] static PaintOutcome Canvas3_Paint(Graphics& g, Module1& m, int topic,
+                                                    bool answerFieldVisible);
+    [[nodiscard]] static PaintOutcome Canvas3_Paint(Graphics& g, Module1& m,
+                                                    bool answerFieldVisible);
+
+    // The grey hint on keying in powers.
+    [[nodiscard]] static PaintOutcome Canvas4_Paint(Graphics& g, Module1& m);
+
+    // The hint and the two prefixes that place its raised digits.
+    static const QString HintText;
+    static const QString HintPrefix2;
+    static const QString HintPrefix3;
+
+private:
+    static void drawExpressionQuestion(Graphics& g, const SumSlot& s);
+    static void drawFractionQuestion(Graphics& g, SumSlot& s);
+    static void drawExpressionCorrectAnswer(Graphics& g, Module1& m, const SumSlot& s);
+    static void drawFractionCorrectAnswer(Graphics& g, SumSlot& s);
+    static void drawExpressionTypedAnswer(Graphics& g, const QString& y1);
+    static void drawFractionTypedAnswer(Graphics& g, const QString& y1);
+    static PaintOutcome consume(int& flag);
+};
+
+} // namespace tq

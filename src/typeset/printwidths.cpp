@@ -1,0 +1,80 @@
+#include "typeset/printwidths.h"
+
+#include "platform/text.h"
+#include "typeset/fractiontypesetter.h"
+#include "typeset/indextypesetter.h"
+
+namespace tq {
+
+int PrintWidths::fractionModelAnswer(Graphics& g, SumSlot& s) {
+    const FractionLayout layout = FractionLayout::ReportModelAnswer();
+    layout.start.applyTo(g);
+    // Untrimmed on purpose: a denominator padded with blanks is a fraction, not "1".
+    if (s.Ans22 == QStringLiteral("1") || Trim(s.Ans11) == QStringLiteral("0")) {
+        s.Ans11 = Trim(s.Ans11);
+        return ToInteger(g.StringWidth(s.Ans11));
+    }
+    return FractionTypesetter::setFraction(g, s.tq1, s.Ans11, s.Ans22, layout,
+                                           TypesetMode::Measure)
+        .stackEnd();
+}
+
+int PrintWidths::fractionTypedAnswer(Graphics& g, const QString& typed) {
+    const FractionLayout layout = FractionLayout::ReportTypedAnswer();
+    layout.start.applyTo(g);
+    const QString bar = QStringLiteral("/");
+    if (InStr(typed, bar) == 0)
+        return ToInteger(g.StringWidth(typed));
+    const FractionPlacement f =
+        FractionTypesetter::setFraction(g, NthField(typed, bar, 1), NthField(typed, bar, 2),
+                                        NthField(typed, bar, 3), layout, TypesetMode::Measure);
+    return f.stackX + f.wNum;
+}
+
+int PrintWidths::indexModelAnswer(Graphics& g, const QString& modelAnswer) {
+    return IndexTypesetter::setTerm(g, modelAnswer, IndexLayout::ReportModelAnswer(),
+                                    TypesetMode::Measure);
+}
+
+int PrintWidths::indexTypedAnswer(Graphics& g, const QString& typed) {
+    return IndexTypesetter::setTerm(g, typed, IndexLayout::ReportTypedAnswer(),
+                                    TypesetMode::Measure);
+}
+
+int PrintWidths::practiceQuestion(Graphics& g, SumSlot& s) {
+    const int width = IndexTypesetter::setQuestion(g, s.Q1, IndexLayout::PracticeQuestionWidth(),
+                                                   TypesetMode::Measure);
+    s.A1d = width;
+    return width;
+}
+
+int PrintWidths::paperQuestion(Graphics& g, SumSlot& s) {
+    const int width = IndexTypesetter::setQuestion(g, s.Q1, IndexLayout::PaperQuestionWidth(),
+                                                   TypesetMode::Measure);
+    s.A1d = width;
+    return width;
+}
+
+void PrintWidths::CalStdAnsLen(Graphics& canvas2, Module1& m) {
+    m.A = fractionModelAnswer(canvas2, m.slot(m.count));
+}
+
+void PrintWidths::CalYrAnsLen(Graphics& canvas3, Module1& m) {
+    m.b = fractionTypedAnswer(canvas3, m.slot(m.count).YA);
+}
+
+int PrintWidths::L8StdAnsLen(Graphics& canvas2, const Module1& m) {
+    return indexModelAnswer(canvas2, m.slot(m.A).An1);
+}
+
+int PrintWidths::L8YrAnsLen(Graphics& canvas3, const Module1& m) {
+    return indexTypedAnswer(canvas3, m.slot(m.count).YA);
+}
+
+int PrintWidths::L8CalQLen(Graphics& canvas1, Module1& m) {
+    return practiceQuestion(canvas1, m.slot(m.A));
+}
+
+void PrintWidths::L8CalQLenT(Graphics& paper, Module1& m) { paperQuestion(paper, m.slot(m.A)); }
+
+} // namespace tq

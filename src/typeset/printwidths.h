@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/graphics.h"
+#include "state/module1.h"
+
+namespace tq {
+
+// Widths, in whole pixels, of answers and index questions as the practice report and
+// the test paper print them, measured without drawing.  Each routine sets what it
+// measures with on `surface` and leaves it so; pass the canvas whose metrics the page
+// shares (any Graphics measures alike here, since every surface measures through the
+// same fonts).
+class PrintWidths {
+public:
+    // ---- by slot or text ----
+    // The model answer of a fraction sum: a whole answer (denominator exactly "1", or a
+    // numerator that trims to "0") is its numerator at "Times" 10, and that trimmed
+    // numerator is stored back; otherwise the sign and its gap at 10, then the wider of
+    // numerator and denominator at 8.
+    static int fractionModelAnswer(Graphics& surface, SumSlot& slot);
+    // The pupil's answer to a fraction sum, as typed ("lead/numerator/denominator").
+    static int fractionTypedAnswer(Graphics& surface, const QString& typed);
+    // The model answer of an index sum (coefficient, then letter "^" index ...), with the
+    // allowance after its last index.
+    static int indexModelAnswer(Graphics& surface, const QString& modelAnswer);
+    // The pupil's answer to an index sum.
+    static int indexTypedAnswer(Graphics& surface, const QString& typed);
+    // An index question as the practice report prints it; also stored in slot.A1d.
+    static int practiceQuestion(Graphics& surface, SumSlot& slot);
+    // An index question as the test paper prints it; also stored in slot.A1d.
+    static int paperQuestion(Graphics& surface, SumSlot& slot);
+
+    // ---- through the state module, as the report and the paper view call them ----
+    // The sum measured is m.count (CalStdAnsLen, CalYrAnsLen, L8YrAnsLen) or m.A
+    // (L8StdAnsLen, L8CalQLen, L8CalQLenT).
+    static void CalStdAnsLen(Graphics& canvas2, Module1& m); // result in m.A
+    static void CalYrAnsLen(Graphics& canvas3, Module1& m);  // result in m.b
+    static int L8StdAnsLen(Graphics& canvas2, const Module1& m);
+    static int L8YrAnsLen(Graphics& canvas3, const Module1& m);
+    static int L8CalQLen(Graphics& canvas1, Module1& m);  // also into A1d of sum m.A
+    static void L8CalQLenT(Graphics& paper, Module1& m);  // into A1d of sum m.A
+};
+
+} // namespace tq
