@@ -1,0 +1,244 @@
+#include "platform/binarystream.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QtEndian>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tq {
+
+BinaryStream::BinaryStream() = default;
+
+BinaryStream::BinaryStream(QIODevice* device) : m_device(device) {
+    if (device && device->isOpen())
+        m_status = Status::Ok;
+}
+
+BinaryStream BinaryStream::ReadFrom(const QByteArray& bytes) {
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    BinaryStream s(buffer.get());
+    s.m_owned = std::move(buffer);
+    return s;
+}
+
+BinaryStream BinaryStream::WriteTo(QByteArray& bytes) {
+    auto buffer = std::make_unique<QBuffer>(&bytes);
+    buffer->open(QIODevice::WriteOnly | QIODevice::Append);
+    BinaryStream s(buffer.get());
+    s.m_owned = std::move(buffer);
+    return s;
+}
+
+BinaryStream BinaryStream::Open(const FolderItem& file) {
+    BinaryStream s;
+    if (file.isNull() || file.Directory()) {
+        s.m_error = QStringLiteral("not a file");
+        return s;
+    }
+    auto f = std::make_unique<QFile>(file.path());
+    if (!f->open(QIODevice::ReadOnly)) {
+        s.m_error = f->errorString();
+        return s;
+    }
+    s.m_device = f.get();
+    s.m_owned = std::move(f);
+    s.m_status = Status::Ok;
+    return s;
+}
+
+BinaryStream BinaryStream::CreateBinaryFile(const FolderItem& file) {
+    BinaryStream s;
+    if (file.isNull() || file.Directory()) {
+        s.m_error = QStringLiteral("not a file");
+        return s;
+    }
+    auto f = std::make_unique<QSaveFile>(file.path());
+    if (!f->open(QIODevice::WriteOnly)) {
+        s.m_error = f->errorString();
+        return s;
+    }
+    s.m_device = f.get();
+    s.m_owned = std::move(f);
+    s.m_commitOnClose = true;
+    s.m_status = Status::Ok;
+    return s;
+}
+
+BinaryStream::BinaryStream(BinaryStream&& other) noexcept
+    : m_owned(std::move(other.m_owned)), m_device(other.m_device),
+      m_commitOnClose(other.m_commitOnClose), m_status(other.m_status),
+      m_error(std::move(other.m_error)) {
+    other.m_device = nullptr;
+    other.m_commitOnClose = false;
+    other.m_status = Status::NotOpen;
+}
+
+BinaryStream& BinaryStream::operator=(BinaryStream&& other) noexcept {
+    if (this != &other) {
+        if (m_commitOnClose)
+            static_cast<QSaveFile*>(m_device)->cancelWriting();
+        m_owned = std::move(other.m_owned);
+        m_device = other.m_device;
+        m_commitOnClose = other.m_commitOnClose;
+        m_status = other.m_status;
+        m_error = std::move(other.m_error);
+        other.m_device = nullptr;
+        other.m_commitOnClose = false;
+        other.m_status = Status::NotOpen;
+    }
+    return *this;
+}
+
+BinaryStream::~BinaryStream() {
+    // QSaveFile discards its temporary file when destroyed uncommitted; saying so
+    // explicitly keeps that promise visible here.
+    if (m_commitOnClose && m_device)
+        static_cast<QSaveFile*>(m_device)->cancelWriting();
+}
+
+bool BinaryStream::fail(Status status, const QString& error) {
+    if (m_status == Status::Ok) {
+        m_status = status;
+        m_error = error;
+    }
+    return false;
+}
+
+bool BinaryStream::put(const char* data, qint64 size) {
+    if (m_status != Status::Ok)
+        return false;
+    if (m_device->write(data, size) != size)
+        return fail(Status::WriteFailed, m_device->errorString());
+    return true;
+}
+
+bool BinaryStream::take(char* data, qint64 size) {
+    if (m_status != Status::Ok)
+        return false;
+    if (m_device->read(data, size) != size)
+        return fail(Status::ReadPastEnd);
+    return true;
+}
+
+bool BinaryStream::WritePString(const QString& text) {
+    if (m_status != Status::Ok)
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() > PStringMaxBytes)
+        return fail(Status::TextTooLong);
+    const char length = char(quint8(utf8.size()));
+    return put(&length, 1) && put(utf8.constData(), utf8.size());
+}
+
+bool BinaryStream::WriteShort(int value) {
+    if (m_status != Status::Ok)
+        return false;
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        return fail(Status::ValueOutOfRange);
+    char bytes[2];
+    qToBigEndian(qint16(value), bytes);
+    return put(bytes, 2);
+}
+
+bool BinaryStream::WriteLong(qint32 value) {
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    return put(bytes, 4);
+}
+
+bool BinaryStream::WriteSingle(double value) {
+    if (m_status != Status::Ok)
+        return false;
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return fail(Status::ValueOutOfRange);
+    char bytes[4];
+    qToBigEndian(float(value), bytes);
+    return put(bytes, 4);
+}
+
+std::optional<QString> BinaryStream::ReadPString() {
+    char length = 0;
+    if (!take(&length, 1))
+        return std::nullopt;
+    const int n = quint8(length);
+    QByteArray utf8(n, Qt::Uninitialized);
+    if (n > 0 && !take(utf8.data(), n))
+        return std::nullopt;
+    // Strict: a malformed sequence is refused, never replaced by U+FFFD, and a leading
+    // byte-order mark is kept as the character it is.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(utf8);
+    if (decoder.hasError()) {
+        fail(Status::InvalidText);
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<qint16> BinaryStream::ReadShort() {
+    char bytes[2];
+    if (!take(bytes, 2))
+        return std::nullopt;
+    return qFromBigEndian<qint16>(bytes);
+}
+
+std::optional<qint32> BinaryStream::ReadLong() {
+    char bytes[4];
+    if (!take(bytes, 4))
+        return std::nullopt;
+    return qFromBigEndian<qint32>(bytes);
+}
+
+std::optional<float> BinaryStream::ReadSingle() {
+    char bytes[4];
+    if (!take(bytes, 4))
+        return std::nullopt;
+    return qFromBigEndian<float>(bytes);
+}
+
+bool BinaryStream::Close() {
+    if (!m_device)
+        return false;
+    bool done = m_status == Status::Ok;
+    if (m_commitOnClose) {
+        auto* file = static_cast<QSaveFile*>(m_device);
+        if (done) {
+            if (!file->commit())
+                done = fail(Status::WriteFailed, file->errorString());
+        } else {
+            file->cancelWriting();
+        }
+        m_commitOnClose = false;
+    } else {
+        m_device->close();
+    }
+    m_device = nullptr;
+    m_owned.reset();
+    if (m_status == Status::Ok)
+        m_status = Status::NotOpen;
+    return done;
+}
+
+bool BinaryStream::atEnd() const { return !m_device || m_device->atEnd(); }
+
+double BinaryStream::SingleToDouble(float value) {
+    if (!std::isfinite(value))
+        return double(value);
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double shortest = 0.0;
+    if (written.ec != std::errc() ||
+        std::from_chars(text, written.ptr, shortest).ec != std::errc() || float(shortest) != value)
+        return double(value);
+    return shortest;
+}
+
+} // namespace tq

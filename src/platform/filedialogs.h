@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/filetype.h"
+#include "platform/folderitem.h"
+
+#include <QList>
+#include <QString>
+
+namespace tq {
+
+// The open and save file dialogs.  Code that needs a file asks the dialogs in force;
+// tests install a scripted stand-in, so no test ever waits for a person.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // Asks for a file to save `type` under, proposing `defaultName`.  The answer carries
+    // the type's extension; nil when the user cancels.
+    virtual FolderItem GetSaveFolderItem(const FileType& type, const QString& defaultName) = 0;
+    // Asks for a file to open among `types`; nil when the user cancels.
+    virtual FolderItem GetOpenFolderItem(const QList<FileType>& types) = 0;
+};
+
+// The dialogs in force (never null): the program's own Qt dialogs unless replaced.
+FileDialogs& fileDialogs();
+// Installs `dialogs` (not owned); nullptr restores the Qt dialogs.
+void setFileDialogs(FileDialogs* dialogs);
+
+class ScopedFileDialogs {
+public:
+    explicit ScopedFileDialogs(FileDialogs& dialogs);
+    ~ScopedFileDialogs();
+    ScopedFileDialogs(const ScopedFileDialogs&) = delete;
+    ScopedFileDialogs& operator=(const ScopedFileDialogs&) = delete;
+
+private:
+    FileDialogs* m_previous;
+};
+
+} // namespace tq

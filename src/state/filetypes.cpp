@@ -1,0 +1,32 @@
+#include "state/filetypes.h"
+
+#include <memory>
+
+namespace tq {
+
+namespace {
+std::unique_ptr<FileType> g_document;
+}
+
+void FileTypes::_Initialize() {
+    auto type = std::make_unique<FileType>();
+    type->Name = QStringLiteral("TermoQuill Document");
+    type->Extensions = QStringLiteral("tqt");
+    type->MacType = QStringLiteral("TQd");
+    type->MacCreator = QStringLiteral("TQil");
+    // The name the desktop knows the type by (data/termoquill-mime.xml).
+    type->MimeType = QStringLiteral("application/x-termoquill");
+    g_document = std::move(type);
+}
+
+void FileTypes::release() { g_document.reset(); }
+
+bool FileTypes::initialised() { return bool(g_document); }
+
+const FileType& FileTypes::pTermoQuillDocument() {
+    if (!g_document)
+        _Initialize();
+    return *g_document;
+}
+
+} // namespace tq
