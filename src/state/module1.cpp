@@ -17,8 +17,18 @@ const SumSlot& Module1::slot(int i) const {
     return m_slots[std::size_t(i)];
 }
 
+namespace {
+// The whole-slot operations reach slots 0 to 200 only: slot 201 exists for the marks
+// staging of a full paper, and only Marks and MarksIndi are ever written there.
+int sumSlotIndex(int i) {
+    if (i < 0 || i > Module1::MaxSlot)
+        throw std::out_of_range("whole-slot operation outside slots 0 to 200");
+    return i;
+}
+} // namespace
+
 void Module1::ClearArrayN() {
-    SumSlot& t = slot(NumToClean);
+    SumSlot& t = slot(sumSlotIndex(NumToClean));
     t.A1d = 0.0;
     for (QString* f : {&t.Af1, &t.Af2, &t.Cf1, &t.Cf2, &t.Ans10, &t.Ans20, &t.APow1, &t.APow2,
                        &t.Q, &t.Q1, &t.QPow1, &t.QPow2, &t.sd1, &t.sd2, &t.sdist1, &t.sdist2,
@@ -34,8 +44,8 @@ void Module1::ClearArrayN() {
 }
 
 void Module1::DataReplace() {
-    const SumSlot& from = slot(NrToSend);
-    SumSlot& to = slot(NrToReceive);
+    const SumSlot& from = slot(sumSlotIndex(NrToSend));
+    SumSlot& to = slot(sumSlotIndex(NrToReceive));
     if (&from == &to)
         return;
     to.A1d = from.A1d;

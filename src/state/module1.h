@@ -28,6 +28,8 @@ public:
     // Copies slot NrToSend onto slot NrToReceive (the typed answer, order and
     // practice-only fields stay as the target had them).
     void DataReplace();
+    // Both work on slots 0 to 200; any other slot number throws std::out_of_range and
+    // changes nothing.
     // Sets every property back to its start-of-run value and empties every slot.
     void reset();
 
