@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QImage>
+
+#include <array>
+
+namespace tq {
+
+// The program's pictures, one loader each, named after its picture.  A loader reads its
+// picture from its own file in the resources folder the first time it finds the file and
+// returns that same picture (the same object) at every later call without touching a file
+// again; while the file is missing it returns a null image and tries again next time.
+// Callers may compare a returned picture by address (or QImage::cacheKey) with a loader's
+// result to tell which picture a sprite shows.
+
+// Award pictures and the award wells' empty pictures.
+const QImage& bomb();
+const QImage& Cup();
+const QImage& star();
+const QImage& Medal();
+const QImage& Incol1();
+const QImage& Incol2();
+const QImage& Incol3();
+const QImage& Incol4();
+const QImage& Incol5();
+const QImage& Incol6();
+
+// The practice window's backdrop, the program's icon and the type-of-sums selector.
+const QImage& TQBack4();
+const QImage& TQIcon();
+const QImage& TQSelectType();
+
+// Revision pages: the sprite surfaces' backdrop, the counting dog, the tiles (gain, loss,
+// counted), the running totals, the labels of joining tiles, the banners and the 14
+// pictures of a tile bursting.
+const QImage& white();
+const QImage& Dog();
+const QImage& APositive();
+const QImage& ANegative();
+const QImage& BPositive();
+const QImage& BNegative();
+const QImage& APositive2();
+const QImage& ANegative2();
+const QImage& BPositive2();
+const QImage& BNegative2();
+const QImage& Pos1a();
+const QImage& Pos2a();
+const QImage& Pos3a();
+const QImage& Pos4a();
+const QImage& Pos5a();
+const QImage& Pos6a();
+const QImage& Neg1a();
+const QImage& Neg2a();
+const QImage& Neg3a();
+const QImage& Neg4a();
+const QImage& Neg5a();
+const QImage& Pos4a1b();
+const QImage& Pos4a2b();
+const QImage& Neg5a1b();
+const QImage& Neg5a2b();
+const QImage& Pa();
+const QImage& P2a();
+const QImage& P2b();
+const QImage& N2a();
+const QImage& N2b();
+const QImage& Banner();
+const QImage& Banner2();
+const QImage& NExplode();
+const QImage& NExplode2();
+const QImage& NExplode3();
+const QImage& NExplode4();
+const QImage& NExplode5();
+const QImage& NExplode6();
+const QImage& NExplode7();
+const QImage& NExplode8();
+const QImage& NExplode9();
+const QImage& NExplode10();
+const QImage& NExplode11();
+const QImage& NExplode12();
+const QImage& NExplode13();
+const QImage& NExplode14();
+
+// Every picture: its name, its file and its loader, in the order above.
+struct PictureEntry {
+    const char* name;
+    const char* fileName;
+    const QImage& (*loader)();
+};
+constexpr int PictureCount = 59;
+const std::array<PictureEntry, PictureCount>& pictureTable();
+
+} // namespace tq

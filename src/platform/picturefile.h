@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/folderitem.h"
+
+#include <QImage>
+
+namespace tq {
+
+// The framework's FolderItem.OpenAsPicture: the decoded picture in `file`, or a null
+// image when the item is nil, missing, not a plain file or not a picture.  The format is
+// told by the file's content, not its name: the program's picture files keep names such
+// as "Star.pict" or "Bomb" whatever their format.
+QImage OpenAsPicture(const FolderItem& file);
+
+// How many files OpenAsPicture has tried to read in this run (tests use it to see that a
+// kept picture is not read again).
+int PictureFileReads();
+
+} // namespace tq

@@ -1,0 +1,48 @@
+#include "platform/resourcesfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tq {
+
+namespace {
+
+FolderItem& overrideFolder() {
+    static FolderItem folder;
+    return folder;
+}
+
+FolderItem existingFolder(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    FolderItem item(QDir::cleanPath(path));
+    return item.Directory() ? item : FolderItem();
+}
+
+} // namespace
+
+FolderItem ResourcesFolder() {
+    if (!overrideFolder().isNull())
+        return overrideFolder();
+    if (QCoreApplication::instance()) {
+        const FolderItem besideProgram = existingFolder(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/termoquill/resources"));
+        if (!besideProgram.isNull())
+            return besideProgram;
+    }
+    if (FolderItem installed = existingFolder(QStringLiteral(TQ_INSTALLED_RESOURCES_DIR));
+        !installed.isNull())
+        return installed;
+    return existingFolder(QStringLiteral(TQ_SOURCE_RESOURCES_DIR));
+}
+
+void SetResourcesFolderOverride(const FolderItem& folder) { overrideFolder() = folder; }
+
+ScopedResourcesFolder::ScopedResourcesFolder(const FolderItem& folder)
+    : m_previous(overrideFolder()) {
+    overrideFolder() = folder;
+}
+
+ScopedResourcesFolder::~ScopedResourcesFolder() { overrideFolder() = m_previous; }
+
+} // namespace tq
