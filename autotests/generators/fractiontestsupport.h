@@ -1,0 +1,199 @@
+#pragma once
+
+// Shared by the fraction generator tests: a measurer with fixed, uneven metrics, access to
+// slot fields by name, and the checks every generated fraction sum must pass, read with
+// the independent notation reader of fractionreader.h.
+
+#include "generators/fractionreader.h"
+
+#include "platform/graphics.h"
+#include "platform/recordinggraphicsbackend.h"
+#include "platform/text.h"
+#include "state/sumslot.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace fractest {
+
+// Widths that differ by character and have fractions, so that truncation to whole pixels
+// and unequal numerator and denominator widths both come into play.
+inline std::shared_ptr<tq::RecordingGraphicsBackend> MakeMeasuringBackend() {
+    auto backend = std::make_shared<tq::RecordingGraphicsBackend>();
+    backend->setWidthFunction([](const tq::TextStyle& style, const QString& text) {
+        double w = 0;
+        for (QChar c : text) {
+            if (c == u' ')
+                w += 0.27;
+            else if (c.isDigit())
+                w += 0.5;
+            else if (c.isLetter())
+                w += 0.47;
+            else if (c == u'(' || c == u')')
+                w += 0.33;
+            else
+                w += 0.56;
+        }
+        return w * style.size * (style.bold ? 1.1 : 1.0);
+    });
+    return backend;
+}
+
+inline const QMap<QString, QString tq::SumSlot::*>& SlotFields() {
+    static const QMap<QString, QString tq::SumSlot::*> fields{
+        {"Q", &tq::SumSlot::Q},         {"Q1", &tq::SumSlot::Q1},
+        {"As1", &tq::SumSlot::As1},     {"As2", &tq::SumSlot::As2},
+        {"Cs1", &tq::SumSlot::Cs1},     {"Cs2", &tq::SumSlot::Cs2},
+        {"Af1", &tq::SumSlot::Af1},     {"Af2", &tq::SumSlot::Af2},
+        {"Cf1", &tq::SumSlot::Cf1},     {"Cf2", &tq::SumSlot::Cf2},
+        {"Vr1", &tq::SumSlot::Vr1},     {"Vr2", &tq::SumSlot::Vr2},
+        {"Vr3", &tq::SumSlot::Vr3},     {"Ans11", &tq::SumSlot::Ans11},
+        {"Ans22", &tq::SumSlot::Ans22}, {"tq1", &tq::SumSlot::tq1},
+        {"An1", &tq::SumSlot::An1},     {"An2", &tq::SumSlot::An2},
+        {"An3", &tq::SumSlot::An3},     {"An4", &tq::SumSlot::An4},
+        {"An5", &tq::SumSlot::An5},     {"An6", &tq::SumSlot::An6},
+        {"An7", &tq::SumSlot::An7},     {"An8", &tq::SumSlot::An8},
+    };
+    return fields;
+}
+
+// The padded display fields compare by their text without the padding blanks.
+inline QString FieldText(const tq::SumSlot& s, const QString& name) {
+    const QString v = s.*SlotFields().value(name);
+    if (name == "Af1" || name == "Cf1" || name == "Ans11")
+        return v.trimmed();
+    return v;
+}
+
+inline bool IsLevel1(int w) { return w >= 101 && w <= 104; }
+
+inline RatFn Fraction(const QString& top, const QString& bottom) {
+    return Over(ReadExpr(top), ReadExpr(bottom));
+}
+
+inline RatFn Combine(const RatFn& a, const QString& op, const RatFn& b) {
+    if (op == "+")
+        return Plus(a, b);
+    if (op == QStringLiteral("\u2013"))
+        return Minus(a, b);
+    if (op == "x")
+        return Times(a, b);
+    if (op == QStringLiteral("\u00f7"))
+        return DividedBy(a, b);
+    throw ReadError(("unknown operator " + op).toStdString());
+}
+
+// The question's value from the stored parts.
+inline RatFn StoredQuestionValue(const tq::SumSlot& s, int w) {
+    if (w == 103 || w == 104) // numbers on top are in As2 and Cs2
+        return Combine(Fraction(s.As2, s.As1), s.Q, Fraction(s.Cs2, s.Cs1));
+    if (IsLevel1(w) || w == 105 || w == 106) // stored as shown
+        return Combine(Fraction(s.As1, s.As2), s.Q, Fraction(s.Cs1, s.Cs2));
+    // the kinds shown in one of four arrangements store two fractions whose product is
+    // the answer
+    return Times(Fraction(s.As1, s.As2), Fraction(s.Cs1, s.Cs2));
+}
+
+// The question's value as the pupil sees it.
+inline RatFn ShownQuestionValue(const tq::SumSlot& s) {
+    return Combine(Fraction(s.Af1, s.Af2), s.Q, Fraction(s.Cf1, s.Cf2));
+}
+
+// The model answer as drawn: tq1 is a sign or a whole part in front of Ans11 over Ans22.
+inline RatFn DisplayedAnswerValue(const tq::SumSlot& s) {
+    const RatFn f = Fraction(s.Ans11, s.Ans22);
+    if (s.tq1.isEmpty())
+        return f;
+    if (s.tq1 == "-")
+        return {-f.num, f.den};
+    if (!IsWholeNumberText(s.tq1))
+        throw ReadError("tq1 is neither a sign nor a whole part");
+    const std::int64_t w = s.tq1.toLongLong();
+    RatFn v = Plus({Poly::constant(Rational(w < 0 ? -w : w)), Poly::constant(Rational(1))}, f);
+    if (w < 0)
+        v.num = -v.num;
+    return v;
+}
+
+inline bool HasSkippedLetter(const QString& t) {
+    return t.contains(u'e') || t.contains(u'l') || t.contains(u'o');
+}
+
+// Every check that holds for any generated fraction sum; the list of faults found.
+inline QStringList SumFaults(const tq::SumSlot& s, int w, tq::Graphics& measurer) {
+    QStringList faults;
+    auto fault = [&](const QString& what) {
+        faults << QStringLiteral("%1 [Q1 \"%2\", An1 \"%3\"]").arg(what, s.Q1, s.An1);
+    };
+    try {
+        const RatFn question = StoredQuestionValue(s, w);
+        if (!SameValue(question, ShownQuestionValue(s)))
+            fault("the question shown differs from the question stored");
+        if (!SameValue(question, DisplayedAnswerValue(s)))
+            fault("the model answer shown differs from the question's value");
+        if (s.An1.isEmpty())
+            fault("An1 is empty");
+        for (int k = 1; k <= 8; ++k) {
+            const QString form = s.An(k);
+            if (form.isEmpty())
+                continue;
+            if (form.contains(u' '))
+                fault(QStringLiteral("An%1 \"%2\" holds a blank").arg(k).arg(form));
+            if (HasSkippedLetter(form))
+                fault(QStringLiteral("An%1 holds e, l or o").arg(k));
+            try {
+                const ReadForm read = ReadAnswer(form);
+                if (!SameValue(read.value, question))
+                    fault(QStringLiteral("An%1 \"%2\" is not the question's value").arg(k).arg(form));
+                const QString lowest = LowestTermsFault(read.written);
+                if (!lowest.isEmpty())
+                    fault(QStringLiteral("An%1 \"%2\" is not in lowest terms: %3").arg(k).arg(form, lowest));
+            } catch (const ReadError& e) {
+                fault(QStringLiteral("An%1 \"%2\" cannot be read: %3").arg(k).arg(form, e.what()));
+            }
+        }
+    } catch (const ReadError& e) {
+        fault(QStringLiteral("the sum cannot be read: %1").arg(e.what()));
+    }
+
+    for (const QString& v : {s.Vr1, s.Vr2, s.Vr3})
+        if (HasSkippedLetter(v))
+            fault("a letter is e, l or o");
+    if (s.Vr1.size() != 1)
+        fault("Vr1 is not one letter");
+    if (HasSkippedLetter(s.Q1))
+        fault("Q1 holds e, l or o");
+    if (s.Q1 != s.Af1.trimmed() + "/" + s.Af2 + s.Q + s.Cf1.trimmed() + "/" + s.Cf2)
+        fault("Q1 is not the question as shown");
+    if (s.Ans22.count(u'(') != s.Ans22.count(u')') || s.Ans11.count(u'(') != s.Ans11.count(u')'))
+        fault("an answer text has unbalanced brackets");
+
+    // Padding: blanks in pairs around the top line, only while it is narrower.
+    auto checkPadding = [&](const QString& name, const QString& top, const QString& bottom,
+                            const QString& font, int size) {
+        measurer.TextFont = font;
+        measurer.TextSize = size;
+        measurer.Bold = false;
+        const QString core = top.trimmed();
+        const qsizetype lead = top.indexOf(core);
+        const qsizetype trail = top.size() - lead - core.size();
+        if (lead != trail)
+            fault(name + " is padded unevenly");
+        const int bottomWidth = tq::ToInteger(measurer.StringWidth(bottom));
+        if (tq::ToInteger(measurer.StringWidth(top)) < bottomWidth)
+            fault(name + " is still narrower than the line below it");
+        if (lead > 0 && tq::ToInteger(measurer.StringWidth(top.mid(1, top.size() - 2))) >= bottomWidth)
+            fault(name + " is padded more than needed");
+    };
+    checkPadding("Af1", s.Af1, s.Af2, "Times", 14);
+    checkPadding("Cf1", s.Cf1, s.Cf2, "Times", 14);
+    checkPadding("Ans11", s.Ans11, s.Ans22, "Helvetica", 12);
+    measurer.TextFont = "Helvetica";
+    measurer.TextSize = 12;
+    return faults;
+}
+
+} // namespace fractest

@@ -1,0 +1,171 @@
+#include "generators/fractiontestsupport.h"
+
+#include "generators/getsumsafractions.h"
+#include "platform/scriptedrandomsource.h"
+#include "state/module1.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace tq;
+
+// The fraction practice driver: which generators each level draws from, the redraw of a
+// repeated question, and that a thrown-away draw leaves nothing of itself in the slot.
+class TestFractionsDriver : public QObject {
+    Q_OBJECT
+
+private:
+    std::shared_ptr<RecordingGraphicsBackend> m_backend = fractest::MakeMeasuringBackend();
+    Graphics m_canvas{m_backend};
+
+    // Level1Sums1 draws: a/2 + a/3 (positive, one spelling) and 1/2a – 3/4a (negative,
+    // two spellings and the sign marker).
+    const QList<int> kPositiveSimple{97, 1, 1, 2, 1, 3, 1};
+    const QList<int> kNegativeSimple{97, 2, 1, 2, 3, 4, 2};
+    // Level1Sums3 draws: 2/(3x - 9) + 2/(9x - 6), with all eight spellings.
+    const QList<int> kEightForms{120, 1, 3, 2, 9, 9, 2, 6, 0, 0};
+    // Level2Sums1 draws (three letters a, b, c), kind 1.
+    const QList<int> kProduct{97, 2, 3, 5, 8, 1};
+    // Level2Sums4 draws: one letter, (3a - 5)/4 x (2a + 7)/(10 - 6a), negative answer.
+    const QList<int> kOppositeSigns{97, 1, 3, 4, 5, 2, 2, 7, 1, 0};
+
+    bool draw(Module1& m, const QList<int>& script, ScriptedRandomSource& source,
+              int maxDraws = kMaxFractionDraws) {
+        source.ranges(script);
+        ScopedRandomSource scoped(source);
+        return GetSumsAFractions(m, m_canvas, maxDraws);
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void levelChoosesGenerators_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("script");
+        QTest::addColumn<QString>("kindBounds");
+        QTest::addColumn<int>("nq");
+        QTest::addColumn<int>("page");
+        QTest::newRow("level 1, draw 1: simple fractions")
+            << 1 << (QList<int>{1} + kPositiveSimple) << "1..3" << 12 << 101;
+        QTest::newRow("level 1, draw 3: two-term denominators")
+            << 1 << (QList<int>{3} + kEightForms) << "1..3" << 12 << 103;
+        QTest::newRow("level 2, draw 1: products") << 2 << (QList<int>{1} + kProduct) << "1..5" << 15 << 105;
+        QTest::newRow("level 2, draw 4: opposite signs")
+            << 2 << (QList<int>{4} + kOppositeSigns) << "1..5" << 15 << 109;
+        QTest::newRow("level 3, draw 2 is the second adding kind")
+            << 3 << (QList<int>{2, 120, 1, 1, 2, 1, 1, 3, 1, 1, 1}) << "1..11" << 12 << 102;
+        QTest::newRow("level 3, draw 4 is the third adding kind")
+            << 3 << (QList<int>{4} + kEightForms) << "1..11" << 12 << 103;
+        QTest::newRow("level 3, draw 5 is products") << 3 << (QList<int>{5} + kProduct) << "1..11" << 12 << 105;
+        QTest::newRow("level 3, draw 9 is opposite signs")
+            << 3 << (QList<int>{9} + kOppositeSigns) << "1..11" << 12 << 109;
+    }
+    void levelChoosesGenerators() {
+        QFETCH(int, level);
+        QFETCH(QList<int>, script);
+        QFETCH(QString, kindBounds);
+        QFETCH(int, nq);
+        QFETCH(int, page);
+        Module1 m;
+        m.Level = level;
+        m.N = 1;
+        ScriptedRandomSource source;
+        QVERIFY(draw(m, script, source));
+        QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
+        QCOMPARE(source.remaining(), 0);
+        QCOMPARE(source.askedBounds().first(), kindBounds);
+        QCOMPARE(m.NQ, nq);
+        QCOMPARE(m.w, page);
+        QCOMPARE(m.Flag, 0);
+    }
+
+    // A repeat is drawn again, and the draw that replaces it carries nothing of the
+    // thrown-away one: no second spelling, no sign marker, no forms 3 to 8, no letters.
+    void redrawLeavesNothingBehind_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("first");
+        QTest::addColumn<QList<int>>("repeat");
+        QTest::addColumn<QList<int>>("replacement");
+        QTest::newRow("negative then positive simple sum")
+            << 1 << (QList<int>{1} + kNegativeSimple) << (QList<int>{1} + kNegativeSimple)
+            << (QList<int>{1} + kPositiveSimple);
+        QTest::newRow("eight forms then a simple sum")
+            << 1 << (QList<int>{3} + kEightForms) << (QList<int>{3} + kEightForms)
+            << (QList<int>{1} + kPositiveSimple);
+        QTest::newRow("three letters then one letter")
+            << 2 << (QList<int>{1} + kProduct) << (QList<int>{1} + kProduct)
+            << (QList<int>{4, 98, 1, 3, 4, 5, 1, 2, 7, 0, 0});
+    }
+    void redrawLeavesNothingBehind() {
+        QFETCH(int, level);
+        QFETCH(QList<int>, first);
+        QFETCH(QList<int>, repeat);
+        QFETCH(QList<int>, replacement);
+
+        Module1 m;
+        m.Level = level;
+        ScriptedRandomSource source;
+        m.N = 1;
+        QVERIFY(draw(m, first, source));
+
+        // What the replacement writes when drawn into a fresh slot.
+        Module1 fresh;
+        fresh.Level = level;
+        fresh.N = 1;
+        ScriptedRandomSource freshSource;
+        QVERIFY(draw(fresh, replacement, freshSource));
+
+        m.N = 2;
+        QVERIFY(draw(m, repeat + replacement, source));
+        QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
+        QCOMPARE(source.remaining(), 0);
+        QCOMPARE(m.Flag, 0);
+        QVERIFY(m.slot(2).Q1 != m.slot(1).Q1);
+        QCOMPARE(m.slot(2), fresh.slot(1));
+        const QStringList faults = fractest::SumFaults(m.slot(2), m.w, m_canvas);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    void firstSumIsNeverCompared() {
+        Module1 m;
+        m.Level = 1;
+        m.N = 1;
+        // An earlier session's question in a later slot is no earlier sum of this one.
+        m.slot(2).Q1 = QStringLiteral("a/2+a/3");
+        ScriptedRandomSource source;
+        QVERIFY(draw(m, QList<int>{1} + kPositiveSimple, source));
+        QCOMPARE(source.remaining(), 0);
+        QCOMPARE(m.slot(1).Q1, QStringLiteral("a/2+a/3"));
+    }
+
+    void repeatIgnoresLetterCase() {
+        Module1 m;
+        m.Level = 1;
+        m.slot(1).Q1 = QStringLiteral("A/2+A/3");
+        m.N = 2;
+        ScriptedRandomSource source;
+        QVERIFY(draw(m, QList<int>{1} + kPositiveSimple + QList<int>{1} + kNegativeSimple, source));
+        QCOMPARE(source.remaining(), 0);
+        QCOMPARE(m.slot(2).Q1, QStringLiteral("1/2a\u20133/4a"));
+    }
+
+    // With no new question to be found the driver stops and says so, instead of drawing
+    // for ever.
+    void givesUpAfterItsBound() {
+        Module1 m;
+        m.Level = 1;
+        m.slot(1).Q1 = QStringLiteral("a/2+a/3");
+        m.N = 2;
+        ScriptedRandomSource source;
+        const QList<int> one = QList<int>{1} + kPositiveSimple;
+        QVERIFY(!draw(m, one + one + one, source, 3));
+        QCOMPARE(source.remaining(), 0);
+        QVERIFY(source.faults().isEmpty());
+        QCOMPARE(m.Flag, 0);
+        // The slot holds a complete sum all the same.
+        QCOMPARE(m.slot(2).An1, QStringLiteral("5a/6"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFractionsDriver)
+#include "tst_fractionsdriver.moc"

@@ -1,0 +1,158 @@
+#include "generators/fractionsumframe.h"
+
+#include "platform/graphics.h"
+#include "platform/randomsource.h"
+#include "platform/text.h"
+#include "state/sumslot.h"
+
+#include <cstdlib>
+
+namespace tq::fractionframe {
+
+namespace {
+
+bool IsSkippedLetter(int code) { return code == 'e' || code == 'l' || code == 'o'; }
+
+bool Divides(int divisor, int value) { return divisor != 0 && value % divisor == 0; }
+
+} // namespace
+
+int DrawLetterCode(Random& r) {
+    int code = r.InRange(97, 122);
+    if (IsSkippedLetter(code))
+        ++code;
+    return code;
+}
+
+LetterTriple DrawLetterTriple(Random& r) {
+    LetterTriple t;
+    t.l1 = DrawLetterCode(r);
+    if (t.l1 < 121) {
+        t.l2 = t.l1 + 1;
+        t.l3 = t.l1 + 2;
+        if (IsSkippedLetter(t.l2)) {
+            t.l2 = t.l1 + 2;
+            t.l3 = t.l1 + 3;
+        }
+    } else {
+        t.l1 = 'x';
+        t.l2 = 'y';
+        t.l3 = 'z';
+    }
+    if (IsSkippedLetter(t.l3))
+        ++t.l3;
+    return t;
+}
+
+void ClearFractionSumFields(SumSlot& s) {
+    for (QString* f : {&s.Q, &s.Q1, &s.As1, &s.As2, &s.Cs1, &s.Cs2, &s.Af1, &s.Af2, &s.Cf1,
+                       &s.Cf2, &s.Vr1, &s.Vr2, &s.Vr3, &s.Ans11, &s.Ans22, &s.tq1})
+        f->clear();
+    for (int k = 1; k <= 8; ++k)
+        s.An(k).clear();
+}
+
+int ReduceByTrialDivision(std::initializer_list<int*> group, int start) {
+    int taken = 1;
+    for (int t = start; t >= 2; --t) {
+        bool all = true;
+        for (const int* v : group) {
+            if (!Divides(t, *v)) {
+                all = false;
+                break;
+            }
+        }
+        if (!all)
+            continue;
+        for (int* v : group)
+            *v /= t;
+        taken *= t;
+    }
+    return taken;
+}
+
+void CancelByTrialDivision(int& pn, int& pd) {
+    const int n = std::abs(pn) < std::abs(pd) ? std::abs(pn) : std::abs(pd);
+    ReduceByTrialDivision({&pn, &pd}, n);
+}
+
+int TakeOutCommonFactor(int& p, int& q) {
+    if (p <= 1)
+        return 1;
+    const int start = p < std::abs(q) ? p : std::abs(q);
+    return ReduceByTrialDivision({&p, &q}, start);
+}
+
+QString TermText(int coefficient, const QString& letters) {
+    if (letters.isEmpty())
+        return Str(coefficient);
+    if (coefficient == 1)
+        return letters;
+    return Str(coefficient) + letters;
+}
+
+QString TwoTermText(int coefficient, const QString& letter, int constant) {
+    QString t = TermText(coefficient, letter);
+    t += constant < 0 ? QStringLiteral(" - ") + Str(-constant) : QStringLiteral(" + ") + Str(constant);
+    return t;
+}
+
+QString NoBlanks(const QString& s) { return ReplaceAll(s, QStringLiteral(" "), QString()); }
+
+QString Respaced(const QString& s) {
+    return ReplaceAll(s, QStringLiteral("-"), QStringLiteral(" - "));
+}
+
+void PadToWidth(QString& top, const QString& bottom, Graphics& measurer) {
+    double topWidth = measurer.StringWidth(top);
+    const int bottomWidth = ToInteger(measurer.StringWidth(bottom));
+    while (ToInteger(topWidth) < bottomWidth) {
+        const QString wider = QStringLiteral(" ") + top + QStringLiteral(" ");
+        const double widerWidth = measurer.StringWidth(wider);
+        if (!(widerWidth > topWidth))
+            break;
+        top = wider;
+        topWidth = widerWidth;
+    }
+}
+
+void PadDisplayCopies(SumSlot& s, Graphics& measurer) {
+    measurer.TextFont = QStringLiteral("Times");
+    measurer.Bold = false;
+    measurer.TextSize = 14;
+    PadToWidth(s.Af1, s.Af2, measurer);
+    PadToWidth(s.Cf1, s.Cf2, measurer);
+    measurer.TextFont = QStringLiteral("Helvetica");
+    measurer.TextSize = 12;
+    PadToWidth(s.Ans11, s.Ans22, measurer);
+}
+
+void ArrangeQuestion(SumSlot& s, Random& r) {
+    const int order = r.InRange(0, 1);
+    if (s.Q == kTimes) {
+        if (order == 0) {
+            s.Af1 = s.As1;
+            s.Af2 = s.As2;
+            s.Cf1 = s.Cs1;
+            s.Cf2 = s.Cs2;
+        } else {
+            s.Af1 = s.Cs1;
+            s.Af2 = s.Cs2;
+            s.Cf1 = s.As1;
+            s.Cf2 = s.As2;
+        }
+    } else if (order == 0) {
+        s.Af1 = s.As1;
+        s.Af2 = s.As2;
+        s.Cf1 = s.Cs2;
+        s.Cf2 = s.Cs1;
+    } else {
+        s.Af1 = s.Cs1;
+        s.Af2 = s.Cs2;
+        s.Cf1 = s.As2;
+        s.Cf2 = s.As1;
+    }
+    s.Q1 = s.Af1 + QStringLiteral("/") + s.Af2 + s.Q + s.Cf1 + QStringLiteral("/") + s.Cf2;
+}
+
+} // namespace tq::fractionframe

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+namespace tq {
+
+class Graphics;
+class Random;
+struct SumSlot;
+
+// The pieces every fraction-sum generator shares: the letter draw, trial-division
+// reduction, the spelling helpers, the display arrangement and the padding of the stacked
+// display copies.  Generators call these in the order their own steps give, so that a
+// scripted random source replays a sum draw for draw.
+namespace fractionframe {
+
+// The en dash that stands for "minus" between the two fractions of a question.
+inline const QString kMinusOperator = QStringLiteral("\u2013");
+inline const QString kTimes = QStringLiteral("x");
+inline const QString kDivide = QStringLiteral("\u00f7");
+
+// One letter code from 97 to 122 with e, l and o moved on to f, m and p: those three
+// letters are too easily misread in an answer.
+int DrawLetterCode(Random& r);
+
+// Three consecutive letter codes for the sums that use up to three letters, skipping
+// e, l and o; a first letter of y or z gives x, y, z.
+struct LetterTriple {
+    int l1 = 0, l2 = 0, l3 = 0;
+};
+LetterTriple DrawLetterTriple(Random& r);
+
+// Empties every field of a slot that any fraction generator writes, so that a draw the
+// driver throws away can never leave an accepted answer, a sign marker or a letter behind
+// for the sum that replaces it.
+void ClearFractionSumFields(SumSlot& s);
+
+// Trial division: a divisor runs from `start` down to 2; whenever it divides every number
+// of the group exactly, each is replaced by its quotient.  Started at or above the
+// greatest common divisor this leaves the group in lowest terms.  Returns the product of
+// the divisors taken out.
+int ReduceByTrialDivision(std::initializer_list<int*> group, int start);
+
+// The product frame's cancelling of a pair: starts at the smaller size (the second on a
+// tie) and divides both by their greatest common divisor, signs kept.
+void CancelByTrialDivision(int& pn, int& pd);
+
+// The common factor of a two-term expression (coefficient p >= 1, constant q != 0):
+// 1 when p is 1, else the greatest common divisor, with p and q divided by it.
+int TakeOutCommonFactor(int& p, int& q);
+
+// A term: coefficient followed by letters, the coefficient 1 left out before letters and
+// kept when there are none.
+QString TermText(int coefficient, const QString& letters);
+
+// A two-term text "[p]x + q" or "[p]x - q" with one blank either side of the sign.
+QString TwoTermText(int coefficient, const QString& letter, int constant);
+
+// Every blank removed: accepted answers are compared with a typed answer that has none.
+QString NoBlanks(const QString& s);
+
+// "-" between two blanks, as display texts write a minus between terms.
+QString Respaced(const QString& s);
+
+// Pads `top` with one blank on each side at a time while it measures narrower than
+// `bottom` in the measurer's current font (widths truncated to whole pixels).  Stops if a
+// pass gains no width at all, which would otherwise never end.
+void PadToWidth(QString& top, const QString& bottom, Graphics& measurer);
+
+// Copies of the question parts are made by the caller; this pads Af1 against Af2 and Cf1
+// against Cf2 in "Times" 14, then Ans11 against Ans22 in "Helvetica" 12, and leaves the
+// measurer at "Helvetica" 12, not bold.
+void PadDisplayCopies(SumSlot& s, Graphics& measurer);
+
+// The product frame's display arrangement: an order draw chooses which stored fraction is
+// shown first, and for a division the fraction shown second is the other stored one turned
+// over.  Writes Af1, Af2, Cf1, Cf2 and Q1 (before any padding).
+void ArrangeQuestion(SumSlot& s, Random& r);
+
+} // namespace fractionframe
+} // namespace tq

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace tq {
+
+class Graphics;
+class Module1;
+
+// How many draws the fraction driver makes at most before it gives up looking for a
+// question the session has not had yet.  Far more than a session of 200 sums can need.
+inline constexpr int kMaxFractionDraws = 10000;
+
+// Draws the next practice sum of "Algebraic Fractions" into slot `m.N`: the generator is
+// chosen by `m.Level` (level 1: the three adding kinds; level 2: the five multiplying and
+// dividing kinds; otherwise all eight, weighted), `m.NQ` is set (12, 15, 12), and the
+// draw is made again while its one-line question repeats one of slots 1..N-1 (letter
+// case ignored).  Every draw starts from a slot emptied of every field a generator writes.
+// Returns false when `maxDraws` draws found no new question; the slot then holds the last
+// (repeated) draw.  `m.Flag` is 0 on return.
+bool GetSumsAFractions(Module1& m, Graphics& measurer, int maxDraws = kMaxFractionDraws);
+
+} // namespace tq

@@ -1,0 +1,256 @@
+#include "generators/level1sums.h"
+
+#include "generators/fractionsumframe.h"
+#include "platform/graphics.h"
+#include "platform/randomsource.h"
+#include "platform/text.h"
+#include "state/module1.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace tq {
+
+using namespace fractionframe;
+
+namespace {
+
+const QString kSlash = QStringLiteral("/");
+
+// A proper fraction from a numerator draw 1..12 and a denominator draw 2..12: the smaller
+// goes on top, and 12 over 12 becomes 12 over 13.
+void DrawProperFraction(Random& r, int& num, int& den) {
+    num = r.InRange(1, 12);
+    den = r.InRange(2, 12);
+    if (den < num)
+        std::swap(num, den);
+    if (num == den)
+        ++den;
+}
+
+} // namespace
+
+void Level1Sums1(Module1& m, Graphics& measurer) {
+    SumSlot& s = m.slot(m.N);
+    ClearFractionSumFields(s);
+    Random r;
+
+    const QString x = Chr(DrawLetterCode(r));
+    s.Vr1 = x;
+    s.Q = r.InRange(1, 2) == 1 ? QStringLiteral("+") : kMinusOperator;
+
+    int n1 = 0, d1 = 0, n2 = 0, d2 = 0;
+    DrawProperFraction(r, n1, d1);
+    DrawProperFraction(r, n2, d2);
+    if (n1 == n2 && d1 == d2)
+        ++d1;
+    ReduceByTrialDivision({&n1, &d1}, n1);
+    ReduceByTrialDivision({&n2, &d2}, n2);
+    // Raising the first denominator again leaves that fraction unreduced on purpose: the
+    // pupil still sees two different fractions.
+    if (n1 == n2 && d1 == d2)
+        ++d1;
+
+    int an = s.Q == QStringLiteral("+") ? n1 * d2 + n2 * d1 : n1 * d2 - n2 * d1;
+    int ad = d1 * d2;
+    ReduceByTrialDivision({&an, &ad}, std::abs(an) < ad ? std::abs(an) : ad);
+
+    if (r.InRange(1, 2) == 1) {
+        s.As1 = TermText(n1, x);
+        s.Cs1 = TermText(n2, x);
+        s.As2 = Str(d1);
+        s.Cs2 = Str(d2);
+        if (an == 1)
+            s.Ans11 = x;
+        else if (an == -1)
+            s.Ans11 = QStringLiteral("-") + x;
+        else
+            s.Ans11 = Str(an) + x;
+        s.Ans22 = Str(ad);
+    } else {
+        s.As1 = Str(n1);
+        s.Cs1 = Str(n2);
+        s.As2 = Str(d1) + x;
+        s.Cs2 = Str(d2) + x;
+        s.Ans11 = Str(an);
+        s.Ans22 = TermText(ad, x);
+    }
+    s.Q1 = s.As1 + kSlash + s.As2 + s.Q + s.Cs1 + kSlash + s.Cs2;
+
+    if (Left(s.Ans11, 1) == QStringLiteral("-")) {
+        s.tq1 = QStringLiteral("-");
+        s.Ans11 = Mid(s.Ans11, 2);
+    }
+
+    if (s.Ans22 == QStringLiteral("1")) {
+        // Only a sum of exactly 1 (letter on top) lands here; the sign is kept all the
+        // same so that the spelling can never lose a minus.
+        s.An1 = (s.tq1 == QStringLiteral("-") ? QStringLiteral("-") : QString()) + s.Ans11;
+    } else if (s.Ans11 == QStringLiteral("0")) {
+        s.An1 = QStringLiteral("0");
+    } else if (s.tq1 == QStringLiteral("-")) {
+        s.An1 = QStringLiteral("-/") + s.Ans11 + kSlash + s.Ans22;
+        s.An2 = QStringLiteral("-") + s.Ans11 + kSlash + s.Ans22;
+    } else {
+        s.An1 = s.Ans11 + kSlash + s.Ans22;
+    }
+    s.An1 = NoBlanks(s.An1);
+    s.An2 = NoBlanks(s.An2);
+
+    s.Af1 = s.As1;
+    s.Af2 = s.As2;
+    s.Cf1 = s.Cs1;
+    s.Cf2 = s.Cs2;
+    PadDisplayCopies(s, measurer);
+    m.w = 101;
+}
+
+void Level1Sums2(Module1& m, Graphics& measurer) {
+    SumSlot& s = m.slot(m.N);
+    ClearFractionSumFields(s);
+    Random r;
+
+    const QString x = Chr(DrawLetterCode(r));
+    s.Vr1 = x;
+    s.Q = r.InRange(1, 2) == 1 ? QStringLiteral("+") : kMinusOperator;
+    const bool plus = s.Q == QStringLiteral("+");
+
+    // (K x + C) / D for each fraction.
+    int k1 = r.InRange(1, 12);
+    int d1 = r.InRange(2, 12);
+    int c1 = r.InRange(1, 12);
+    if (c1 == k1 && k1 == d1)
+        ++c1;
+    int k2 = r.InRange(1, 12);
+    int d2 = r.InRange(2, 12);
+    int c2 = r.InRange(1, 12);
+    if (c2 == k2 && k2 == d2)
+        ++c2;
+
+    // A denominator that divides both terms would make the fraction a whole expression.
+    auto cleanUp = [&r](int& k, int& c, int& d) {
+        if (k % d == 0 && c % d == 0)
+            ++c;
+        int least = k < c ? k : c;
+        if (d < least)
+            least = d;
+        ReduceByTrialDivision({&k, &c, &d}, least);
+        if (r.InRange(0, 1) == 0)
+            c = -c;
+    };
+    cleanUp(k1, c1, d1);
+    cleanUp(k2, c2, d2);
+
+    s.As1 = TwoTermText(k1, x, c1);
+    s.Cs1 = TwoTermText(k2, x, c2);
+    s.As2 = Str(d1);
+    s.Cs2 = Str(d2);
+    s.Q1 = s.As1 + kSlash + s.As2 + s.Q + s.Cs1 + kSlash + s.Cs2;
+
+    int ak = plus ? d2 * k1 + d1 * k2 : d2 * k1 - d1 * k2;
+    int ac = plus ? d2 * c1 + d1 * c2 : d2 * c1 - d1 * c2;
+    int ad = d1 * d2;
+
+    // Lowest terms.
+    if (ak != 0 && ac != 0) {
+        int least = std::abs(ak) < std::abs(ac) ? std::abs(ak) : std::abs(ac);
+        if (ad < least)
+            least = ad;
+        ReduceByTrialDivision({&ak, &ac, &ad}, least);
+    } else if (ak != 0) {
+        ReduceByTrialDivision({&ak, &ad}, std::abs(ak) < ad ? std::abs(ak) : ad);
+    } else {
+        ReduceByTrialDivision({&ac, &ad}, std::abs(ac) < ad ? std::abs(ac) : ad);
+    }
+
+    // The numerator text; a common factor of its two terms stands before brackets.
+    QString minusSpelling;
+    int f = 1;
+    if (ak != 0 && ac != 0) {
+        const int start = std::abs(ak) < std::abs(ac) ? std::abs(ak) : std::abs(ac);
+        f = ReduceByTrialDivision({&ak, &ac}, start);
+    }
+    const QString plusSep = QStringLiteral(" + ");
+    const QString minusSep = QStringLiteral(" - ");
+    auto letterTerm = [&x](int coefficient) { return TermText(coefficient, x); };
+    auto bracketed = [f](const QString& inner) {
+        return f > 1 ? Str(f) + QStringLiteral("(") + inner + QStringLiteral(")") : inner;
+    };
+
+    if (ak < 0 && ac < 0) {
+        const QString inner = letterTerm(-ak) + plusSep + Str(-ac);
+        if (f == 1) {
+            s.Ans11 = QStringLiteral("-(") + inner + QStringLiteral(")");
+            minusSpelling = QStringLiteral("-/") + inner;
+        } else {
+            s.Ans11 = Str(-f) + QStringLiteral("(") + inner + QStringLiteral(")");
+            minusSpelling = QStringLiteral("-/") + Str(f) + QStringLiteral("(") + inner + QStringLiteral(")");
+        }
+    } else if (ak < 0 && ac > 0) {
+        s.Ans11 = bracketed(Str(ac) + minusSep + letterTerm(-ak));
+    } else if (ak > 0 && ac < 0) {
+        s.Ans11 = bracketed(letterTerm(ak) + minusSep + Str(-ac));
+    } else if (ak == 0 && ac == 0) {
+        s.Ans11 = QStringLiteral("0");
+    } else if (ak == 0) {
+        s.Ans11 = Str(ac);
+    } else if (ac == 0 && ak == 1) {
+        s.Ans11 = x;
+    } else if (ac == 0 && ak == -1) {
+        s.Ans11 = x;
+        s.tq1 = QStringLiteral("-");
+        minusSpelling = QStringLiteral("-") + x;
+    } else if (ac == 0) {
+        s.Ans11 = Str(ak) + x;
+    } else {
+        s.Ans11 = bracketed(letterTerm(ak) + plusSep + Str(ac));
+    }
+
+    s.Ans22 = Str(ad);
+
+    // A number answer: a mixed number when it is larger than 1 in size, else a proper
+    // fraction with its minus sign held apart.
+    if (ak == 0) {
+        if (ad > 1 && std::abs(ac) > ad) {
+            s.tq1 = Str(ac / ad);
+            s.Ans11 = Str(std::abs(ac) % ad);
+        } else if (ad > 1 && ac < 0) {
+            s.tq1 = QStringLiteral("-");
+            s.Ans11 = Str(-ac);
+            minusSpelling = Str(ac);
+        }
+    }
+
+    if (!s.tq1.isEmpty())
+        s.An1 = s.tq1 + kSlash + s.Ans11 + kSlash + s.Ans22;
+    else
+        s.An1 = s.Ans11 + kSlash + s.Ans22;
+
+    if (minusSpelling.isEmpty())
+        s.An2.clear();
+    else if (s.Ans22 == QStringLiteral("1"))
+        // Over 1 a spelling that begins "-/" would be a minus sign over a fraction bar with
+        // nothing under it, which no pupil can type; the answer keeps its first spelling.
+        s.An2 = minusSpelling.startsWith(QStringLiteral("-/")) ? QString() : minusSpelling;
+    else
+        s.An2 = minusSpelling + kSlash + s.Ans22;
+
+    if (s.Ans22 == QStringLiteral("1") && s.tq1 == QStringLiteral("-")) {
+        s.tq1.clear();
+        s.Ans11 = minusSpelling;
+        s.An1 = minusSpelling;
+    } else if (s.Ans22 == QStringLiteral("1") || s.Ans11 == QStringLiteral("0")) {
+        s.An1 = s.Ans11;
+    }
+    s.An1 = NoBlanks(s.An1);
+    s.An2 = NoBlanks(s.An2);
+
+    s.Af1 = s.As1;
+    s.Af2 = s.As2;
+    s.Cf1 = s.Cs1;
+    s.Cf2 = s.Cs2;
+    PadDisplayCopies(s, measurer);
+    m.w = 102;
+}
+
+} // namespace tq

@@ -1,0 +1,321 @@
+#include "generators/level2sums.h"
+
+#include "generators/fractionsumframe.h"
+#include "platform/graphics.h"
+#include "platform/randomsource.h"
+#include "platform/text.h"
+#include "state/module1.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace tq {
+
+using namespace fractionframe;
+
+namespace {
+
+const QString kSlash = QStringLiteral("/");
+
+struct Letters {
+    QString l1, l2, l3;
+};
+
+Letters WriteLetters(SumSlot& s, Random& r) {
+    const LetterTriple t = DrawLetterTriple(r);
+    s.Vr1 = Chr(t.l1);
+    s.Vr2 = Chr(t.l2);
+    s.Vr3 = Chr(t.l3);
+    return {s.Vr1, s.Vr2, s.Vr3};
+}
+
+void DrawProperFraction(Random& r, int& num, int& den, bool denominatorFirst) {
+    if (denominatorFirst) {
+        den = r.InRange(2, 12);
+        num = r.InRange(1, 12);
+    } else {
+        num = r.InRange(1, 12);
+        den = r.InRange(2, 12);
+    }
+    if (den < num)
+        std::swap(num, den);
+    if (num == den)
+        ++den;
+}
+
+// The first accepted answer of the product frame, made before any padding.
+void WriteFirstAnswer(SumSlot& s) {
+    if (s.Ans22 == QStringLiteral("1"))
+        s.An1 = s.Ans11;
+    else if (s.Ans11 == QStringLiteral("0"))
+        s.An1 = QStringLiteral("0");
+    else if (!s.tq1.isEmpty())
+        s.An1 = s.tq1 + kSlash + s.Ans11 + kSlash + s.Ans22;
+    else
+        s.An1 = s.Ans11 + kSlash + s.Ans22;
+    s.An1 = NoBlanks(s.An1);
+}
+
+void CopyStoredFractions(SumSlot& s) {
+    s.Af1 = s.As1;
+    s.Af2 = s.As2;
+    s.Cf1 = s.Cs1;
+    s.Cf2 = s.Cs2;
+    s.Q1 = s.As1 + kSlash + s.As2 + s.Q + s.Cs1 + kSlash + s.Cs2;
+}
+
+// One row of the kinds tables: the letters of the six one-term strings.
+struct KindRow {
+    const char* as1;
+    const char* as2;
+    const char* cs1;
+    const char* cs2;
+    const char* ans11;
+    const char* ans22;
+};
+
+// Letters by position: '1', '2', '3' stand for the sum's first, second and third letter.
+QString LettersOf(const char* pattern, const Letters& l) {
+    QString out;
+    for (const char* c = pattern; *c; ++c) {
+        if (*c == '1')
+            out += l.l1;
+        else if (*c == '2')
+            out += l.l2;
+        else if (*c == '3')
+            out += l.l3;
+    }
+    return out;
+}
+
+// Products: the letters that cancel stand above one bar and below the other.
+constexpr KindRow kProductKinds[8] = {
+    {"1", "2", "", "1", "", "2"},   {"1", "", "", "1", "", ""},
+    {"12", "3", "", "12", "", "3"}, {"12", "3", "3", "2", "1", ""},
+    {"1", "3", "23", "", "12", ""}, {"1", "", "3", "12", "3", "2"},
+    {"1", "2", "2", "3", "1", "3"}, {"12", "3", "", "1", "2", "3"},
+};
+
+// Quotients: the product kinds with the second fraction's letters moved across its bar.
+constexpr KindRow kQuotientKinds[8] = {
+    {"1", "2", "1", "", "", "2"},   {"1", "", "1", "", "", ""},
+    {"12", "3", "12", "", "", "3"}, {"12", "3", "2", "3", "1", ""},
+    {"1", "3", "", "23", "12", ""}, {"1", "", "12", "3", "3", "2"},
+    {"1", "2", "3", "2", "1", "3"}, {"12", "3", "1", "", "2", "3"},
+};
+
+void WriteKind(SumSlot& s, const KindRow& row, const Letters& l, int num1, int den1, int num2,
+               int den2, int pn, int pd) {
+    s.As1 = TermText(num1, LettersOf(row.as1, l));
+    s.As2 = TermText(den1, LettersOf(row.as2, l));
+    s.Cs1 = TermText(num2, LettersOf(row.cs1, l));
+    s.Cs2 = TermText(den2, LettersOf(row.cs2, l));
+    s.Ans11 = TermText(pn, LettersOf(row.ans11, l));
+    s.Ans22 = TermText(pd, LettersOf(row.ans22, l));
+}
+
+} // namespace
+
+void Level2Sums1(Module1& m, Graphics& measurer) {
+    SumSlot& s = m.slot(m.N);
+    ClearFractionSumFields(s);
+    Random r;
+    const Letters l = WriteLetters(s, r);
+    s.Q = kTimes;
+
+    int num1 = 0, den1 = 0, num2 = 0, den2 = 0;
+    DrawProperFraction(r, num1, den1, false);
+    DrawProperFraction(r, num2, den2, false);
+    if (num1 == num2 && den1 == den2)
+        ++den1;
+    int pn = num1 * num2;
+    int pd = den1 * den2;
+    CancelByTrialDivision(pn, pd);
+
+    const int kind = r.InRange(1, 8);
+    WriteKind(s, kProductKinds[kind - 1], l, num1, den1, num2, den2, pn, pd);
+    CopyStoredFractions(s);
+    WriteFirstAnswer(s);
+    PadDisplayCopies(s, measurer);
+    m.w = 105;
+}
+
+void Level2Sums2(Module1& m, Graphics& measurer) {
+    SumSlot& s = m.slot(m.N);
+    ClearFractionSumFields(s);
+    Random r;
+    const Letters l = WriteLetters(s, r);
+    s.Q = kDivide;
+
+    int num1 = 0, den1 = 0, num2 = 0, den2 = 0;
+    DrawProperFraction(r, num1, den1, false);
+    DrawProperFraction(r, num2, den2, true);
+    if (num1 == num2 && den1 == den2)
+        ++den1;
+    // Dividing is multiplying by the second fraction turned over.
+    int pn = num1 * den2;
+    int pd = den1 * num2;
+    CancelByTrialDivision(pn, pd);
+
+    const int kind = r.InRange(1, 8);
+    WriteKind(s, kQuotientKinds[kind - 1], l, num1, den1, num2, den2, pn, pd);
+    // Kind 2 answers with a plain number, so one above 1 is given as a mixed number.
+    if (kind == 2 && pd < pn && pd > 1) {
+        s.tq1 = Str(pn / pd);
+        s.Ans11 = Str(pn % pd);
+    }
+    CopyStoredFractions(s);
+    WriteFirstAnswer(s);
+    PadDisplayCopies(s, measurer);
+    m.w = 106;
+}
+
+void Level2Sums3(Module1& m, Graphics& measurer) {
+    SumSlot& s = m.slot(m.N);
+    ClearFractionSumFields(s);
+    Random r;
+    const Letters l = WriteLetters(s, r);
+
+    // The shared letter cancels; the kept letter passes into the answer's denominator.
+    QString shared, kept;
+    switch (r.InRange(1, 5)) {
+    case 1: shared = l.l2; break;
+    case 2: kept = l.l2; break;
+    case 3:
+        shared = l.l2;
+        kept = l.l3;
+        break;
+    default: break;
+    }
+
+    if (r.InRange(1, 2) == 1) {
+        s.Q = kTimes;
+        m.w = 107;
+    } else {
+        s.Q = kDivide;
+        m.w = 108;
+    }
+
+    int a1 = r.InRange(1, 12);
+    const int d1 = r.InRange(2, 12);
+    int b1 = r.InRange(1, 12);
+    if (a1 == b1 && a1 == d1)
+        ++b1;
+    int a2 = r.InRange(1, 12);
+    const int h = r.InRange(2, 5);
+    int b2 = r.InRange(1, 12);
+    if (a2 == b2 && a2 == h)
+        ++b2;
+    if (a1 % d1 == 0 && b1 % d1 == 0)
+        ++b1;
+    if (r.InRange(0, 1) == 0)
+        b1 = -b1;
+    if (a2 % h == 0 && b2 % h == 0)
+        ++b2;
+    if (r.InRange(0, 1) == 0)
+        b2 = -b2;
+
+    const QString x = l.l1;
+    auto joint = [](int constant) {
+        return constant < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
+    };
+
+    s.As1 = TwoTermText(a1, x, b1);
+    int a1r = a1, b1r = b1;
+    const int f1 = TakeOutCommonFactor(a1r, b1r);
+    s.As2 = Str(d1) + shared + kept;
+    // With a shared letter the constant term is a multiple of it: 4ab - 6b, ab + b.
+    s.Cs1 = TermText(a2, x + shared) + joint(b2) +
+            (std::abs(b2) == 1 && !shared.isEmpty() ? shared : Str(std::abs(b2)) + shared);
+    const int f2 = TakeOutCommonFactor(a2, b2);
+    s.Cs2 = TwoTermText(a1 * h, x, b1 * h);
+
+    int pn = f1 * f2;
+    int pd = d1 * (f1 * h);
+    CancelByTrialDivision(pn, pd);
+
+    const QString bracketText = TwoTermText(a2, x, b2);
+    s.Ans11 = pn == 1 ? bracketText : Str(pn) + QStringLiteral("(") + bracketText + QStringLiteral(")");
+    s.Ans22 = Str(pd) + kept;
+    WriteFirstAnswer(s);
+
+    ArrangeQuestion(s, r);
+    PadDisplayCopies(s, measurer);
+}
+
+void Level2Sums4(Module1& m, Graphics& measurer) {
+    SumSlot& s = m.slot(m.N);
+    ClearFractionSumFields(s);
+    Random r;
+
+    const QString v = Chr(DrawLetterCode(r));
+    s.Vr1 = v;
+    if (r.InRange(1, 2) == 1) {
+        s.Q = kTimes;
+        m.w = 109;
+    } else {
+        s.Q = kDivide;
+        m.w = 110;
+    }
+
+    // (A v - C)/B and (D v + F)/(K C - K A v): the second denominator is -K times the
+    // first numerator.
+    const int a = r.InRange(1, 12);
+    const int b = r.InRange(2, 12);
+    int c = r.InRange(1, 12);
+    const int d = r.InRange(1, 12);
+    const int k = r.InRange(2, 5);
+    int f = r.InRange(1, 12);
+    if (a % b == 0 && c % b == 0)
+        ++c;
+    if (d % k == 0 && f % k == 0)
+        ++f;
+    if (r.InRange(0, 1) == 0)
+        f = -f;
+
+    s.As1 = TwoTermText(a, v, -c);
+    int ar = a, cr = -c;
+    const int g1 = TakeOutCommonFactor(ar, cr);
+    s.As2 = Str(b);
+    s.Cs1 = TwoTermText(d, v, f);
+    int dr = d, fr = f;
+    const int g2 = TakeOutCommonFactor(dr, fr);
+    s.Cs2 = Respaced(Str(k * c) + Str(-k * a) + v);
+
+    int top = g1 * g2;
+    int bottom = b * g1 * k;
+    ReduceByTrialDivision({&top, &bottom}, top <= bottom ? top : bottom);
+    const int mFactor = top;
+    const int rDen = bottom;
+
+    // The answer is -M (D'v + F') / R.
+    QString plainNumerator;
+    auto withFactor = [mFactor](const QString& inner) {
+        return mFactor > 1 ? Str(mFactor) + QStringLiteral("(") + inner + QStringLiteral(")") : inner;
+    };
+    if (fr < 0) {
+        s.Ans11 = withFactor(Str(-fr) + QStringLiteral(" - ") + TermText(dr, v));
+    } else {
+        s.tq1 = QStringLiteral("-");
+        const QString inner = TermText(dr, v) + QStringLiteral(" + ") + Str(fr);
+        s.Ans11 = QStringLiteral("(") + inner + QStringLiteral(")");
+        if (mFactor > 1)
+            s.Ans11 = Str(mFactor) + s.Ans11;
+        plainNumerator = mFactor > 1 ? s.Ans11 : inner;
+    }
+    s.Ans22 = Str(rDen);
+
+    if (!s.tq1.isEmpty()) {
+        s.An1 = s.tq1 + s.Ans11 + kSlash + s.Ans22;
+        s.An2 = s.tq1 + kSlash + plainNumerator + kSlash + s.Ans22;
+    } else {
+        s.An1 = s.Ans11 + kSlash + s.Ans22;
+    }
+    s.An1 = NoBlanks(s.An1);
+    s.An2 = NoBlanks(s.An2);
+
+    ArrangeQuestion(s, r);
+    PadDisplayCopies(s, measurer);
+}
+
+} // namespace tq
