@@ -210,6 +210,11 @@ bool BinaryStream::Close() {
     bool done = m_status == Status::Ok;
     if (m_commitOnClose) {
         auto* file = static_cast<QSaveFile*>(m_device);
+        // The buffered bytes are flushed here, before commit: a write error that shows
+        // only while commit flushes (a full disk) is not seen by commit, which would then
+        // put a cut-short file in place of the old one.
+        if (done && !file->flush())
+            done = fail(Status::WriteFailed, file->errorString());
         if (done) {
             if (!file->commit())
                 done = fail(Status::WriteFailed, file->errorString());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/filedialogs.h"
+
+#include <QList>
+#include <QString>
+
+namespace tq {
+
+// File dialogs that answer from a script and remember what they were asked.
+class FakeFileDialogs final : public FileDialogs {
+public:
+    FolderItem saveAnswer; // nil: the user cancels
+    FolderItem openAnswer;
+    int saveCalls = 0;
+    int openCalls = 0;
+    QString proposedName;
+    FileType saveType;
+    QList<FileType> openTypes;
+
+    FolderItem GetSaveFolderItem(const FileType& type, const QString& defaultName) override {
+        ++saveCalls;
+        saveType = type;
+        proposedName = defaultName;
+        return saveAnswer;
+    }
+    FolderItem GetOpenFolderItem(const QList<FileType>& types) override {
+        ++openCalls;
+        openTypes = types;
+        return openAnswer;
+    }
+};
+
+} // namespace tq
