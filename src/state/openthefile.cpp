@@ -12,6 +12,14 @@ namespace tq {
 
 namespace {
 
+// The document type of the dialogs; start-up builds it, and a dialog raised before
+// that (a test, a tool) still gets its filter.
+const FileType& documentType() {
+    if (!FileTypes::pTermoQuillDocument())
+        FileTypes::_Initialize();
+    return *FileTypes::pTermoQuillDocument();
+}
+
 const QString kAScript = QStringLiteral("AScript");
 const QString kPartAScpt = QStringLiteral("PartAScpt");
 const QString kReadyTest = QStringLiteral("ReadyTest");
@@ -156,7 +164,7 @@ OpenOutcome OpenTheFile(Module1& m, const OpenRequest& request) {
 }
 
 bool ChooseDocumentToOpen(Module1& m) {
-    const FolderItem chosen = fileDialogs().GetOpenFolderItem({FileTypes::pTermoQuillDocument()});
+    const FolderItem chosen = fileDialogs().GetOpenFolderItem({documentType()});
     if (chosen.isNull())
         return false;
     m.Document2 = chosen;

@@ -13,6 +13,14 @@ namespace tq {
 
 namespace {
 
+// The document type of the dialogs; start-up builds it, and a dialog raised before
+// that (a test, a tool) still gets its filter.
+const FileType& documentType() {
+    if (!FileTypes::pTermoQuillDocument())
+        FileTypes::_Initialize();
+    return *FileTypes::pTermoQuillDocument();
+}
+
 const QString kSuffix = QStringLiteral(".tqt");
 
 bool endsInSuffix(const QString& name) { return name.endsWith(kSuffix, Qt::CaseInsensitive); }
@@ -125,7 +133,7 @@ SaveOutcome SaveFile(Module1& m, const SaveRequest& request) {
         proposal = {true, AnswerScriptName(request.title, m.NameSp)};
 
     if (proposal.showDialog) {
-        target = fileDialogs().GetSaveFolderItem(FileTypes::pTermoQuillDocument(), proposal.name);
+        target = fileDialogs().GetSaveFolderItem(documentType(), proposal.name);
         if (target.isNull())
             return notSaved(m, request.title, SaveResult::Cancelled);
         if (sitting && HoldsTestPaper(target))
