@@ -9,7 +9,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   fonts-urw-base35 fonts-dejavu-core fontconfig
   xvfb xauth
-  clang libclang-rt-dev
+  clang libclang-rt-dev llvm
   shared-mime-info desktop-file-utils
 )
 
