@@ -241,8 +241,15 @@ void TestPracticeCanvases::correctAnswer_data() {
         << QStringList{R"("3a+1" 0,15 Helvetica 12 u)", R"("2" 9,28 Helvetica 12)",
                        R"(" ." 24,23 Helvetica 12)"}
         << 0;
-    QTest::newRow("whole answer") << Fractions << 0.5 << QStringList{"-", " 6 ", "1"}
+    QTest::newRow("whole answer") << Fractions << 0.5 << QStringList{"", " 6 ", "1"}
                                   << QStringList{R"("6." 0,23 Helvetica 15)"} << 0;
+    // The minus of a negative answer lives in the sign piece; a whole answer shows it.
+    QTest::newRow("negative whole answer keeps its minus")
+        << Fractions << 0.5 << QStringList{"-", " x ", "1"}
+        << QStringList{R"("-x." 0,23 Helvetica 15)"} << 0;
+    QTest::newRow("minus already in the numerator")
+        << Fractions << 0.5 << QStringList{"-", "-x", "1"}
+        << QStringList{R"("-x." 0,23 Helvetica 15)"} << 0;
     QTest::newRow("numerator 0 is whole") << Fractions << 0.5 << QStringList{"", " 0 ", "5"}
                                           << QStringList{R"("0." 0,23 Helvetica 15)"} << 0;
     QTest::newRow("all empty: the full stop") << Fractions << 0.5 << QStringList{"", "", ""}
@@ -308,6 +315,7 @@ void TestPracticeCanvases::correctAnswer() {
 void TestPracticeCanvases::correctAnswerWholeFractionIsStoredTrimmed() {
     Module1 m = withSum(Fractions);
     SumSlot& s = m.slot(1);
+    s.tq1 = QStringLiteral("-");
     s.Ans11 = QStringLiteral("  12 ");
     s.Ans22 = QStringLiteral("1");
     Graphics g(probe::recorder(0.5));

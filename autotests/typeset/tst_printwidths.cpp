@@ -135,7 +135,9 @@ void TestPrintWidths::fractionModelAnswer_data() {
 
     QTest::newRow("whole answer: trimmed numerator at 10") << "" << " 6 " << "1" << 5 << "6";
     QTest::newRow("numerator 0 is whole") << "" << " 0 " << "7" << 5 << "0";
-    QTest::newRow("whole answer's sign not measured") << "-" << "12" << "1" << 10 << "12";
+    QTest::newRow("negative whole answer keeps its minus") << "-" << "12" << "1" << 15 << "12";
+    QTest::newRow("minus already in the numerator") << "-" << "-12" << "1" << 15 << "-12";
+    QTest::newRow("no minus before 0") << "-" << "0" << "3" << 5 << "0";
     QTest::newRow("denominator ' 1 ' is a fraction") << "" << "3" << " 1 " << 12 << "3";
     QTest::newRow("minus sign: gap 2") << "-" << "3" << "4" << 11 << "3";
     QTest::newRow("other sign: gap 1") << "+" << "3" << "4" << 10 << "3";

@@ -13,6 +13,19 @@ void put(Graphics& g, TypesetMode mode, const QString& text, int x, int y) {
 
 } // namespace
 
+bool FractionTypesetter::isWholeAnswer(const QString& numerator, const QString& denominator) {
+    // Untrimmed on purpose: a denominator padded with blanks is a fraction, not "1".
+    return denominator == QStringLiteral("1") || Trim(numerator) == QStringLiteral("0");
+}
+
+QString FractionTypesetter::wholeAnswerText(const QString& sign, const QString& numerator) {
+    const QString whole = Trim(numerator);
+    const QString minus = QStringLiteral("-");
+    if (sign == minus && whole != QStringLiteral("0") && !whole.startsWith(minus))
+        return minus + whole;
+    return whole;
+}
+
 QString FractionTypesetter::padNumerator(Graphics& g, QString numerator, int& wNum, int wDen) {
     double exact = g.StringWidth(numerator);
     for (int i = 0; wNum < wDen && i < MaxPadding; ++i) {

@@ -65,6 +65,13 @@ struct FractionPlacement {
 
 class FractionTypesetter {
 public:
+    // Whether a model answer (sign, numerator, denominator) is a whole number: its
+    // denominator is "1", or its numerator trims to "0".
+    static bool isWholeAnswer(const QString& numerator, const QString& denominator);
+    // The text of a whole model answer: the trimmed numerator, with the minus that a
+    // negative answer keeps in its sign piece put back in front (a numerator 0 has none).
+    static QString wholeAnswerText(const QString& sign, const QString& numerator);
+
     // Sets lead, numerator and denominator; in Measure mode nothing is drawn but every
     // setting and measurement is made, so the placement is the same.
     static FractionPlacement setFraction(Graphics& surface, const QString& lead,

@@ -132,9 +132,10 @@ void PracticeCanvases::drawExpressionCorrectAnswer(Graphics& g, Module1& m, cons
 void PracticeCanvases::drawFractionCorrectAnswer(Graphics& g, SumSlot& s) {
     const FractionLayout layout = FractionLayout::CorrectAnswer();
     layout.start.applyTo(g);
-    if (TextEq(s.Ans22, QStringLiteral("1")) || Trim(s.Ans11) == QStringLiteral("0")) {
+    if (FractionTypesetter::isWholeAnswer(s.Ans11, s.Ans22)) {
+        const QString whole = FractionTypesetter::wholeAnswerText(s.tq1, s.Ans11);
         s.Ans11 = Trim(s.Ans11);
-        put(g, s.Ans11 + QStringLiteral("."), 0, 23);
+        put(g, whole + QStringLiteral("."), 0, 23);
         return;
     }
     const FractionPlacement f =

@@ -9,10 +9,10 @@ namespace tq {
 int PrintWidths::fractionModelAnswer(Graphics& g, SumSlot& s) {
     const FractionLayout layout = FractionLayout::ReportModelAnswer();
     layout.start.applyTo(g);
-    // Untrimmed on purpose: a denominator padded with blanks is a fraction, not "1".
-    if (s.Ans22 == QStringLiteral("1") || Trim(s.Ans11) == QStringLiteral("0")) {
+    if (FractionTypesetter::isWholeAnswer(s.Ans11, s.Ans22)) {
+        const QString whole = FractionTypesetter::wholeAnswerText(s.tq1, s.Ans11);
         s.Ans11 = Trim(s.Ans11);
-        return ToInteger(g.StringWidth(s.Ans11));
+        return ToInteger(g.StringWidth(whole));
     }
     return FractionTypesetter::setFraction(g, s.tq1, s.Ans11, s.Ans22, layout,
                                            TypesetMode::Measure)

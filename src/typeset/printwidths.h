@@ -14,9 +14,9 @@ class PrintWidths {
 public:
     // ---- by slot or text ----
     // The model answer of a fraction sum: a whole answer (denominator exactly "1", or a
-    // numerator that trims to "0") is its numerator at "Times" 10, and that trimmed
-    // numerator is stored back; otherwise the sign and its gap at 10, then the wider of
-    // numerator and denominator at 8.
+    // numerator that trims to "0") is its numerator at "Times" 10, with a negative
+    // answer's minus, and the trimmed numerator is stored back; otherwise the sign and
+    // its gap at 10, then the wider of numerator and denominator at 8.
     static int fractionModelAnswer(Graphics& surface, SumSlot& slot);
     // The pupil's answer to a fraction sum, as typed ("lead/numerator/denominator").
     static int fractionTypedAnswer(Graphics& surface, const QString& typed);
