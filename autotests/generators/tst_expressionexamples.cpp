@@ -578,6 +578,165 @@ private slots:
         QCOMPARE(source.askedBounds(), kindBounds);
     }
 
+    // The test paper's generators are the same kinds written to the paper's slot, with a
+    // few spellings of their own; these are its worked sums, built from the shared pieces
+    // the way its generators will be (its level-1 kinds 6 and 9 are kinds 9 and 6 here).
+    void testPaperStyle_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<int>>("numbers");
+        addOutputColumns();
+        const DrawScript none;
+        const int untouched = 77;
+        QTest::newRow("1/1: 7x + (-5x)") << 1 << 1 << QList<int>{7, -5, 10, 10} << none
+                                         << "7x + (-5x)" << "2x" << "2x" << 1;
+        QTest::newRow("1/2: a unit y total gives y+P")
+            << 1 << 2 << QList<int>{7, 5, 3, 4} << none << "7x - 3y + 5x + 4y" << "+12x+y"
+            << "y+12x" << 2;
+        QTest::newRow("1/3: a unit y total keeps its + in the second form")
+            << 1 << 3 << QList<int>{9, 8, 10, 9} << none << "9x + 10y - 8x - 9y" << "+x+y"
+            << "+y+x" << 2;
+        QTest::newRow("1/3: x - y") << 1 << 3 << QList<int>{9, 8, 10, 11} << none
+                                    << "9x + 10y - 8x - 11y" << "+x-y" << "-y+x" << 2;
+        QTest::newRow("1/6: 7x^2 + 3y - (-5x^2) - (-4y)")
+            << 1 << 9 << QList<int>{7, -5, 3, -4} << none << "7x^2 + 3y - (-5x^2) - (-4y)"
+            << "+12x^2+7y" << "7y+12x^2" << 25;
+        QTest::newRow("1/9: 7x -5x -x leaves the lesson page")
+            << 1 << 6 << QList<int>{7, -5, 10, 10} << script().pick(1).pick(1) << "7x -5x -x"
+            << "x" << "x" << untouched;
+        QTest::newRow("1/9: -7x + 5x + 2x") << 1 << 6 << QList<int>{-7, 5, 10, 10}
+                                            << script().pick(2).pick(2) << "-7x + 5x + 2x" << "0"
+                                            << "0" << untouched;
+        QTest::newRow("2/1: 7a * (-6b)")
+            << 2 << 0 << QList<int>{}
+            << script().n(7, 70, 3).n(6, 8, 5).below(false).below(true).n(5, 11, 2).below(false)
+                   .n(97, 3, 97).n(5, 99, 1)
+            << "7a * (-6b)" << "-42ab" << "-42ba" << 3;
+        QTest::newRow("2/3: -98ab ÷ 7b ÷ 2")
+            << 2 << 0 << QList<int>{}
+            << script().n(14, 70, 3).n(7, 8, 5).below(true).below(false).n(5, 11, 2).rnd(0.75)
+                   .n(97, 3, 97).n(40, 99, 1)
+            << "-98ab ÷ 7b ÷ 2" << "-7a" << "-7a" << 4;
+        QTest::newRow("2/5: 36ab^3 ÷ (-9b) * (-3a)")
+            << 2 << 0 << QList<int>{}
+            << script().n(4, 70, 3).n(9, 8, 5).below(false).below(false).n(5, 11, 2).rnd(0.75)
+                   .n(97, 3, 97).n(90, 99, 1).n(3, 1, 2).n(3, 5, 2).above(true)
+            << "36ab^3 ÷ (-9b) * (-3a)" << "12a^2b^2" << "12b^2a^2" << 45;
+        QTest::newRow("3/1: 5a -3 * 4a")
+            << 3 << 1 << QList<int>{5, 3, 4}
+            << script().below(false).above(true).below(false).n(7, 17, 3).below(false).pick(1)
+            << "5a -3 * 4a" << "-7a" << "-7a" << 5;
+        QTest::newRow("3/1: 5a -3 * 4a +7a")
+            << 3 << 1 << QList<int>{5, 3, 4}
+            << script().below(false).above(true).below(false).n(7, 17, 3).below(false).pick(2)
+            << "5a -3 * 4a +7a" << "0" << "0" << 5;
+        QTest::newRow("3/2: -4 * 3b -(-2b) -6b")
+            << 3 << 2 << QList<int>{4, 3, 2}
+            << script().below(true).above(false).below(true).n(6, 17, 3).below(true).pick(2)
+            << "-4 * 3b -(-2b) -6b" << "-16b" << "-16b" << 5;
+        QTest::newRow("3/3: 7 + 5(-3c +4) -2c")
+            << 3 << 3 << QList<int>{5, 3, 4}
+            << script().n(7, 17, 3).below(false).below(false).above(true).below(false)
+                   .n(2, 15, 2).below(true)
+            << "7 + 5(-3c +4) -2c" << "-17c+27" << "+27-17c" << 6;
+        QTest::newRow("3/4: 3(2d + 5e) -4d -7e")
+            << 3 << 4 << QList<int>{2, 5, 9}
+            << script().n(4, 18, 2).n(3, 4, 2).below(false).above(false).below(true)
+                   .n(7, 15, 2).below(true)
+            << "3(2d + 5e) -4d -7e" << "+2d+8e" << "+8e+2d" << 6;
+        QTest::newRow("3/4: a bracket opening with -d has no blank")
+            << 3 << 4 << QList<int>{1, 5, 9}
+            << script().n(4, 18, 2).n(3, 4, 2).below(true).above(false).below(true)
+                   .n(7, 15, 2).below(true)
+            << "3(-d + 5e) -4d -7e" << "-7d+8e" << "+8e-7d" << 6;
+        QTest::newRow("3/5: no second coin on the y-term")
+            << 3 << 5 << QList<int>{2, 5, 3}
+            << script().n(7, 10, 3).below(false).below(false).n(4, 4, 1).below(false)
+                   .n(3, 3, 2)
+            << "3(2x -5y) + 4(3x + 7y)" << "+18x+13y" << "+13y+18x" << 7;
+        QTest::newRow("3/6: 3[-2x + 3(5x -3y)] + 7y")
+            << 3 << 6 << QList<int>{5, 2, 9}
+            << script().n(7, 18, 2).below(false).n(3, 10, 3).below(true).n(3, 4, 1)
+                   .below(false).below(false).n(3, 4, 1)
+            << "3[-2x + 3(5x -3y)] + 7y" << "+39x-20y" << "-20y+39x" << 8;
+        QTest::newRow("3/7: -5x + 3x(2y + 7) + 6xy")
+            << 3 << 7 << QList<int>{2, 5, 9}
+            << script().n(6, 18, 2).below(false).n(7, 10, 3).below(false).below(false)
+                   .n(3, 4, 1).below(false)
+            << "-5x + 3x(2y + 7) + 6xy" << "+16x+12xy" << "+12xy+16x" << 9;
+        QTest::newRow("3/8: 3z(2x + 5y) -2z(4x -3y)")
+            << 3 << 8 << QList<int>{2, 5, 4}
+            << script().n(3, 10, 3).below(true).below(false).above(false).n(2, 4, 1)
+                   .below(true).n(3, 3, 1)
+            << "3z(2x + 5y) -2z(4x -3y)" << "-2xz+21yz" << "+21yz-2xz" << 9;
+        QTest::newRow("3/8: a multiplier of 1 is the bare z")
+            << 3 << 8 << QList<int>{2, 5, 4}
+            << script().n(3, 10, 3).below(true).below(false).above(false).n(2, 4, 1)
+                   .below(true).n(1, 3, 1)
+            << "z(2x + 5y) -2z(4x -3y)" << "-6xz+11yz" << "+11yz-6xz" << 9;
+        QTest::newRow("3/8: one coefficient 0")
+            << 3 << 8 << QList<int>{2, 5, 3}
+            << script().n(4, 10, 3).below(true).below(false).above(false).n(2, 4, 1)
+                   .below(true).n(3, 3, 1)
+            << "3z(2x + 5y) -2z(3x -4y)" << "+23yz" << "+23yz" << 9;
+        QTest::newRow("3/9: -7pq +2q[3 -2(5p + 4)]")
+            << 3 << 9 << QList<int>{5, 3, 9}
+            << script().n(7, 18, 2).n(4, 10, 3).below(false).n(2, 3, 1).below(true)
+                   .below(true).n(2, 3, 1).below(false)
+            << "-7pq +2q[3 -2(5p + 4)]" << "-27pq-10q" << "-10q-27pq" << 10;
+        QTest::newRow("3/10: 2r{3p -2[3(4p +5) -7]}")
+            << 3 << 10 << QList<int>{3, 7, 9}
+            << script().n(5, 10, 2).below(false).n(4, 8, 1).n(2, 3, 1).n(3, 3, 1).above(true)
+                   .below(false).below(false).below(true).n(2, 2, 1).below(false)
+            << "2r{3p -2[3(4p +5) -7]}" << "-42pr-32r" << "-32r-42pr" << 11;
+        QTest::newRow("3/12: 3x(2x + 5y) -2x(4x -3y)")
+            << 3 << 12 << QList<int>{2, 5, 4}
+            << script().n(3, 10, 3).below(true).below(false).above(false).n(2, 4, 1)
+                   .below(true).n(3, 3, 1)
+            << "3x(2x + 5y) -2x(4x -3y)" << "-2x^2+21xy" << "+21xy-2x^2" << 12;
+    }
+    void testPaperStyle() {
+        QFETCH(int, level);
+        QFETCH(int, kind);
+        QFETCH(QList<int>, numbers);
+        QFETCH(DrawScript, draws);
+        QFETCH(QString, question);
+        QFETCH(QString, ans1);
+        QFETCH(QString, ans2);
+        QFETCH(int, w);
+        QVERIFY(draws.valid);
+        auto m = freshModule(3);
+        m->w = 77;
+        m->Ans1 = m->Ans2 = "practice answer";
+        ScriptedRandomSource source;
+        draws.load(source);
+        ScopedRandomSource scoped(source);
+        Random r;
+        const ExprSumTarget paper = ExprSumTarget::testPaper(*m);
+        if (level == 1) {
+            m->e1 = numbers[0];
+            m->f1 = numbers[1];
+            m->g1 = numbers[2];
+            m->j1 = numbers[3];
+            spellLevel1Terms(*m);
+            writeLevel1Kind(*m, paper, r, kind);
+        } else if (level == 2) {
+            makeLevel2Sum(*m, paper, {70, 3}, {8, 5}, true);
+        } else {
+            m->e1 = numbers[0];
+            m->f1 = numbers[1];
+            m->g1 = numbers[2];
+            writeLevel3Kind(*m, paper, r, kind);
+        }
+        QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
+        QCOMPARE(source.remaining(), 0);
+        QCOMPARE(m->slot(3).Q, question);
+        QCOMPARE(m->slot(3).Ans10, ans1);
+        QCOMPARE(m->slot(3).Ans20, ans2);
+        QCOMPARE(m->w, w);
+        QCOMPARE(m->Ans1, QString("practice answer"));
+    }
+
     // The nudge rule shared by the level-3 kinds, on its own.
     void factorNudge_data() {
         QTest::addColumn<int>("x");

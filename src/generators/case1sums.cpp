@@ -18,7 +18,10 @@ constexpr LadderRung kLevel1Rungs[] = {
 constexpr DrawSpan kYSpan{50, 3};
 
 // Answers of a result whose second term, in y, is free to vanish or be a unit.
-void writeFreeSecondTerm(const ExprSumTarget& t, const QString& a2, int a, int a1) {
+// A test paper keeps the "+" of a lone "+y" that leads the second answer, except in the
+// kind whose question starts x - y + x + y.
+void writeFreeSecondTerm(const ExprSumTarget& t, const QString& a2, int a, int a1,
+                         bool keepPlusOfUnitY) {
     const QString y = QStringLiteral("y");
     if (a1 == -1) {
         t.answer1 = a2 + QStringLiteral("-y");
@@ -28,7 +31,7 @@ void writeFreeSecondTerm(const ExprSumTarget& t, const QString& a2, int a, int a
         t.answer2 = CStr(a1) + y + a2;
     } else if (a1 == 1) {
         t.answer1 = a2 + QStringLiteral("+y");
-        t.answer2 = y + a2;
+        t.answer2 = (keepPlusOfUnitY ? QStringLiteral("+y") : y) + a2;
     } else if (a1 == 0) {
         t.answer1 = a == 0 ? QStringLiteral("0") : a2;
         t.answer2 = t.answer1;
@@ -124,7 +127,7 @@ void writeLevel1Kind(Module1& m, const ExprSumTarget& t, Random& r, int kind) {
         m.A = m.e1 + m.f1;
         m.A1 = m.j1 - m.g1;
         m.A2 = signedAnswerPiece(m.A, x);
-        writeFreeSecondTerm(t, m.A2, m.A, m.A1);
+        writeFreeSecondTerm(t, m.A2, m.A, m.A1, false);
         break;
     case 3:
         m.w = 2;
@@ -132,7 +135,7 @@ void writeLevel1Kind(Module1& m, const ExprSumTarget& t, Random& r, int kind) {
         m.A = m.e1 - m.f1;
         m.A1 = m.g1 - m.j1;
         m.A2 = signedAnswerPiece(m.A, x);
-        writeFreeSecondTerm(t, m.A2, m.A, m.A1);
+        writeFreeSecondTerm(t, m.A2, m.A, m.A1, t.testPaper());
         break;
     case 4:
         m.w = 1;
@@ -167,7 +170,8 @@ void writeLevel1Kind(Module1& m, const ExprSumTarget& t, Random& r, int kind) {
                                      + ReplaceAll(thirdText, QStringLiteral("-"),
                                                   QStringLiteral(" -"));
         m.A = m.e1 + m.f1 + third;
-        m.w = threeTermLessonPage(m.e1, m.f1, third, m.A);
+        if (!t.testPaper()) // a test paper leaves the lesson page as it was
+            m.w = threeTermLessonPage(m.e1, m.f1, third, m.A);
         t.answer1 = singleAnswerTerm(m.A, x);
         t.answer2 = t.answer1;
         break;
@@ -199,7 +203,7 @@ void writeLevel1Kind(Module1& m, const ExprSumTarget& t, Random& r, int kind) {
         m.A = m.e1 - m.f1;
         m.A1 = m.g1 - m.j1;
         m.A2 = signedAnswerPiece(m.A, xSquared);
-        writeFreeSecondTerm(t, m.A2, m.A, m.A1);
+        writeFreeSecondTerm(t, m.A2, m.A, m.A1, t.testPaper());
         break;
     default:
         break;

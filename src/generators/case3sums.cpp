@@ -174,8 +174,9 @@ void kind4(Module1& m, const ExprSumTarget& t) {
     if (m.g1 > 0 && m.f1 > 0)
         m.f1 = -m.f1;
 
-    // A bracket that opens with -d keeps a blank before the sign.
-    m.es = m.e1 == -1 ? QStringLiteral(" -d") : leadingTerm(m.e1, QStringLiteral("d"));
+    // In practice a bracket that opens with -d keeps a blank before the sign.
+    m.es = m.e1 == -1 && !t.testPaper() ? QStringLiteral(" -d")
+                                        : leadingTerm(m.e1, QStringLiteral("d"));
     m.fs = spacedTerm(m.f1, QStringLiteral("e"));
     m.gs = spacedNumber(m.g1, QStringLiteral("d"));
     int m1 = roundDraw(15, 2);
@@ -200,7 +201,8 @@ void kind5(Module1& m, const ExprSumTarget& t) {
         m.f1 = -m.f1;
     factorNudge(m.e1, m.f1);
     factorNudge(m.g1, m.j1);
-    if (coinAboveHalf(m.h))
+    // Practice tosses a second coin on f1 here; either way f1 ends negative.
+    if (!t.testPaper() && coinAboveHalf(m.h))
         m.f1 = -m.f1;
     if (m.g1 > 0 && m.f1 > 0)
         m.f1 = -m.f1;
@@ -337,7 +339,10 @@ void twoBrackets(Module1& m, const ExprSumTarget& t, bool multipliersInX) {
         m.k1 = -m.k1;
     m.ks = spacedTerm(m.k1, outer);
     const int m1 = roundDraw(3, 1);
-    const QString ms = m1 == 1 ? QStringLiteral(" ") + outer : CStr(m1) + outer;
+    // A multiplier of 1 is the bare letter; practice puts a blank before it.
+    const QString ms = m1 != 1         ? CStr(m1) + outer
+                       : t.testPaper() ? outer
+                                       : QStringLiteral(" ") + outer;
 
     m.w = multipliersInX ? 12 : 9;
     t.question = ms + QStringLiteral("(") + m.es + m.fs + QStringLiteral(")") + m.ks

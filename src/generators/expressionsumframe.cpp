@@ -7,12 +7,12 @@
 namespace tq {
 
 ExprSumTarget ExprSumTarget::practice(Module1& m) {
-    return {m.slot(m.N).Q, m.Ans1, m.Ans2};
+    return {m.slot(m.N).Q, m.Ans1, m.Ans2, ExprSumStyle::Practice};
 }
 
 ExprSumTarget ExprSumTarget::testPaper(Module1& m) {
     SumSlot& s = m.slot(m.N);
-    return {s.Q, s.Ans10, s.Ans20};
+    return {s.Q, s.Ans10, s.Ans20, ExprSumStyle::TestPaper};
 }
 
 double DrawSpan::draw() const { return Rnd() * span + base; }

@@ -14,6 +14,11 @@ namespace tq {
 
 class Module1;
 
+// The two families of expression sums: the practice window's and the test paper's.
+// They are the same sums but for a few spellings and one coin, which the kinds look up
+// here.
+enum class ExprSumStyle { Practice, TestPaper };
+
 // Where one generated expression sum goes.  Practice keeps the two accepted answers of
 // the current sum in Module1.Ans1/Ans2; a test paper keeps them with the sum, in the
 // slot's Ans10/Ans20.  The question always goes to slot N's Q.
@@ -21,6 +26,9 @@ struct ExprSumTarget {
     QString& question;
     QString& answer1;
     QString& answer2;
+    ExprSumStyle style = ExprSumStyle::Practice;
+
+    bool testPaper() const { return style == ExprSumStyle::TestPaper; }
 
     static ExprSumTarget practice(Module1& m);
     static ExprSumTarget testPaper(Module1& m);
