@@ -376,6 +376,52 @@ private slots:
     void negativeTermChains() {
         replay([](Random& r, bool) { return DrawL8Case6NegSum(r); });
     }
+
+    // The bounds of every draw, where they depend on earlier draws or on the topic.
+    void drawBounds_data() {
+        QTest::addColumn<int>("generator");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("bounds");
+        QTest::newRow("M1 divisor below the sum") << 1 << false << QList<int>{a, 14, 0, 5, 3, 6}
+                                                  << "97..122 0..20 0..20 1..15 1..15 1..7";
+        QTest::newRow("M1 with negative indices") << 1 << true << QList<int>{a, 14, 4, 4, 1, 2, 2, 2, 1}
+                                                  << "97..122 0..20 0..20 1..15 1..2 1..15 1..2 1..15 1..2";
+        QTest::newRow("M4 second letter's indices drawn again")
+            << 1 << false << QList<int>{99, 20, 10, 7, 5, 3, 3, 2, 1, 9, 4, 9}
+            << "97..122 0..20 0..20 1..15 1..15 1..11 1..5 1..5 1..5 0..20 1..13 5..15";
+        QTest::newRow("D3 dividend above the divisors") << 1 << false << QList<int>{a, 7, 11, 1, 2, 6}
+                                                        << "97..122 0..20 0..20 1..13 1..14 1..15";
+        QTest::newRow("level 2 coefficient by power") << 2 << false << QList<int>{a, 0, 2, 5, 3, 6, 2, 3}
+                                                      << "97..122 0..20 2..15 2..5 2..3 0..10 1..2 2..3";
+        QTest::newRow("level 2 negative variant") << 2 << true << QList<int>{a, 0, 5, 2, 2, 7, 5, 1, 2, 2}
+                                                  << "97..122 0..20 2..15 1..2 2..5 2..12 0..10 1..2 2..5 2..10";
+        QTest::newRow("one-letter chain multiplier by signed index")
+            << 4 << true << QList<int>{99, 5, 2, 1, 3, 2, 2, 1, 3, 2, 1, 2, 3, 2, 2}
+            << "97..122 0..10 2..5 1..2 2..4 2..4 2..11 1..2 1..3 1..2 1..3 2..5 2..5 1..2 2..3";
+        QTest::newRow("term chain divisor indices") << 6 << false << QList<int>{a, 5, 2, 5, 4, 3, 9, 1, 2, 2, 6}
+                                                    << "97..122 0..10 1..13 3..15 1..15 0..15 0..15 0..15 0..12 1..5 1..10";
+    }
+    void drawBounds() {
+        QFETCH(int, generator);
+        QFETCH(bool, negative);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, bounds);
+        ScriptedRandomSource script(draws);
+        {
+            ScopedRandomSource use(script);
+            Random r;
+            switch (generator) {
+            case 1: DrawL8Case1Sum(r, negative); break;
+            case 2: DrawL8Case2Sum(r, negative); break;
+            case 4: DrawL8Case4Sum(r, negative); break;
+            default: DrawL8Case6Sum(r); break;
+            }
+        }
+        QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(script.askedBounds().join(u' '), bounds);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestIndicesExamples)
