@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace tq {
+
+// Where MsgBox and Beep go.  The program shows a modal message box and sounds the
+// system's beep; a test installs a recorder so that nothing blocks.  File, print and
+// page-setup dialogs are meant to join this interface.
+class AlertSink {
+public:
+    virtual ~AlertSink() = default;
+    virtual void msgBox(const QString& text) = 0;
+    virtual void beep() = 0;
+};
+
+// The sink in force (never null).
+AlertSink& alertSink();
+// Installs `sink` (not owned); nullptr restores the message box and the beep.
+void setAlertSink(AlertSink* sink);
+
+// Swaps a sink in for the lifetime of the guard.
+class ScopedAlertSink {
+public:
+    explicit ScopedAlertSink(AlertSink& sink);
+    ~ScopedAlertSink();
+    ScopedAlertSink(const ScopedAlertSink&) = delete;
+    ScopedAlertSink& operator=(const ScopedAlertSink&) = delete;
+
+private:
+    AlertSink* m_previous;
+};
+
+} // namespace tq

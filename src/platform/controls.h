@@ -1,0 +1,20 @@
+#pragma once
+
+// Every control kind, for windows that use several.
+#include "platform/canvas.h"
+#include "platform/checkbox.h"
+#include "platform/control.h"
+#include "platform/imagewell.h"
+#include "platform/line.h"
+#include "platform/popupmenu.h"
+#include "platform/pushbutton.h"
+#include "platform/radiobutton.h"
+#include "platform/rectangle.h"
+#include "platform/scrollbar.h"
+#include "platform/separator.h"
+#include "platform/statictext.h"
+#include "platform/tabpanel.h"
+#include "platform/textarea.h"
+#include "platform/textfield.h"
+#include "platform/timer.h"
+#include "platform/updownarrows.h"

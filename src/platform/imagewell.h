@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QImage>
+
+namespace tq {
+
+class PaintedWidget;
+
+// A well that shows one picture, centred in its box.  Wells are often members of a control
+// array, found by their name and Index.
+class ImageWell : public Control {
+    Q_OBJECT
+
+public:
+    ImageWell(Window& window, const ControlSettings& settings);
+
+    QImage Image() const { return m_image; }
+    void SetImage(const QImage& picture);
+
+protected:
+    void applySettings(const ControlSettings& settings) override;
+    bool wantsTabFocus() const override { return false; }
+
+private:
+    void paint(QPainter& painter);
+
+    PaintedWidget* m_well;
+    QImage m_image;
+};
+
+} // namespace tq

@@ -1,0 +1,61 @@
+#include "platform/popupmenu.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace tq {
+
+PopupMenu::PopupMenu(Window& window, const ControlSettings& settings)
+    : Control(window, settings), m_combo(new QComboBox(surface())) {
+    m_combo->setAttribute(Qt::WA_Hover, true);
+    connect(m_combo, &QComboBox::currentIndexChanged, this,
+            [this] { raise(ControlEvent::Change); });
+    setWidget(m_combo);
+}
+
+void PopupMenu::applySettings(const ControlSettings& s) {
+    const QSignalBlocker quiet(m_combo);
+    m_combo->clear();
+    m_combo->addItems(s.Items);
+    m_combo->setCurrentIndex(s.ListIndex);
+}
+
+int PopupMenu::ListIndex() const { return m_combo->currentIndex(); }
+
+void PopupMenu::SetListIndex(int index) {
+    m_combo->setCurrentIndex(index >= 0 && index < m_combo->count() ? index : -1);
+}
+
+int PopupMenu::ListCount() const { return m_combo->count(); }
+
+QString PopupMenu::List(int row) const { return m_combo->itemText(row); }
+
+void PopupMenu::AddRow(const QString& text) {
+    // Adding the first row chooses it in Qt; the list keeps "no row chosen" instead.
+    const int before = m_combo->currentIndex();
+    {
+        const QSignalBlocker quiet(m_combo);
+        m_combo->addItem(text);
+        m_combo->setCurrentIndex(before);
+    }
+}
+
+void PopupMenu::DeleteAllRows() {
+    const bool hadChoice = m_combo->currentIndex() >= 0;
+    {
+        const QSignalBlocker quiet(m_combo);
+        m_combo->clear();
+    }
+    if (hadChoice)
+        raise(ControlEvent::Change);
+}
+
+QString PopupMenu::Text() const { return m_combo->currentIndex() >= 0 ? m_combo->currentText() : QString(); }
+
+void PopupMenu::SetText(const QString& text) { SetListIndex(m_combo->findText(text)); }
+
+bool PopupMenu::supportsEvent(ControlEvent event) const {
+    return event == ControlEvent::Change || Control::supportsEvent(event);
+}
+
+} // namespace tq

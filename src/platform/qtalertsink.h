@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/alertsink.h"
+
+namespace tq {
+
+// The real alerts: a modal message box over the active window, and the system beep.
+class QtAlertSink final : public AlertSink {
+public:
+    void msgBox(const QString& text) override;
+    void beep() override;
+};
+
+} // namespace tq

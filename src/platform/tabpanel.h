@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QStringList>
+
+class QTabWidget;
+
+namespace tq {
+
+// A panel of tabs.  Controls placed on its N-th tab (TabPanelIndex N, counted from 1) are
+// on the screen only while that tab is in front; Value is the front tab, counted from 0.
+class TabPanel : public Control {
+    Q_OBJECT
+
+public:
+    TabPanel(Window& window, const ControlSettings& settings);
+
+    int Value() const;
+    void SetValue(int tab);
+    int TabCount() const;
+    QString Caption(int tab) const;
+
+    bool supportsEvent(ControlEvent event) const override;
+    QTabWidget* tabWidget() const { return m_tabs; }
+
+protected:
+    void applySettings(const ControlSettings& settings) override;
+
+private:
+    void frontTabChanged();
+
+    QTabWidget* m_tabs;
+};
+
+} // namespace tq

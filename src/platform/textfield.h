@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <optional>
+
+class QLineEdit;
+
+namespace tq {
+
+// A one-line text field.  Setting Text from code raises TextChange at once, nested in the
+// assignment, as typing does (only when the text changes).  LimitText bounds what the
+// user can type; text set from code is kept whole.
+class TextField : public Control {
+    Q_OBJECT
+
+public:
+    TextField(Window& window, const ControlSettings& settings);
+
+    QString Text() const override;
+    void SetText(const QString& text) override;
+    int LimitText() const { return m_limit; }
+    void SetLimitText(int characters) { m_limit = characters; }
+    bool ReadOnly() const;
+    void SetReadOnly(bool on);
+    int TextAlign() const { return m_align; }
+    void SetTextAlign(int align);
+    std::optional<QColor> BackColor() const { return m_back; }
+    void SetBackColor(std::optional<QColor> color);
+
+    // Selection, by 0-based character position.
+    int SelStart() const;
+    void SetSelStart(int position);
+    int SelLength() const;
+    void SetSelLength(int length);
+    QString SelText() const;
+
+    bool supportsEvent(ControlEvent event) const override;
+    QLineEdit* lineEdit() const { return m_edit; }
+
+protected:
+    void applySettings(const ControlSettings& settings) override;
+    void applyColors() override;
+
+private:
+    QLineEdit* m_edit;
+    int m_limit = 0;
+    int m_acceptedLength = 0;
+    int m_align = 0;
+    std::optional<QColor> m_back;
+};
+
+} // namespace tq

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/control.h"
+
+class QTimer;
+
+namespace tq {
+
+// A timer of a window.  Mode 0 is off, 1 fires once, 2 fires every Period milliseconds.
+// The first Action comes one Period after Mode was set; a Period set inside Action is the
+// wait until the next one.  It runs while its window is hidden and ends with it.
+class Timer : public Control {
+    Q_OBJECT
+
+public:
+    Timer(Window& window, const ControlSettings& settings);
+
+    static constexpr int ModeOff = 0;
+    static constexpr int ModeSingle = 1;
+    static constexpr int ModeMultiple = 2;
+
+    int Mode() const { return m_mode; }
+    void SetMode(int mode);
+    int Period() const { return m_period; }
+    void SetPeriod(int milliseconds);
+    // Starts the wait for the next Action afresh.
+    void Reset();
+
+    bool supportsEvent(ControlEvent event) const override;
+    void windowClosing() override;
+    bool isRunning() const;
+
+protected:
+    void applySettings(const ControlSettings& settings) override;
+
+private:
+    void fire();
+    void arm();
+
+    QTimer* m_timer;
+    int m_mode = ModeOff;
+    int m_period = 1000;
+    bool m_inAction = false;
+    bool m_closed = false;
+};
+
+} // namespace tq
