@@ -40,7 +40,8 @@ std::optional<Topic> topicFromArgument(const QString& a) {
 
 // One output line: the question, then each accepted answer, then the lesson code.
 QByteArray sumLine(const Module1& m, Topic topic) {
-    QStringList fields{m.slot(m.N).Q};
+    // A fraction sum keeps its operator in Q and the whole question in Q1.
+    QStringList fields{topic == Topic::Fractions ? m.slot(m.N).Q1 : m.slot(m.N).Q};
     fields += practiceAnswers(m, topic);
     fields << Str(m.w);
     return fields.join(u'\t').toUtf8() + '\n';

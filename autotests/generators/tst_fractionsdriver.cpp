@@ -1,6 +1,7 @@
 #include "generators/fractiontestsupport.h"
 
 #include "generators/getsumsafractions.h"
+#include "generators/practicesums.h"
 #include "platform/scriptedrandomsource.h"
 #include "state/module1.h"
 
@@ -149,8 +150,44 @@ private slots:
         QCOMPARE(m.slot(2).Q1, QStringLiteral("1/2a\u20133/4a"));
     }
 
+    // The practice driver of every topic hands fraction sums to this driver, on the
+    // window's canvas when given one, and lists their accepted spellings in order.
+    void practiceDriverDrawsFractions_data() {
+        QTest::addColumn<bool>("withCanvas");
+        QTest::addColumn<QList<int>>("script");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("on the question canvas, eight spellings")
+            << true << (QList<int>{3} + kEightForms)
+            << QStringList{"2(4x-5)/3(x-3)(3x-2)", "2(4x-5)/3(3x-2)(x-3)", "2(4x-5)/3(3-x)(2-3x)",
+                           "2(4x-5)/3(2-3x)(3-x)", "2(5-4x)/3(3-x)(3x-2)", "2(5-4x)/3(3x-2)(3-x)",
+                           "2(5-4x)/3(x-3)(2-3x)", "2(5-4x)/3(2-3x)(x-3)"};
+        QTest::newRow("without a canvas, two spellings")
+            << false << (QList<int>{1} + kNegativeSimple) << QStringList{"-/1/4a", "-1/4a"};
+    }
+    void practiceDriverDrawsFractions() {
+        QFETCH(bool, withCanvas);
+        QFETCH(QList<int>, script);
+        QFETCH(QStringList, answers);
+        Module1 m;
+        m.Level = 1;
+        m.N = 1;
+        ScriptedRandomSource source(script);
+        ScopedRandomSource scoped(source);
+        PracticeOptions options;
+        if (withCanvas)
+            options.measurer = &m_canvas;
+        m_canvas.TextFont = QStringLiteral("System");
+        QVERIFY(drawPracticeSum(m, Topic::Fractions, options));
+        QCOMPARE(source.remaining(), 0);
+        QCOMPARE(practiceAnswers(m, Topic::Fractions), answers);
+        QCOMPARE(m_canvas.TextFont, withCanvas ? QStringLiteral("Helvetica") : QStringLiteral("System"));
+        const QStringList faults = fractest::SumFaults(m.slot(1), m.w, m_canvas);
+        if (withCanvas)
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
     // With no new question to be found the driver stops and says so, instead of drawing
-    // for ever.
+    // for ever, and leaves no half-accepted sum in the slot.
     void givesUpAfterItsBound() {
         Module1 m;
         m.Level = 1;
@@ -161,9 +198,10 @@ private slots:
         QVERIFY(!draw(m, one + one + one, source, 3));
         QCOMPARE(source.remaining(), 0);
         QVERIFY(source.faults().isEmpty());
-        QCOMPARE(m.Flag, 0);
-        // The slot holds a complete sum all the same.
-        QCOMPARE(m.slot(2).An1, QStringLiteral("5a/6"));
+        QCOMPARE(m.Flag, 1);
+        QVERIFY(m.slot(2).Q1.isEmpty());
+        for (int k = 1; k <= 8; ++k)
+            QVERIFY(m.slot(2).An(k).isEmpty());
     }
 };
 

@@ -237,7 +237,6 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::newRow("expressions, no level chosen") << int(Topic::Expressions) << 0;
         QTest::newRow("expressions, level 4") << int(Topic::Expressions) << 4;
-        QTest::newRow("fractions, not handled here") << int(Topic::Fractions) << 1;
         QTest::newRow("indices, not handled here") << int(Topic::IndicesNegative) << 1;
     }
     void nothingDrawnWithoutALevelOrTopic() {

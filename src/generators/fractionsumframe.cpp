@@ -2,10 +2,14 @@
 
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
+#include "platform/recordinggraphicsbackend.h"
 #include "platform/text.h"
 #include "state/sumslot.h"
 
+#include <QGuiApplication>
+
 #include <cstdlib>
+#include <memory>
 
 namespace tq::fractionframe {
 
@@ -125,6 +129,19 @@ void PadDisplayCopies(SumSlot& s, Graphics& measurer) {
     measurer.TextFont = QStringLiteral("Helvetica");
     measurer.TextSize = 12;
     PadToWidth(s.Ans11, s.Ans22, measurer);
+}
+
+Graphics& StandaloneMeasurer() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        static Graphics realFonts(nullptr);
+        return realFonts;
+    }
+    static Graphics fixedWidths = [] {
+        auto backend = std::make_shared<RecordingGraphicsBackend>();
+        backend->setFixedMetrics(7);
+        return Graphics(backend);
+    }();
+    return fixedWidths;
 }
 
 void ArrangeQuestion(SumSlot& s, Random& r) {

@@ -74,6 +74,11 @@ void PadToWidth(QString& top, const QString& bottom, Graphics& measurer);
 // measurer at "Helvetica" 12, not bold.
 void PadDisplayCopies(SumSlot& s, Graphics& measurer);
 
+// A measurer for callers that have no question canvas at hand (the benchmark, tests):
+// the real fonts while the program's windows exist, else a fixed width per character, since
+// fonts cannot be measured without them and nothing is shown anyway.
+Graphics& StandaloneMeasurer();
+
 // The product frame's display arrangement: an order draw chooses which stored fraction is
 // shown first, and for a division the fraction shown second is the other stored one turned
 // over.  Writes Af1, Af2, Cf1, Cf2 and Q1 (before any padding).

@@ -4,6 +4,7 @@
 #include "generators/level1sums.h"
 #include "generators/level1sums3.h"
 #include "generators/level2sums.h"
+#include "generators/norepeatdraw.h"
 #include "platform/randomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
@@ -49,30 +50,22 @@ Generator ChooseGenerator(Module1& m, Random& r) {
     }
 }
 
-bool RepeatsEarlierSum(const Module1& m) {
-    const QString& question = m.slot(m.N).Q1;
-    for (int i = 1; i <= m.N - 1; ++i) {
-        if (TextEq(question, m.slot(i).Q1))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool GetSumsAFractions(Module1& m, Graphics& measurer, int maxDraws) {
     Random r;
-    for (int draw = 1; draw <= maxDraws; ++draw) {
+    SumSlot& slot = m.slot(m.N);
+    const auto drawOnce = [&] {
         const Generator generate = ChooseGenerator(m, r);
-        // The generators clear the slot themselves; doing it here as well keeps the rule
-        // in one obvious place for whoever adds a generator that forgets.
-        fractionframe::ClearFractionSumFields(m.slot(m.N));
+        // Every draw starts from an empty slot: a thrown-away draw must not leave an
+        // accepted spelling, a sign marker or a letter for the sum that replaces it.
+        fractionframe::ClearFractionSumFields(slot);
         generate(m, measurer);
-        m.Flag = RepeatsEarlierSum(m) ? 1 : 0;
-        if (m.Flag == 0)
-            return true;
-    }
-    m.Flag = 0;
+    };
+    // The original redrew without end; the bound lets the window say so instead.
+    if (drawUntilNew(m, drawOnce, maxDraws, RejectedPieces::Markers, &SumSlot::Q1))
+        return true;
+    fractionframe::ClearFractionSumFields(slot);
     return false;
 }
 

@@ -12,10 +12,10 @@ inline constexpr int kMaxFractionDraws = 10000;
 // Draws the next practice sum of "Algebraic Fractions" into slot `m.N`: the generator is
 // chosen by `m.Level` (level 1: the three adding kinds; level 2: the five multiplying and
 // dividing kinds; otherwise all eight, weighted), `m.NQ` is set (12, 15, 12), and the
-// draw is made again while its one-line question repeats one of slots 1..N-1 (letter
+// draw is made again while its one-line question Q1 repeats one of slots 1..N-1 (letter
 // case ignored).  Every draw starts from a slot emptied of every field a generator writes.
-// Returns false when `maxDraws` draws found no new question; the slot then holds the last
-// (repeated) draw.  `m.Flag` is 0 on return.
+// Returns true with `m.Flag` 0.  Returns false when `maxDraws` draws found no new
+// question: `m.Flag` is then 1 and the slot's fraction fields are empty.
 bool GetSumsAFractions(Module1& m, Graphics& measurer, int maxDraws = kMaxFractionDraws);
 
 } // namespace tq

@@ -12,10 +12,10 @@ QString respaceExpressionQuestion(const QString& question) {
     return ReplaceAll(q, QStringLiteral("-"), QStringLiteral("\u2013"));
 }
 
-bool repeatsEarlierQuestion(const Module1& m) {
-    const QString& q = m.slot(m.N).Q;
+bool repeatsEarlierQuestion(const Module1& m, QString SumSlot::*question) {
+    const QString& q = m.slot(m.N).*question;
     for (int i = 1; i < m.N; ++i) {
-        if (TextEq(q, m.slot(i).Q))
+        if (TextEq(q, m.slot(i).*question))
             return true;
     }
     return false;
@@ -38,10 +38,10 @@ void wipeRejected(SumSlot& s, RejectedPieces wipe) {
 } // namespace
 
 bool drawUntilNew(Module1& m, const std::function<void()>& drawOnce, int maxDraws,
-                  RejectedPieces wipe) {
+                  RejectedPieces wipe, QString SumSlot::*question) {
     for (int draws = 0; draws < maxDraws; ++draws) {
         drawOnce();
-        if (!repeatsEarlierQuestion(m)) {
+        if (!repeatsEarlierQuestion(m, question)) {
             m.Flag = 0;
             return true;
         }

@@ -3,7 +3,10 @@
 #include "generators/case1sums.h"
 #include "generators/case2sums.h"
 #include "generators/case3sums.h"
+#include "generators/fractionsumframe.h"
+#include "generators/getsumsafractions.h"
 #include "generators/norepeatdraw.h"
+#include "platform/graphics.h"
 #include "platform/randomsource.h"
 #include "state/module1.h"
 
@@ -49,6 +52,12 @@ bool drawExpressionSum(Module1& m, const PracticeOptions& options) {
     return true;
 }
 
+bool drawFractionSum(Module1& m, const PracticeOptions& options) {
+    Graphics& measurer =
+        options.measurer ? *options.measurer : fractionframe::StandaloneMeasurer();
+    return GetSumsAFractions(m, measurer, options.maxDraws);
+}
+
 } // namespace
 
 QString dropLeadingPlus(const QString& answer) {
@@ -60,6 +69,7 @@ bool drawPracticeSum(Module1& m, Topic topic, const PracticeOptions& options) {
     case Topic::Expressions:
         return drawExpressionSum(m, options);
     case Topic::Fractions:
+        return drawFractionSum(m, options);
     case Topic::IndicesPositive:
     case Topic::IndicesNegative:
         // Their drivers are not written yet.
@@ -72,7 +82,14 @@ QStringList practiceAnswers(const Module1& m, Topic topic) {
     switch (topic) {
     case Topic::Expressions:
         return {m.Ans1, m.Ans2};
-    case Topic::Fractions:
+    case Topic::Fractions: {
+        // An1 to An8 of the sum, the forms a kind does not use left out.
+        QStringList forms;
+        for (int k = 1; k <= 8; ++k)
+            if (!m.slot(m.N).An(k).isEmpty())
+                forms << m.slot(m.N).An(k);
+        return forms;
+    }
     case Topic::IndicesPositive:
     case Topic::IndicesNegative:
         return {};

@@ -6,6 +6,7 @@
 
 namespace tq {
 
+class Graphics;
 class Module1;
 
 // The practice topics, in the order of the practice window's topic list.
@@ -20,6 +21,10 @@ struct PracticeOptions {
     // Cuts slot N's display line into its pieces, measured on the caller's canvas; called
     // once the sum is final.  Left empty by callers that show nothing (tests, benchmark).
     std::function<void(Module1&, int slot)> displayPieces;
+    // The question canvas's graphics, on which fraction sums measure their display copies
+    // (and leave it at "Helvetica" 12, not bold).  Null: a stand-in surface (the real
+    // fonts while the windows exist, else fixed widths).
+    Graphics* measurer = nullptr;
 };
 
 // Draws the next practice sum of `topic` into slot Module1.N, which the caller has
