@@ -7,6 +7,9 @@
 #include "generators/fractionreader.h"
 
 #include "platform/graphics.h"
+#include "practice/afcleananstext.h"
+#include "practice/answernotationcheck.h"
+#include "practice/answerpreparation.h"
 #include "platform/recordinggraphicsbackend.h"
 #include "platform/text.h"
 #include "state/sumslot.h"
@@ -193,6 +196,35 @@ inline QStringList SumFaults(const tq::SumSlot& s, int w, tq::Graphics& measurer
     checkPadding("Ans11", s.Ans11, s.Ans22, "Helvetica", 12);
     measurer.TextFont = "Helvetica";
     measurer.TextSize = 12;
+    return faults;
+}
+
+// A pupil who types an accepted spelling exactly must get past the notation checks, and
+// the fraction normaliser must bring it to one of the sum's accepted spellings.
+inline QStringList TypingFaults(const tq::SumSlot& s) {
+    QStringList faults;
+    QStringList forms;
+    for (int k = 1; k <= 8; ++k)
+        if (!s.An(k).isEmpty())
+            forms << s.An(k);
+    for (int k = 1; k <= 8; ++k) {
+        const QString form = s.An(k);
+        if (form.isEmpty())
+            continue;
+        const tq::PreparedAnswer prepared =
+            tq::AnswerPreparation::prepare(form, tq::TopicIndex::Fractions);
+        const tq::NotationResult notation =
+            tq::AnswerNotationCheck::check(prepared, tq::TopicIndex::Fractions);
+        if (!notation.passed) {
+            faults << QStringLiteral("An%1 \"%2\" is refused: %3 [Q1 \"%4\"]")
+                          .arg(k).arg(form, notation.message, s.Q1);
+            continue;
+        }
+        const QString normalised = tq::AFcleanAnsText(prepared.Y2, s.Vr1, s.Vr2, s.Vr3);
+        if (!forms.contains(normalised))
+            faults << QStringLiteral("An%1 \"%2\" is normalised to \"%3\", no accepted spelling [Q1 \"%4\"]")
+                          .arg(k).arg(form, normalised, s.Q1);
+    }
     return faults;
 }
 

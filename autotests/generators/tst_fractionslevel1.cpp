@@ -42,7 +42,7 @@ private:
                                          it.value().toString())));
         if (expectedW != 0)
             QCOMPARE(m.w, expectedW);
-        const QStringList faults = fractest::SumFaults(s, m.w, canvas);
+        const QStringList faults = fractest::SumFaults(s, m.w, canvas) + fractest::TypingFaults(s);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         // The measurer is left as the question canvas expects it.
         QCOMPARE(canvas.TextFont, QStringLiteral("Helvetica"));
@@ -248,6 +248,13 @@ private slots:
             << QList<int>{120, 2, 5, 5, 5, 1, 2, 1, 0, 1}
             << QVariantMap{{"As1", "5x - 6"}, {"As2", "5"}};
     }
+    // The spelling that is no longer stored: a pupil typing it is refused by the notation
+    // checks, so it could never have been marked right.
+    void signOverAnEmptyBarCannotBeTyped() {
+        const PreparedAnswer prepared = AnswerPreparation::prepare("-/2x+1", TopicIndex::Fractions);
+        QVERIFY(!AnswerNotationCheck::check(prepared, TopicIndex::Fractions).passed);
+    }
+
     void twoTermDenominators() {
         QFETCH(QList<int>, script);
         replay(&Level1Sums3, script[1] == 1 ? 103 : 104);

@@ -40,7 +40,7 @@ private:
                                     .arg(it.key(), fractest::FieldText(s, it.key()),
                                          it.value().toString())));
         QCOMPARE(m.w, page);
-        const QStringList faults = fractest::SumFaults(s, m.w, canvas);
+        const QStringList faults = fractest::SumFaults(s, m.w, canvas) + fractest::TypingFaults(s);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QCOMPARE(canvas.TextFont, QStringLiteral("Helvetica"));
         QCOMPARE(canvas.TextSize, 12);

@@ -5,6 +5,7 @@
 #include "generators/level1sums3.h"
 #include "generators/level2sums.h"
 #include "platform/seededrandomsource.h"
+#include "practice/answercheck.h"
 #include "state/module1.h"
 
 #include <QSet>
@@ -190,6 +191,7 @@ private slots:
             generate(m, canvas);
             const SumSlot& s = m.slot(1);
             faults << SumFaults(s, m.w, canvas);
+            faults << TypingFaults(s);
             try {
                 faults << RangeFaults(s, m.w);
             } catch (const ReadError& e) {
@@ -229,6 +231,14 @@ private slots:
             questions.insert(s.Q1.toLower());
             pages.insert(m.w);
             faults << SumFaults(s, m.w, canvas);
+            // The pupil types the first spelling and presses OK: marked right.
+            OkPressInput press;
+            press.answerText = s.An1;
+            press.topic = TopicIndex::Fractions;
+            const OkPressResult result = AnswerCheck::OKButton_Action(m, press);
+            if (result.verdict != OkVerdict::Right)
+                faults << QStringLiteral("typing \"%1\" for \"%2\" is not marked right: %3")
+                              .arg(s.An1, s.Q1, result.statusText);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         // Each level draws only its own kinds, and over 200 sums all of them.
