@@ -40,26 +40,37 @@ private:
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    // Every value of the kind draw at every level, and the generator it calls (told by
+    // the lesson page the sum sets).
     void levelChoosesGenerators_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<QList<int>>("script");
         QTest::addColumn<QString>("kindBounds");
         QTest::addColumn<int>("nq");
         QTest::addColumn<int>("page");
-        QTest::newRow("level 1, draw 1: simple fractions")
-            << 1 << (QList<int>{1} + kPositiveSimple) << "1..3" << 12 << 101;
-        QTest::newRow("level 1, draw 3: two-term denominators")
-            << 1 << (QList<int>{3} + kEightForms) << "1..3" << 12 << 103;
-        QTest::newRow("level 2, draw 1: products") << 2 << (QList<int>{1} + kProduct) << "1..5" << 15 << 105;
-        QTest::newRow("level 2, draw 4: opposite signs")
-            << 2 << (QList<int>{4} + kOppositeSigns) << "1..5" << 15 << 109;
-        QTest::newRow("level 3, draw 2 is the second adding kind")
-            << 3 << (QList<int>{2, 120, 1, 1, 2, 1, 1, 3, 1, 1, 1}) << "1..11" << 12 << 102;
-        QTest::newRow("level 3, draw 4 is the third adding kind")
-            << 3 << (QList<int>{4} + kEightForms) << "1..11" << 12 << 103;
-        QTest::newRow("level 3, draw 5 is products") << 3 << (QList<int>{5} + kProduct) << "1..11" << 12 << 105;
-        QTest::newRow("level 3, draw 9 is opposite signs")
-            << 3 << (QList<int>{9} + kOppositeSigns) << "1..11" << 12 << 109;
+        const QList<int> twoTermNumerators{120, 1, 1, 2, 1, 1, 3, 1, 1, 1};
+        const QList<int> quotient{97, 2, 3, 8, 5, 1};
+        const QList<int> twoTermFactor{97, 1, 1, 2, 3, 5, 4, 3, 6, 1, 0, 0};
+        const QList<int> cancelling{97, 1, 5, 8, 3, 9, 3, 10, 7, 0, 0, 0, 2, 0};
+        const QList<QPair<QList<int>, int>> kinds{
+            {kPositiveSimple, 101}, {twoTermNumerators, 102}, {kEightForms, 103},
+            {kProduct, 105},        {quotient, 106},          {twoTermFactor, 107},
+            {kOppositeSigns, 109},  {cancelling, 111}};
+        for (int draw = 1; draw <= 3; ++draw)
+            QTest::addRow("level 1, draw %d", draw)
+                << 1 << (QList<int>{draw} + kinds[draw - 1].first) << "1..3" << 12
+                << kinds[draw - 1].second;
+        for (int draw = 1; draw <= 5; ++draw)
+            QTest::addRow("level 2, draw %d", draw)
+                << 2 << (QList<int>{draw} + kinds[draw + 2].first) << "1..5" << 15
+                << kinds[draw + 2].second;
+        // Miscellaneous: the third adding kind, the third and the fifth multiplying kinds
+        // take two draws each.
+        const int level3Kind[11] = {0, 1, 2, 2, 3, 4, 5, 5, 6, 7, 7};
+        for (int draw = 1; draw <= 11; ++draw)
+            QTest::addRow("level 3, draw %d", draw)
+                << 3 << (QList<int>{draw} + kinds[level3Kind[draw - 1]].first) << "1..11" << 12
+                << kinds[level3Kind[draw - 1]].second;
     }
     void levelChoosesGenerators() {
         QFETCH(int, level);
