@@ -15,7 +15,7 @@ void FileTypes::_Initialize() {
     type->MacType = QStringLiteral("TQd");
     type->MacCreator = QStringLiteral("TQil");
     // The name the desktop knows the type by (data/termoquill-mime.xml).
-    type->MimeType = QStringLiteral("application/x-termoquill");
+    type->MimeType = QStringLiteral("application/x-termoquill-document");
     g_document = std::move(type);
 }
 
@@ -23,10 +23,6 @@ void FileTypes::release() { g_document.reset(); }
 
 bool FileTypes::initialised() { return bool(g_document); }
 
-const FileType& FileTypes::pTermoQuillDocument() {
-    if (!g_document)
-        _Initialize();
-    return *g_document;
-}
+const FileType* FileTypes::pTermoQuillDocument() { return g_document.get(); }
 
 } // namespace tq

@@ -4,17 +4,16 @@
 
 namespace tq {
 
-// The program's document file type, built once at start-up and released at shutdown.
-// The open and save dialogs offer documents of this type.
+// The program's document file type, built once at start-up, before any window, and
+// released at shutdown.  The open and save dialogs offer documents of this type.
 class FileTypes {
 public:
     // Builds the test-paper document type (calling it again rebuilds the same type).
     static void _Initialize();
     static void release();
     static bool initialised();
-    // The test-paper document type; built on first use if start-up has not done so, so
-    // that a dialog never goes without its filter.
-    static const FileType& pTermoQuillDocument();
+    // The test-paper document type; nullptr before _Initialize and after release.
+    static const FileType* pTermoQuillDocument();
 };
 
 } // namespace tq
