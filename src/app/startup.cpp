@@ -1,0 +1,123 @@
+#include "app/startup.h"
+
+#include "app/app.h"
+#include "app/menu.h"
+#include "platform/application.h"
+#include "platform/nilobjectexception.h"
+#include "platform/opendocumentevents.h"
+#include "platform/unhandledexception.h"
+#include "platform/windowregistry.h"
+#include "practice/window1.h"
+#include "state/filetypes.h"
+#include "state/module1.h"
+
+#include <QCoreApplication>
+
+namespace tq {
+
+Startup::Startup(Observer observer) : m_observer(std::move(observer)) {}
+
+Startup::~Startup() {
+    if (!m_finalised && (m_app || module1Exists() || Menu::exists()))
+        finalise();
+}
+
+void Startup::note(const QString& step) {
+    if (m_observer)
+        m_observer(step);
+}
+
+int Startup::run(const EventLoop& eventLoop) {
+    initialise();
+    int status = 1;
+    if (startUp())
+        status = runEventLoop(eventLoop);
+    finalise();
+    return status;
+}
+
+void Startup::initialise() {
+    m_finalised = false;
+    initialiseModule1();
+    note(QStringLiteral("initialise Module1"));
+}
+
+bool Startup::startUp() {
+    try {
+        _InitFileTypes();
+        _NewAppInstance();
+        _ApplicationAddMenuHandlers();
+        _MakeDefaultView();
+        return true;
+    } catch (...) {
+        note(QStringLiteral("start-up failed"));
+        RuntimeUnhandledException(std::current_exception());
+        return false;
+    }
+}
+
+void Startup::_InitFileTypes() {
+    FileTypes::_Initialize();
+    note(QStringLiteral("_InitFileTypes"));
+}
+
+void Startup::_NewAppInstance() {
+    m_app = std::make_unique<App>();
+    note(QStringLiteral("new App"));
+    Menu& menu = Menu::instance();
+    note(QStringLiteral("Menu"));
+    m_app->SetMenuBar(&menu);
+    note(QStringLiteral("App.MenuBar"));
+    RuntimeRegisterAppObject(m_app.get());
+    note(QStringLiteral("RuntimeRegisterAppObject"));
+    if (QCoreApplication* qapp = QCoreApplication::instance())
+        m_openDocuments = std::make_unique<OpenDocumentEvents>(
+            *qapp, [](const FolderItem& item) { App::instance().Event_OpenDocument(item); });
+}
+
+void Startup::_ApplicationAddMenuHandlers() {
+    for (const App::MenuBinding& row : App::menuBindings()) {
+        App& app = App::instance();
+        app._AddMenuHandler(QString::fromUtf8(row.itemName),
+                            [&app, handler = row.handler] { return (app.*handler)(); });
+        note(QStringLiteral("_AddMenuHandler ") + QString::fromUtf8(row.itemName));
+    }
+}
+
+void Startup::_MakeDefaultView() {
+    Window1::instance();
+    note(QStringLiteral("_MakeDefaultView"));
+}
+
+int Startup::runEventLoop(const EventLoop& eventLoop) {
+    note(QStringLiteral("event loop"));
+    try {
+        if (QCoreApplication* qapp = QCoreApplication::instance())
+            OpenDocumentEvents::PostCommandLineDocuments(*qapp);
+        if (eventLoop)
+            return eventLoop();
+        return QCoreApplication::exec();
+    } catch (...) {
+        RuntimeUnhandledException(std::current_exception());
+        return 1;
+    }
+}
+
+void Startup::finalise() {
+    // The framework's own objects: the windows that are still there, the document
+    // events and the application object.
+    WindowRegistry::discardAll();
+    m_openDocuments.reset();
+    RuntimeRegisterAppObject(nullptr);
+    m_app.reset();
+    note(QStringLiteral("release framework objects"));
+    Menu::release();
+    note(QStringLiteral("release Menu"));
+    releaseModule1();
+    note(QStringLiteral("release Module1"));
+    FileTypes::release();
+    note(QStringLiteral("release FileTypes"));
+    m_finalised = true;
+}
+
+} // namespace tq

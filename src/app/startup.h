@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace tq {
+
+class App;
+class OpenDocumentEvents;
+
+// The program's run from the moment the runtime is up (a QApplication exists) to its
+// exit status, in this order:
+//   initialisation  the state module with its fixed bounds;
+//   start-up        the document file type, the application object with its menu bar,
+//                   the menu handlers bound in binding order, the practice window;
+//   the event loop  until the application quits;
+//   finalisation    the framework's objects (windows, application object), the menu bar,
+//                   the state module, the document file type.
+// An exception that escapes start-up or the event loop goes to the handler of unhandled
+// exceptions; one from start-up skips the event loop; finalisation runs either way.
+//
+// Each step is told to `observer` (when given) as it is done, so that the order can be
+// checked; an observer that throws stands for a step that failed.
+class Startup {
+public:
+    using EventLoop = std::function<int()>;
+
+    using Observer = std::function<void(const QString& step)>;
+    explicit Startup(Observer observer = {});
+    ~Startup();
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    // The whole run; `eventLoop` is QApplication::exec unless a test gives its own.
+    int run(const EventLoop& eventLoop = {});
+
+    // The steps of run(), for tests that look between them.
+    void initialise();
+    // _Startup under the framework's initialisation; false when a step threw.
+    bool startUp();
+    int runEventLoop(const EventLoop& eventLoop = {});
+    void finalise();
+
+    // The start-up steps themselves, in their order.
+    void _InitFileTypes();
+    void _NewAppInstance();
+    void _ApplicationAddMenuHandlers();
+    void _MakeDefaultView();
+
+private:
+    void note(const QString& step);
+
+    Observer m_observer;
+    std::unique_ptr<App> m_app;
+    std::unique_ptr<OpenDocumentEvents> m_openDocuments;
+    bool m_finalised = false;
+};
+
+} // namespace tq

@@ -1,0 +1,9 @@
+#include "platform/applemenuitem.h"
+
+#include <QAction>
+
+namespace tq {
+
+AppleMenuItem::AppleMenuItem() { action()->setMenuRole(QAction::AboutRole); }
+
+} // namespace tq
