@@ -1,4 +1,5 @@
 #include "generators/indices/getsumsindices.h"
+#include "generators/practicesums.h"
 #include "generators/indices/indexsumrules.h"
 #include "generators/indices/l8case3negsums.h"
 #include "generators/indices/l8case3sums.h"
@@ -306,6 +307,60 @@ private slots:
             QCOMPARE(RedrawUntil(r, 0, 12, [](int v) { return v < 5; }), 4);
         }
         QCOMPARE(script.remaining(), 1);
+    }
+
+    // The practice driver takes the sign rule from the topic it is given, whatever the
+    // state module held before, and hands the one accepted answer to the checker.
+    void practiceDriverFollowsTheTopic_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("staleNveIndices");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("positive topic, stale 1") << int(Topic::IndicesPositive) << 1
+                                                 << QList<int>{a, 0, 4, 3, 5, 0} << "a^4 x a^3"
+                                                 << "a^7";
+        QTest::newRow("negative topic, stale 0") << int(Topic::IndicesNegative) << 0
+                                                 << QList<int>{a, 0, 4, 1, 4, 2, 7, 1, 2}
+                                                 << "a^4 x a^-4" << "1";
+    }
+    void practiceDriverFollowsTheTopic() {
+        QFETCH(int, topic);
+        QFETCH(int, staleNveIndices);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        auto m = freshModule();
+        m->Level = 1;
+        m->N = 1;
+        m->NveIndices = staleNveIndices;
+        ScriptedRandomSource script(draws);
+        {
+            ScopedRandomSource use(script);
+            QVERIFY(drawPracticeSum(*m, Topic(topic), PracticeOptions{}));
+        }
+        QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(m->slot(1).Q1, question);
+        QCOMPARE(practiceAnswers(*m, Topic(topic)), QStringList{answer});
+    }
+
+    void practiceDriverEmptiesTheSlotWhenNoNewSumTurnsUp() {
+        auto m = freshModule();
+        m->slot(1).Q = QStringLiteral("a^1 x a^1");
+        m->N = 2;
+        m->Level = 1;
+        PracticeOptions options;
+        options.maxDraws = 3;
+        StuckRandomSource stuck({}, StuckRandomSource::Then::Low);
+        {
+            ScopedRandomSource use(stuck);
+            QVERIFY(!drawPracticeSum(*m, Topic::IndicesPositive, options));
+        }
+        QVERIFY(m->slot(2).Q.isEmpty());
+        QVERIFY(m->slot(2).Q1.isEmpty());
+        QVERIFY(m->slot(2).An1.isEmpty());
+        QCOMPARE(m->Flag, 1);
     }
 };
 

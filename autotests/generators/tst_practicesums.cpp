@@ -237,7 +237,8 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::newRow("expressions, no level chosen") << int(Topic::Expressions) << 0;
         QTest::newRow("expressions, level 4") << int(Topic::Expressions) << 4;
-        QTest::newRow("indices, not handled here") << int(Topic::IndicesNegative) << 1;
+        QTest::newRow("indices, no level chosen") << int(Topic::IndicesNegative) << 0;
+        QTest::newRow("indices, level 4") << int(Topic::IndicesPositive) << 4;
     }
     void nothingDrawnWithoutALevelOrTopic() {
         QFETCH(int, topic);

@@ -5,6 +5,7 @@
 #include "generators/case3sums.h"
 #include "generators/fractionsumframe.h"
 #include "generators/getsumsafractions.h"
+#include "generators/indices/getsumsindices.h"
 #include "generators/norepeatdraw.h"
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
@@ -58,6 +59,25 @@ bool drawFractionSum(Module1& m, const PracticeOptions& options) {
     return GetSumsAFractions(m, measurer, options.maxDraws);
 }
 
+bool drawIndexSum(Module1& m, Topic topic, const PracticeOptions& options) {
+    // The topic alone decides whether indices may be negative, so the generators that
+    // make only negative indices can never serve "Indices (Positive Only)".
+    m.NveIndices = topic == Topic::IndicesNegative ? 1 : 0;
+    if (!GetSumsIndices(m, options.maxDraws)) {
+        if (m.N >= 1 && m.N <= Module1::MaxSlot) {
+            SumSlot& slot = m.slot(m.N);
+            slot.Q.clear();
+            slot.Q1.clear();
+            slot.An1.clear();
+        }
+        m.Flag = 1;
+        return false;
+    }
+    if (options.displayPieces)
+        options.displayPieces(m, m.N);
+    return true;
+}
+
 } // namespace
 
 QString dropLeadingPlus(const QString& answer) {
@@ -72,8 +92,7 @@ bool drawPracticeSum(Module1& m, Topic topic, const PracticeOptions& options) {
         return drawFractionSum(m, options);
     case Topic::IndicesPositive:
     case Topic::IndicesNegative:
-        // Their drivers are not written yet.
-        return false;
+        return drawIndexSum(m, topic, options);
     }
     return false;
 }
@@ -92,7 +111,7 @@ QStringList practiceAnswers(const Module1& m, Topic topic) {
     }
     case Topic::IndicesPositive:
     case Topic::IndicesNegative:
-        return {};
+        return {m.slot(m.N).An1};
     }
     return {};
 }

@@ -34,7 +34,8 @@ struct PracticeOptions {
 // made from it, the display pieces cut, and one leading "+" dropped from Ans1 and Ans2.
 // Returns false, with Module1.Flag = 1 and slot N's question, Ans1 and Ans2 emptied, when
 // no new sum turned up within `maxDraws` draws, and for a topic or level that draws
-// nothing.
+// nothing.  For the indices topics Module1.NveIndices is set from the topic and the
+// index driver draws; on failure slot N's Q, Q1 and An1 are emptied.
 bool drawPracticeSum(Module1& m, Topic topic, const PracticeOptions& options);
 
 // The accepted answers of the sum just drawn, in the order the checker tries them.
