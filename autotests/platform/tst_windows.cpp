@@ -4,6 +4,7 @@
 #include "platform/window.h"
 #include "platform/windowregistry.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
@@ -136,8 +137,30 @@ protected:
             ctl::PushButton("CancelButton", 221, 85, 78, 20).caption("Cancel").cancelButton().tab(4),
             ctl::PushButton("SaveButton", 311, 85, 88, 20).caption("Save").defaultButton().tab(1),
         };
+        l.bindings = {
+            {"CancelButton", "Action", &ModalWindow::CancelButton_Action},
+            {"SaveButton", "Action", &ModalWindow::SaveButton_Action},
+        };
         return l;
     }
+
+private:
+    void CancelButton_Action() { journal() << "Cancel"; }
+    void SaveButton_Action() { journal() << "Save"; }
+};
+
+class ActiveWindow : public Window {
+public:
+    static ActiveWindow* instance() { return windowInstance<ActiveWindow>(); }
+
+protected:
+    WindowLayout windowLayout() const override {
+        WindowLayout l;
+        l.window.size(100, 80);
+        return l;
+    }
+    void Event_Activate() override { journal() << "activate"; }
+    void Event_Deactivate() override { journal() << "deactivate"; }
 };
 
 // A handler of the wrong shape for its event.
@@ -417,6 +440,23 @@ private slots:
         QVERIFY(!(w->frame()->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(w->pushButton("SaveButton").Default());
         QVERIFY(w->pushButton("CancelButton").Cancel());
+        // Return presses Save and Escape presses Cancel, wherever the focus is.
+        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
+        QTest::keyClick(w->pushButton("DontSavebutton").widget(), Qt::Key_Return);
+        QTest::keyClick(w->frame(), Qt::Key_Escape);
+        QCOMPARE(journal(), QStringList({"Save", "Cancel"}));
+    }
+
+    void activationEventsFollowTheActiveWindow() {
+        ActiveWindow* w = ActiveWindow::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
+        QApplication::setActiveWindow(w->frame());
+        QTRY_VERIFY(journal().contains("activate"));
+        journal().clear();
+        QuitWindow<3>* other = QuitWindow<3>::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(other->frame()));
+        QApplication::setActiveWindow(other->frame());
+        QTRY_COMPARE(journal(), QStringList({"deactivate"}));
     }
 
     void handlerOfTheWrongShapeStopsTheBuild() {
