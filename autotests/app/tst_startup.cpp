@@ -1,0 +1,290 @@
+#include "app/app.h"
+#include "app/menu.h"
+#include "app/menuitems.h"
+#include "app/startup.h"
+#include "platform/application.h"
+#include "platform/menuenabling.h"
+#include "platform/recordingalertsink.h"
+#include "platform/unhandledexception.h"
+#include "platform/window.h"
+#include "platform/windowregistry.h"
+#include "practice/window1.h"
+#include "state/filetypes.h"
+#include "state/module1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace tq;
+
+namespace {
+
+// Notes what exists at the moment the first window comes on screen.
+class FirstShowWatcher : public QObject {
+public:
+    const QStringList* log = nullptr;
+    bool seen = false;
+    bool stateExisted = false;
+    int stepsDone = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen && event->type() == QEvent::Show) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->isWindow()) {
+                seen = true;
+                stateExisted = module1Exists();
+                stepsDone = log ? int(log->size()) : -1;
+            }
+        }
+        return false;
+    }
+};
+
+QStringList expectedStartUp() {
+    QStringList steps{"initialise Module1", "_InitFileTypes", "new App", "Menu", "App.MenuBar",
+                      "RuntimeRegisterAppObject"};
+    for (const App::MenuBinding& row : App::menuBindings())
+        steps << QStringLiteral("_AddMenuHandler ") + QString::fromUtf8(row.itemName);
+    steps << "_MakeDefaultView";
+    return steps;
+}
+
+const QStringList Shutdown{"release framework objects", "release Menu", "release Module1",
+                           "release FileTypes"};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingAlertSink m_alerts;
+    QList<int> m_loopEnds;
+    QStringList m_unhandled;
+    std::unique_ptr<Startup> m_program;
+    QStringList m_handlers;
+
+    void startProgram() {
+        m_program = std::make_unique<Startup>();
+        m_program->initialise();
+        QVERIFY(m_program->startUp());
+        App::instance().setHandlerObserver(
+            [this](const char* name) { m_handlers << QString::fromUtf8(name); });
+        m_handlers.clear();
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        setAlertSink(&m_alerts);
+        Application::instance().setLoopEnd([this](int code) { m_loopEnds << code; });
+        SetUnhandledExceptionHandler([this](std::exception_ptr e) {
+            m_unhandled << QString::fromUtf8(describeException(e));
+        });
+    }
+    void cleanupTestCase() {
+        SetUnhandledExceptionHandler(nullptr);
+        setAlertSink(nullptr);
+    }
+    void init() {
+        m_loopEnds.clear();
+        m_unhandled.clear();
+        m_handlers.clear();
+    }
+    void cleanup() {
+        if (m_program)
+            m_program->finalise();
+        m_program.reset();
+        QVERIFY(!module1Exists());
+        QVERIFY(!Menu::exists());
+        QVERIFY(!App::exists());
+    }
+
+    // The whole run: the state module first, then the file type, the application object
+    // with its menu bar, the 22 bindings in order and the practice window, then the event
+    // loop, then the release in its order.  The state exists before any window shows.
+    void runsInOrder() {
+        QStringList log;
+        FirstShowWatcher watcher;
+        watcher.log = &log;
+        qApp->installEventFilter(&watcher);
+        bool loopSawEverything = false;
+        Startup program([&log](const QString& step) { log << step; });
+        const int status = program.run([&] {
+            loopSawEverything = module1Exists() && FileTypes::initialised() && App::exists() &&
+                                Menu::exists() && App::instance().MenuBar() == &Menu::instance() &&
+                                windowIsLive<Window1>() && Window1::instance()->Visible();
+            return 7;
+        });
+        qApp->removeEventFilter(&watcher);
+        QCOMPARE(status, 7);
+        QVERIFY(loopSawEverything);
+        QCOMPARE(log, expectedStartUp() + QStringList{"event loop"} + Shutdown);
+        QVERIFY(watcher.seen);
+        QVERIFY(watcher.stateExisted);
+        // The practice window came on screen during the default-view step, after the
+        // bindings: nothing of the program ran before the state module existed.
+        QCOMPARE(watcher.stepsDone, int(expectedStartUp().size()) - 1);
+        QVERIFY(!module1Exists());
+        QVERIFY(!FileTypes::initialised());
+        QVERIFY(!App::exists());
+        QVERIFY(!Menu::exists());
+        QVERIFY(!windowIsLive<Window1>());
+    }
+
+    // A step that fails leaves the later steps and the event loop undone, goes to the
+    // handler of unhandled exceptions, and the release still runs.
+    void failedStepSkipsTheRest_data() {
+        QTest::addColumn<QString>("failingStep");
+        QTest::newRow("file type") << "_InitFileTypes";
+        QTest::newRow("menu bar") << "Menu";
+        QTest::newRow("a binding") << "_AddMenuHandler Teach";
+        QTest::newRow("default view") << "_MakeDefaultView";
+    }
+    void failedStepSkipsTheRest() {
+        QFETCH(QString, failingStep);
+        QStringList log;
+        bool loopRan = false;
+        Startup program([&](const QString& step) {
+            log << step;
+            if (step == failingStep)
+                throw std::runtime_error("step failed");
+        });
+        const int status = program.run([&] {
+            loopRan = true;
+            return 0;
+        });
+        QCOMPARE(status, 1);
+        QVERIFY(!loopRan);
+        QCOMPARE(m_unhandled, QStringList{"step failed"});
+        const int at = int(log.indexOf(failingStep));
+        QVERIFY(at >= 0);
+        QCOMPARE(log.mid(0, at + 1), expectedStartUp().mid(0, at + 1));
+        QCOMPARE(log.mid(at + 1), QStringList{"start-up failed"} + Shutdown);
+        QVERIFY(!module1Exists());
+        QVERIFY(!Menu::exists());
+        QVERIFY(!App::exists());
+        QVERIFY(!FileTypes::initialised());
+    }
+
+    // An exception out of the event loop goes to the handler, and the release follows.
+    void failureInTheEventLoopStillReleases() {
+        QStringList log;
+        Startup program([&log](const QString& step) { log << step; });
+        const int status = program.run([]() -> int { throw std::runtime_error("loop failed"); });
+        QCOMPARE(status, 1);
+        QCOMPARE(m_unhandled, QStringList{"loop failed"});
+        QCOMPARE(log.mid(log.size() - 4), Shutdown);
+    }
+
+    // Choosing a bound item calls exactly the handler of its row; Cut, Copy and Paste call
+    // none of the program's.
+    void choosingAnItemCallsItsHandler_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("handler");
+        for (const App::MenuBinding& row : App::menuBindings())
+            QTest::newRow(row.itemName) << row.itemName << row.handlerName;
+        QTest::newRow("EditCut") << "EditCut" << "";
+        QTest::newRow("EditCopy") << "EditCopy" << "";
+        QTest::newRow("EditPaste") << "EditPaste" << "";
+    }
+    void choosingAnItemCallsItsHandler() {
+        QFETCH(QString, item);
+        QFETCH(QString, handler);
+        startProgram();
+        module1().switch_ = 1; // a quit asks no question
+        MenuItem* entry = Menu::instance().FindItem(item);
+        QVERIFY(entry);
+        entry->SetEnabled(true);
+        entry->action()->trigger();
+        const QStringList expected = handler.isEmpty() ? QStringList() : QStringList{handler};
+        QCOMPARE(m_handlers, expected);
+        // Only the quit item ends the program, by its own action.
+        QCOMPARE(m_loopEnds, item == "FileQuit" ? QList<int>{0} : QList<int>());
+    }
+
+    // Every row of the binding table names a menu item of the bar, and each item is bound
+    // once; the separators, titles, Cut, Copy and Paste get no handler.
+    void bindingTableMatchesTheBar() {
+        startProgram();
+        QSet<QString> bound;
+        for (const App::MenuBinding& row : App::menuBindings()) {
+            QVERIFY2(Menu::instance().FindItem(QString::fromUtf8(row.itemName)), row.itemName);
+            bound.insert(QString::fromUtf8(row.itemName));
+            QVERIFY(App::instance().hasMenuHandler(QString::fromUtf8(row.itemName)));
+        }
+        QCOMPARE(bound.size(), App::MenuBindingCount);
+        for (MenuItem* e : Menu::instance().entries())
+            if (!bound.contains(e->Name()))
+                QVERIFY2(!App::instance().hasMenuHandler(e->Name()), qPrintable(e->Name()));
+    }
+
+    // The practice window shows the application's one bar.
+    void practiceWindowShowsTheBar() {
+        startProgram();
+        QMenuBar* bar = Window1::instance()->frame()->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->actions().size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(bar->actions()[i], Menu::instance().Item(i)->action());
+    }
+
+    // A shortcut runs the enabling pass before it is matched: Ctrl+Q (enabled by every
+    // pass) chooses Quit, while Ctrl+P, enabled by hand but disabled by the pass, does
+    // nothing.
+    void shortcutsAreMatchedAfterTheEnablingPass() {
+        startProgram();
+        module1().switch_ = 1;
+        QWidget* frame = Window1::instance()->frame();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        FilePrint().SetEnabled(true);
+        const int passes = MenuEnabling::passCount();
+        QTest::keyClick(frame, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(MenuEnabling::passCount() > passes);
+        QVERIFY(!FilePrint().Enabled());
+        QCOMPARE(m_handlers, QStringList());
+        QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(m_handlers, QStringList{"_FileQuit_Action"});
+        QCOMPARE(m_loopEnds, QList<int>{0});
+    }
+
+    // Cut, Copy and Paste work on the focused text field, without any handler of ours.
+    void editItemsActOnTheFocusedField() {
+        startProgram();
+        QWidget* frame = Window1::instance()->frame();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        auto* field = new QLineEdit(Window1::instance()->surface());
+        field->show();
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        field->setText(QStringLiteral("x^2"));
+        field->selectAll();
+        EnableMenuItems();
+        QVERIFY(EditCopy().Enabled());
+        QVERIFY(EditCut().Enabled());
+        EditCopy().action()->trigger();
+        field->deselect();
+        field->setCursorPosition(3);
+        EnableMenuItems();
+        QVERIFY(!EditCopy().Enabled());
+        QVERIFY(!EditCut().Enabled());
+        QVERIFY(Menu::instance().FindItem("EditPaste")->Enabled());
+        Menu::instance().FindItem("EditPaste")->action()->trigger();
+        QCOMPARE(field->text(), QStringLiteral("x^2x^2"));
+        QCOMPARE(m_handlers, QStringList());
+        delete field;
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
