@@ -119,6 +119,7 @@ private slots:
         QTest::newRow("single nan") << 3 << std::nan("");
         QTest::newRow("single infinity") << 3 << std::numeric_limits<double>::infinity();
         QTest::newRow("single beyond float") << 3 << 1e39;
+        QTest::newRow("single rounding to infinity") << 3 << 0x1.ffffffp127;
     }
     void numbersThatDoNotFitAreRefused() {
         QFETCH(int, kind);
@@ -128,6 +129,26 @@ private slots:
         QVERIFY(kind == 1 ? !out.WriteShort(int(value)) : !out.WriteSingle(value));
         QCOMPARE(out.status(), BinaryStream::Status::ValueOutOfRange);
         QVERIFY(written.isEmpty());
+    }
+
+    // The largest floats, read back as their shortest decimals, lie a little beyond the
+    // float range as Doubles; they must still write back to themselves.
+    void extremeSinglesRoundTrip_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("largest") << QByteArray::fromHex("7f7fffff");
+        QTest::newRow("most negative") << QByteArray::fromHex("ff7fffff");
+        QTest::newRow("smallest normal") << QByteArray::fromHex("00800000");
+        QTest::newRow("smallest subnormal") << QByteArray::fromHex("00000001");
+        QTest::newRow("negative zero") << QByteArray::fromHex("80000000");
+    }
+    void extremeSinglesRoundTrip() {
+        QFETCH(QByteArray, bytes);
+        BinaryStream in = BinaryStream::ReadFrom(bytes);
+        const double value = BinaryStream::SingleToDouble(in.ReadSingle().value());
+        QByteArray written;
+        BinaryStream out = BinaryStream::WriteTo(written);
+        QVERIFY(out.WriteSingle(value));
+        QCOMPARE(written.toHex(), bytes.toHex());
     }
 
     void truncatedReadsGiveNothing_data() {

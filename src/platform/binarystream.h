@@ -62,8 +62,8 @@ public:
     bool WritePString(const QString& text);
     bool WriteShort(int value);
     bool WriteLong(qint32 value);
-    // The Double is rounded to the nearest float; NaN, infinities and values beyond the
-    // float range are refused.
+    // The Double is rounded to the nearest float; NaN, infinities and values that would
+    // round beyond the largest float are refused.
     bool WriteSingle(double value);
 
     std::optional<QString> ReadPString();
