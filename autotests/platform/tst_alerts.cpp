@@ -18,13 +18,14 @@ private slots:
         RecordingAlertSink sink;
         {
             ScopedAlertSink scope(sink);
-            MsgBox("This file is not a TermoQuill document." + EndOfLine() + "It cannot be opened.");
+            MsgBox("This file is not a TermoQuill document." + EndOfLine() +
+                   "It cannot be opened.");
             Beep();
             MsgBox("Second");
         }
         QCOMPARE(sink.messages,
-                 QStringList({"This file is not a TermoQuill document.\nIt cannot be opened.",
-                              "Second"}));
+                 QStringList(
+                     {"This file is not a TermoQuill document.\nIt cannot be opened.", "Second"}));
         QCOMPARE(sink.beeps, 1);
         QCOMPARE(sink.log, QStringList({"msg:This file is not a TermoQuill document.\nIt "
                                         "cannot be opened.",

@@ -41,11 +41,16 @@ protected:
             ctl::TextField("NameField", 231, 180, 380, 24).limit(5).tab(10),
             ctl::TextField("ClassField", 421, 220, 120, 22).tab(11),
             ctl::TextField("DateField", 267, 220, 86, 22).tab(12),
-            ctl::PushButton("StartButton", 578, 245, 98, 20).caption("Practise Now")
-                .defaultButton().tab(13),
+            ctl::PushButton("StartButton", 578, 245, 98, 20)
+                .caption("Practise Now")
+                .defaultButton()
+                .tab(13),
             ctl::TextField("Answer1", 232, 376, 287, 26).font("Helvetica", 15).bold().tab(15),
-            ctl::PushButton("OKButton", 591, 379, 76, 20).caption("OK").defaultButton()
-                .hidden().tab(43),
+            ctl::PushButton("OKButton", 591, 379, 76, 20)
+                .caption("OK")
+                .defaultButton()
+                .hidden()
+                .tab(43),
             ctl::PushButton("QuitButton", 588, 50, 76, 20).caption("Quit").cancelButton(),
             ctl::PushButton("PushButton1", 64, 245, 89, 20).caption("2 Players").disabled(),
             ctl::CheckBox("EasyCkBox", 214, 107, 20, 20),
@@ -54,7 +59,8 @@ protected:
             ctl::Canvas("Canvas2", 28, 300, 117, 88),
             ctl::RadioButton("InnerRadio", 120, 310, 18, 18).parent("Canvas2"),
             ctl::PopupMenu("PopupMenu1", 33, 106, 170, 20)
-                .items({"Algebraic Expressions", "Algebraic Fractions"}).listIndex(0),
+                .items({"Algebraic Expressions", "Algebraic Fractions"})
+                .listIndex(0),
             ctl::TextArea("Notes", 20, 420, 200, 60),
             ctl::ScrollBar("ScrollBar1", 650, 100, 16, 200).range(0, 200),
             ctl::UpDownArrows("LittleArrows1", 70, 200, 13, 23),
@@ -121,7 +127,9 @@ private:
     void Notes_TextChange() { journal() << "Notes:" + textArea("Notes").Text(); }
 };
 
-QWidget* widgetOf(const QString& name) { return FormWindow::instance()->control(name).widget(); }
+QWidget* widgetOf(const QString& name) {
+    return FormWindow::instance()->control(name).widget();
+}
 
 void focusOn(const QString& name) {
     QWidget* w = widgetOf(name);
@@ -216,8 +224,8 @@ private slots:
         QTest::addColumn<bool>("swallow");
         QTest::addColumn<QString>("after"); // from "ab" with the cursor at its end
         QTest::addColumn<int>("cursor");
-        const auto row = [](const char* tag, Qt::Key key, const char* typed, int code,
-                            bool swallow, const char* after, int cursor) {
+        const auto row = [](const char* tag, Qt::Key key, const char* typed, int code, bool swallow,
+                            const char* after, int cursor) {
             QTest::newRow(tag) << int(key) << QString::fromLatin1(typed) << code << swallow
                                << QString::fromLatin1(after) << cursor;
         };
@@ -270,11 +278,16 @@ private slots:
         QTest::newRow("down") << int(Qt::Key_Down) << "" << QString(QChar(31));
         QTest::newRow("forward delete") << int(Qt::Key_Delete) << "\x7f" << QString(QChar(127));
         QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << QString(QChar(27));
-        QTest::newRow("digit") << int(Qt::Key_7) << "7" << "7";
-        QTest::newRow("capital") << int(Qt::Key_A) << "A" << "A";
-        QTest::newRow("blank") << int(Qt::Key_Space) << " " << " ";
-        QTest::newRow("shift alone") << int(Qt::Key_Shift) << "" << "";
-        QTest::newRow("control letter") << int(Qt::Key_C) << "\x03" << "";
+        QTest::newRow("digit") << int(Qt::Key_7) << "7"
+                               << "7";
+        QTest::newRow("capital") << int(Qt::Key_A) << "A"
+                                 << "A";
+        QTest::newRow("blank") << int(Qt::Key_Space) << " "
+                               << " ";
+        QTest::newRow("shift alone") << int(Qt::Key_Shift) << ""
+                                     << "";
+        QTest::newRow("control letter") << int(Qt::Key_C) << "\x03"
+                                        << "";
     }
     void legacyKeyCodes() {
         QFETCH(int, key);

@@ -27,8 +27,7 @@ protected:
         l.controls = {
             ctl::Rectangle("Box", 0, 100, 400, 60).fill(kBlue).border(0),
             ctl::StaticText("Left", 10, 110, 200, 20).text("I").font("Helvetica", 16),
-            ctl::StaticText("Centred", 10, 110, 200, 20).text("I").font("Helvetica", 16)
-                .centred(),
+            ctl::StaticText("Centred", 10, 110, 200, 20).text("I").font("Helvetica", 16).centred(),
             ctl::StaticText("Right", 10, 110, 200, 20).text("I").font("Helvetica", 16).right(),
             ctl::StaticText("Filled", 250, 110, 100, 20).back(hex(0x00FF00)),
             ctl::StaticText("TwoLines", 10, 200, 150, 60).text("I\rI").font("Helvetica", 16),
@@ -64,7 +63,8 @@ QList<int> inkedColumns(const QImage& img, int x0, int x1, int y0, int y1, const
         for (int y = y0; y < y1; ++y) {
             const QColor c = img.pixelColor(x, y);
             if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) +
-                    qAbs(c.blue() - ground.blue()) > 150) {
+                    qAbs(c.blue() - ground.blue()) >
+                150) {
                 cols << x;
                 break;
             }

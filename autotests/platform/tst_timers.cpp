@@ -73,8 +73,8 @@ private slots:
         t.SetMode(Timer::ModeMultiple);
         QVERIFY(t.isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(TimerWindow::log.size(), 3, 5000);
-        QCOMPARE(TimerWindow::log, QStringList({"stroke 1 after 120", "stroke 2 after 15",
-                                                "stroke 3 after 15"}));
+        QCOMPARE(TimerWindow::log,
+                 QStringList({"stroke 1 after 120", "stroke 2 after 15", "stroke 3 after 15"}));
         // Switched off inside its own Action: it stays off.
         QVERIFY(!t.isRunning());
         QTest::qWait(100);

@@ -94,8 +94,7 @@ private:
 };
 
 // Windows that take part in a quit; one of them can be told to refuse.
-template <int N>
-class QuitWindow : public Window {
+template <int N> class QuitWindow : public Window {
 public:
     static QuitWindow* instance() { return windowInstance<QuitWindow>(); }
     static inline bool refuse = false;
@@ -134,7 +133,10 @@ protected:
         l.controls = {
             ctl::StaticText("QuitDialogText", 57, 11, 352, 38).multiline().font("System", 12),
             ctl::PushButton("DontSavebutton", 57, 85, 88, 20).caption("Don't Save").tab(0),
-            ctl::PushButton("CancelButton", 221, 85, 78, 20).caption("Cancel").cancelButton().tab(4),
+            ctl::PushButton("CancelButton", 221, 85, 78, 20)
+                .caption("Cancel")
+                .cancelButton()
+                .tab(4),
             ctl::PushButton("SaveButton", 311, 85, 88, 20).caption("Save").defaultButton().tab(1),
         };
         l.bindings = {

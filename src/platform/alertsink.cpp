@@ -19,10 +19,16 @@ AlertSink& alertSink() {
     return sink ? *sink : real;
 }
 
-void setAlertSink(AlertSink* sink) { current() = sink; }
+void setAlertSink(AlertSink* sink) {
+    current() = sink;
+}
 
-ScopedAlertSink::ScopedAlertSink(AlertSink& sink) : m_previous(current()) { current() = &sink; }
+ScopedAlertSink::ScopedAlertSink(AlertSink& sink) : m_previous(current()) {
+    current() = &sink;
+}
 
-ScopedAlertSink::~ScopedAlertSink() { current() = m_previous; }
+ScopedAlertSink::~ScopedAlertSink() {
+    current() = m_previous;
+}
 
 } // namespace tq

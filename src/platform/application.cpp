@@ -41,7 +41,9 @@ void Application::Quit(int exitCode) {
     }
 }
 
-void Application::setLoopEnd(LoopEnd end) { m_loopEnd = std::move(end); }
+void Application::setLoopEnd(LoopEnd end) {
+    m_loopEnd = std::move(end);
+}
 
 void Application::setMenuBarFactory(MenuBarFactory factory) {
     m_menuBarFactory = std::move(factory);
@@ -51,6 +53,8 @@ QMenuBar* Application::makeMenuBar(Window& window) const {
     return m_menuBarFactory ? m_menuBarFactory(window) : nullptr;
 }
 
-void Quit(int exitCode) { Application::instance().Quit(exitCode); }
+void Quit(int exitCode) {
+    Application::instance().Quit(exitCode);
+}
 
 } // namespace tq

@@ -52,9 +52,8 @@ public:
         : m_control(std::move(control)), m_event(std::move(event)),
           m_make([handler](Window& w) -> EventHandler {
               W* self = cast<W>(w);
-              return MouseDownHandler([self, handler](int x, int y) {
-                  return (self->*handler)(x, y);
-              });
+              return MouseDownHandler(
+                  [self, handler](int x, int y) { return (self->*handler)(x, y); });
           }) {}
 
     template <class W>
@@ -85,8 +84,7 @@ public:
     EventHandler handlerFor(Window& w) const { return m_make(w); }
 
 private:
-    template <class W>
-    static W* cast(Window& w) {
+    template <class W> static W* cast(Window& w) {
         W* self = dynamic_cast<W*>(&w);
         if (!self)
             throw std::logic_error("handler bound to a window of another class");

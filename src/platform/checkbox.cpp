@@ -21,9 +21,13 @@ void CheckBox::SetText(const QString& text) {
     m_box->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
-bool CheckBox::Value() const { return m_box->isChecked(); }
+bool CheckBox::Value() const {
+    return m_box->isChecked();
+}
 
-void CheckBox::SetValue(bool value) { m_box->setChecked(value); }
+void CheckBox::SetValue(bool value) {
+    m_box->setChecked(value);
+}
 
 bool CheckBox::supportsEvent(ControlEvent event) const {
     return event == ControlEvent::Action || Control::supportsEvent(event);

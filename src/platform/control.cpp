@@ -26,7 +26,9 @@ Control::~Control() {
         child->m_parentControl = nullptr;
 }
 
-QWidget* Control::surface() const { return m_window->surface(); }
+QWidget* Control::surface() const {
+    return m_window->surface();
+}
 
 void Control::setWidget(QWidget* widget) {
     m_widget = widget;
@@ -40,14 +42,24 @@ void Control::setBuiltGeometry(const QRect& rect) {
         m_widget->setGeometry(rect);
 }
 
-void Control::watch(QObject* object) { object->installEventFilter(this); }
+void Control::watch(QObject* object) {
+    object->installEventFilter(this);
+}
 
 // ---- geometry ----------------------------------------------------------------------
 
-int Control::Left() const { return m_widget ? m_widget->x() : m_builtRect.x(); }
-int Control::Top() const { return m_widget ? m_widget->y() : m_builtRect.y(); }
-int Control::Width() const { return m_widget ? m_widget->width() : m_builtRect.width(); }
-int Control::Height() const { return m_widget ? m_widget->height() : m_builtRect.height(); }
+int Control::Left() const {
+    return m_widget ? m_widget->x() : m_builtRect.x();
+}
+int Control::Top() const {
+    return m_widget ? m_widget->y() : m_builtRect.y();
+}
+int Control::Width() const {
+    return m_widget ? m_widget->width() : m_builtRect.width();
+}
+int Control::Height() const {
+    return m_widget ? m_widget->height() : m_builtRect.height();
+}
 
 void Control::followWindowResize(int dw, int dh) {
     if (!m_widget)
@@ -105,7 +117,9 @@ void Control::SetFocus() {
         m_widget->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::hasFocus() const { return m_widget && m_widget->hasFocus(); }
+bool Control::hasFocus() const {
+    return m_widget && m_widget->hasFocus();
+}
 
 void Control::Refresh() {
     if (m_widget)
@@ -121,15 +135,13 @@ void Control::SetHelpTag(const QString& tag) {
 // ---- text and font -----------------------------------------------------------------
 
 QString Control::Text() const {
-    throw NilObjectException(QStringLiteral("%1 (%2) has no text")
-                                 .arg(m_name, controlKindName(m_kind))
-                                 .toStdString());
+    throw NilObjectException(
+        QStringLiteral("%1 (%2) has no text").arg(m_name, controlKindName(m_kind)).toStdString());
 }
 
 void Control::SetText(const QString&) {
-    throw NilObjectException(QStringLiteral("%1 (%2) has no text")
-                                 .arg(m_name, controlKindName(m_kind))
-                                 .toStdString());
+    throw NilObjectException(
+        QStringLiteral("%1 (%2) has no text").arg(m_name, controlKindName(m_kind)).toStdString());
 }
 
 void Control::SetTextFont(const QString& name) {
@@ -238,10 +250,10 @@ bool Control::supportsEvent(ControlEvent event) const {
 
 void Control::setHandler(ControlEvent event, const EventHandler& handler) {
     if (!supportsEvent(event)) {
-        throw std::invalid_argument(QStringLiteral("%1 (%2) has no %3 event")
-                                        .arg(m_name, controlKindName(m_kind),
-                                             controlEventName(event))
-                                        .toStdString());
+        throw std::invalid_argument(
+            QStringLiteral("%1 (%2) has no %3 event")
+                .arg(m_name, controlKindName(m_kind), controlEventName(event))
+                .toStdString());
     }
     if (handler.index() != handlerShapeOf(event)) {
         throw std::invalid_argument(QStringLiteral("the handler for %1_%2 has the wrong shape")
@@ -288,12 +300,12 @@ bool Control::raiseMouseDown(int x, int y) {
 
 void Control::raiseMouseUp(int x, int y) {
     if (const EventHandler* h = handler(ControlEvent::MouseUp))
-        std::get<MouseUpHandler>(*h)(x, y);
+        std::get<MouseUpHandler> (*h)(x, y);
 }
 
 void Control::raisePaint(Graphics& g) {
     if (const EventHandler* h = handler(ControlEvent::Paint))
-        std::get<PaintHandler>(*h)(g);
+        std::get<PaintHandler> (*h)(g);
 }
 
 bool Control::eventFilter(QObject* watched, QEvent* event) {
@@ -327,8 +339,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         if (!hasHandler(ControlEvent::MouseDown) || !m_widget || !m_widget->isEnabled())
             break;
         auto* me = static_cast<QMouseEvent*>(event);
-        const QPoint p =
-            static_cast<QWidget*>(watched)->mapTo(m_widget, me->position().toPoint());
+        const QPoint p = static_cast<QWidget*>(watched)->mapTo(m_widget, me->position().toPoint());
         m_mouseUpPending = raiseMouseDown(p.x(), p.y());
         if (m_mouseUpPending)
             return true;
@@ -339,8 +350,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
             break;
         m_mouseUpPending = false;
         auto* me = static_cast<QMouseEvent*>(event);
-        const QPoint p =
-            static_cast<QWidget*>(watched)->mapTo(m_widget, me->position().toPoint());
+        const QPoint p = static_cast<QWidget*>(watched)->mapTo(m_widget, me->position().toPoint());
         raiseMouseUp(p.x(), p.y());
         return true;
     }

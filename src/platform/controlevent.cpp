@@ -64,8 +64,12 @@ std::optional<ControlEvent> controlEventFromName(const QString& name) {
     return std::nullopt;
 }
 
-QString controlEventName(ControlEvent event) { return QString::fromLatin1(rowOf(event).name); }
+QString controlEventName(ControlEvent event) {
+    return QString::fromLatin1(rowOf(event).name);
+}
 
-std::size_t handlerShapeOf(ControlEvent event) { return rowOf(event).shape; }
+std::size_t handlerShapeOf(ControlEvent event) {
+    return rowOf(event).shape;
+}
 
 } // namespace tq

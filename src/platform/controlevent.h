@@ -30,9 +30,9 @@ enum class ControlEvent {
 };
 
 // Handler shapes, one per event signature.
-using PlainHandler = std::function<void()>;                         // Action, TextChange, ...
-using KeyDownHandler = std::function<bool(const QString& key)>;      // true swallows the key
-using MouseDownHandler = std::function<bool(int x, int y)>;          // true: MouseUp follows
+using PlainHandler = std::function<void()>;                     // Action, TextChange, ...
+using KeyDownHandler = std::function<bool(const QString& key)>; // true swallows the key
+using MouseDownHandler = std::function<bool(int x, int y)>;     // true: MouseUp follows
 using MouseUpHandler = std::function<void(int x, int y)>;
 using PaintHandler = std::function<void(Graphics& g)>;
 using EventHandler =

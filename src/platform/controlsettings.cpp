@@ -160,7 +160,9 @@ ControlSettings& ControlSettings::picture(PictureSupplier supplier) {
     return *this;
 }
 
-QColor hex(QRgb rgb) { return QColor::fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+QColor hex(QRgb rgb) {
+    return QColor::fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
 
 namespace ctl {
 

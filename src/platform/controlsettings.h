@@ -62,7 +62,7 @@ struct ControlSettings {
     int Maximum = 100;
     int LineStep = 1;
     int PageStep = 20;
-    QStringList Items; // PopupMenu rows, TabPanel captions
+    QStringList Items;  // PopupMenu rows, TabPanel captions
     int ListIndex = -1; // PopupMenu: chosen row, -1 none
 
     int BorderWidth = 1;            // Line thickness, Rectangle border
@@ -148,8 +148,7 @@ ControlSettings PopupMenu(const QString& name, int left, int top, int width, int
 ControlSettings Canvas(const QString& name, int left, int top, int width, int height);
 ControlSettings ImageWell(const QString& name, int left, int top, int width, int height);
 // A member of a control array of image wells.
-ControlSettings ImageWell(const QString& name, int index, int left, int top, int width,
-                          int height);
+ControlSettings ImageWell(const QString& name, int index, int left, int top, int width, int height);
 ControlSettings ScrollBar(const QString& name, int left, int top, int width, int height);
 ControlSettings UpDownArrows(const QString& name, int left, int top, int width, int height);
 ControlSettings TabPanel(const QString& name, int left, int top, int width, int height);

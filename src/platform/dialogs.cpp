@@ -4,7 +4,11 @@
 
 namespace tq {
 
-void MsgBox(const QString& text) { alertSink().msgBox(text); }
-void Beep() { alertSink().beep(); }
+void MsgBox(const QString& text) {
+    alertSink().msgBox(text);
+}
+void Beep() {
+    alertSink().beep();
+}
 
 } // namespace tq

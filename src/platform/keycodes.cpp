@@ -41,6 +41,8 @@ QString legacyKey(int qtKey, const QString& typedText) {
     return typedText;
 }
 
-QString legacyKey(const QKeyEvent& event) { return legacyKey(event.key(), event.text()); }
+QString legacyKey(const QKeyEvent& event) {
+    return legacyKey(event.key(), event.text());
+}
 
 } // namespace tq

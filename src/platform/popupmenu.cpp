@@ -20,15 +20,21 @@ void PopupMenu::applySettings(const ControlSettings& s) {
     m_combo->setCurrentIndex(s.ListIndex);
 }
 
-int PopupMenu::ListIndex() const { return m_combo->currentIndex(); }
+int PopupMenu::ListIndex() const {
+    return m_combo->currentIndex();
+}
 
 void PopupMenu::SetListIndex(int index) {
     m_combo->setCurrentIndex(index >= 0 && index < m_combo->count() ? index : -1);
 }
 
-int PopupMenu::ListCount() const { return m_combo->count(); }
+int PopupMenu::ListCount() const {
+    return m_combo->count();
+}
 
-QString PopupMenu::List(int row) const { return m_combo->itemText(row); }
+QString PopupMenu::List(int row) const {
+    return m_combo->itemText(row);
+}
 
 void PopupMenu::AddRow(const QString& text) {
     // Adding the first row chooses it in Qt; the list keeps "no row chosen" instead.
@@ -50,9 +56,13 @@ void PopupMenu::DeleteAllRows() {
         raise(ControlEvent::Change);
 }
 
-QString PopupMenu::Text() const { return m_combo->currentIndex() >= 0 ? m_combo->currentText() : QString(); }
+QString PopupMenu::Text() const {
+    return m_combo->currentIndex() >= 0 ? m_combo->currentText() : QString();
+}
 
-void PopupMenu::SetText(const QString& text) { SetListIndex(m_combo->findText(text)); }
+void PopupMenu::SetText(const QString& text) {
+    SetListIndex(m_combo->findText(text));
+}
 
 bool PopupMenu::supportsEvent(ControlEvent event) const {
     return event == ControlEvent::Change || Control::supportsEvent(event);

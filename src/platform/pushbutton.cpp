@@ -18,7 +18,9 @@ void PushButton::applySettings(const ControlSettings& s) {
     m_cancel = s.Cancel;
 }
 
-QString PushButton::Text() const { return m_caption; }
+QString PushButton::Text() const {
+    return m_caption;
+}
 
 void PushButton::SetText(const QString& text) {
     m_caption = text;
@@ -31,7 +33,9 @@ void PushButton::SetDefault(bool on) {
     m_button->setDefault(on);
 }
 
-void PushButton::Push() { raise(ControlEvent::Action); }
+void PushButton::Push() {
+    raise(ControlEvent::Action);
+}
 
 bool PushButton::supportsEvent(ControlEvent event) const {
     return event == ControlEvent::Action || Control::supportsEvent(event);

@@ -12,6 +12,8 @@ void QtAlertSink::msgBox(const QString& text) {
     box.exec();
 }
 
-void QtAlertSink::beep() { QApplication::beep(); }
+void QtAlertSink::beep() {
+    QApplication::beep();
+}
 
 } // namespace tq

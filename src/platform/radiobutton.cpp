@@ -38,7 +38,9 @@ void RadioButton::SetText(const QString& text) {
     m_button->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
-bool RadioButton::Value() const { return m_button->isChecked(); }
+bool RadioButton::Value() const {
+    return m_button->isChecked();
+}
 
 void RadioButton::SetValue(bool value) {
     if (!value) {

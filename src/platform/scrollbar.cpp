@@ -10,8 +10,7 @@ ScrollBar::ScrollBar(Window& window, const ControlSettings& settings)
       m_bar(new QScrollBar(settings.Height > settings.Width ? Qt::Vertical : Qt::Horizontal,
                            surface())) {
     m_bar->setAttribute(Qt::WA_Hover, true);
-    connect(m_bar, &QScrollBar::valueChanged, this,
-            [this] { raise(ControlEvent::ValueChanged); });
+    connect(m_bar, &QScrollBar::valueChanged, this, [this] { raise(ControlEvent::ValueChanged); });
     setWidget(m_bar);
 }
 
@@ -23,16 +22,36 @@ void ScrollBar::applySettings(const ControlSettings& s) {
     m_bar->setValue(s.Value);
 }
 
-int ScrollBar::Value() const { return m_bar->value(); }
-void ScrollBar::SetValue(int value) { m_bar->setValue(value); }
-int ScrollBar::Minimum() const { return m_bar->minimum(); }
-void ScrollBar::SetMinimum(int value) { m_bar->setMinimum(value); }
-int ScrollBar::Maximum() const { return m_bar->maximum(); }
-void ScrollBar::SetMaximum(int value) { m_bar->setMaximum(value); }
-int ScrollBar::LineStep() const { return m_bar->singleStep(); }
-void ScrollBar::SetLineStep(int step) { m_bar->setSingleStep(step); }
-int ScrollBar::PageStep() const { return m_bar->pageStep(); }
-void ScrollBar::SetPageStep(int step) { m_bar->setPageStep(step); }
+int ScrollBar::Value() const {
+    return m_bar->value();
+}
+void ScrollBar::SetValue(int value) {
+    m_bar->setValue(value);
+}
+int ScrollBar::Minimum() const {
+    return m_bar->minimum();
+}
+void ScrollBar::SetMinimum(int value) {
+    m_bar->setMinimum(value);
+}
+int ScrollBar::Maximum() const {
+    return m_bar->maximum();
+}
+void ScrollBar::SetMaximum(int value) {
+    m_bar->setMaximum(value);
+}
+int ScrollBar::LineStep() const {
+    return m_bar->singleStep();
+}
+void ScrollBar::SetLineStep(int step) {
+    m_bar->setSingleStep(step);
+}
+int ScrollBar::PageStep() const {
+    return m_bar->pageStep();
+}
+void ScrollBar::SetPageStep(int step) {
+    m_bar->setPageStep(step);
+}
 
 bool ScrollBar::supportsEvent(ControlEvent event) const {
     return event == ControlEvent::ValueChanged || Control::supportsEvent(event);

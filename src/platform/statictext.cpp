@@ -45,8 +45,12 @@ void StaticText::SetBackColor(std::optional<QColor> color) {
     m_label->update();
 }
 
-void StaticText::applyFont() { m_label->update(); }
-void StaticText::applyColors() { m_label->update(); }
+void StaticText::applyFont() {
+    m_label->update();
+}
+void StaticText::applyColors() {
+    m_label->update();
+}
 
 bool StaticText::supportsEvent(ControlEvent event) const {
     return event != ControlEvent::KeyDown && event != ControlEvent::GotFocus &&
@@ -68,10 +72,8 @@ void StaticText::paint(QPainter& painter) {
     g.ForeColor = TextColor();
     const double ascent = g.TextAscent();
     const double lineHeight = g.TextHeight();
-    const QStringList lines = LineBreaker::lines(m_text, m_multiline ? w : 0.0,
-                                                 [&g](const QString& s) {
-                                                     return g.StringWidth(s);
-                                                 });
+    const QStringList lines = LineBreaker::lines(
+        m_text, m_multiline ? w : 0.0, [&g](const QString& s) { return g.StringWidth(s); });
     double baseline = ascent;
     for (const QString& line : lines) {
         double x = 0;

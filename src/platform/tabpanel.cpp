@@ -27,10 +27,18 @@ void TabPanel::applySettings(const ControlSettings& s) {
     m_tabs->setCurrentIndex(s.Value);
 }
 
-int TabPanel::Value() const { return m_tabs->currentIndex(); }
-void TabPanel::SetValue(int tab) { m_tabs->setCurrentIndex(tab); }
-int TabPanel::TabCount() const { return m_tabs->count(); }
-QString TabPanel::Caption(int tab) const { return m_tabs->tabText(tab); }
+int TabPanel::Value() const {
+    return m_tabs->currentIndex();
+}
+void TabPanel::SetValue(int tab) {
+    m_tabs->setCurrentIndex(tab);
+}
+int TabPanel::TabCount() const {
+    return m_tabs->count();
+}
+QString TabPanel::Caption(int tab) const {
+    return m_tabs->tabText(tab);
+}
 
 void TabPanel::frontTabChanged() {
     for (Control* c : window().controls())

@@ -30,14 +30,15 @@ TextArea::TextArea(Window& window, const ControlSettings& settings)
 void TextArea::applySettings(const ControlSettings& s) {
     m_limit = s.LimitText;
     m_edit->setReadOnly(s.ReadOnly);
-    m_edit->setLineWrapMode(s.Multiline ? QPlainTextEdit::WidgetWidth
-                                        : QPlainTextEdit::NoWrap);
+    m_edit->setLineWrapMode(s.Multiline ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     m_back = s.BackColor;
     applyColors();
     SetText(s.Text);
 }
 
-QString TextArea::Text() const { return m_edit->toPlainText(); }
+QString TextArea::Text() const {
+    return m_edit->toPlainText();
+}
 
 void TextArea::SetText(const QString& text) {
     const QString t = withLineFeeds(text);
@@ -54,8 +55,12 @@ void TextArea::contentChanged() {
     raise(ControlEvent::TextChange);
 }
 
-bool TextArea::ReadOnly() const { return m_edit->isReadOnly(); }
-void TextArea::SetReadOnly(bool on) { m_edit->setReadOnly(on); }
+bool TextArea::ReadOnly() const {
+    return m_edit->isReadOnly();
+}
+void TextArea::SetReadOnly(bool on) {
+    m_edit->setReadOnly(on);
+}
 
 void TextArea::SetBackColor(std::optional<QColor> color) {
     m_back = color;
@@ -69,7 +74,9 @@ void TextArea::applyColors() {
     m_edit->setPalette(pal);
 }
 
-int TextArea::SelStart() const { return m_edit->textCursor().selectionStart(); }
+int TextArea::SelStart() const {
+    return m_edit->textCursor().selectionStart();
+}
 
 void TextArea::SetSelStart(int position) {
     QTextCursor c = m_edit->textCursor();

@@ -47,12 +47,20 @@ void TextField::applySettings(const ControlSettings& s) {
     m_edit->setText(s.Text);
 }
 
-QString TextField::Text() const { return m_edit->text(); }
+QString TextField::Text() const {
+    return m_edit->text();
+}
 
-void TextField::SetText(const QString& text) { m_edit->setText(text); }
+void TextField::SetText(const QString& text) {
+    m_edit->setText(text);
+}
 
-bool TextField::ReadOnly() const { return m_edit->isReadOnly(); }
-void TextField::SetReadOnly(bool on) { m_edit->setReadOnly(on); }
+bool TextField::ReadOnly() const {
+    return m_edit->isReadOnly();
+}
+void TextField::SetReadOnly(bool on) {
+    m_edit->setReadOnly(on);
+}
 
 void TextField::SetTextAlign(int align) {
     m_align = align;
@@ -83,7 +91,9 @@ void TextField::SetSelStart(int position) {
     m_edit->setCursorPosition(position);
 }
 
-int TextField::SelLength() const { return m_edit->selectedText().size(); }
+int TextField::SelLength() const {
+    return m_edit->selectedText().size();
+}
 
 void TextField::SetSelLength(int length) {
     const int start = SelStart();
@@ -93,7 +103,9 @@ void TextField::SetSelLength(int length) {
         m_edit->setSelection(start, length);
 }
 
-QString TextField::SelText() const { return m_edit->selectedText(); }
+QString TextField::SelText() const {
+    return m_edit->selectedText();
+}
 
 bool TextField::supportsEvent(ControlEvent event) const {
     return event == ControlEvent::TextChange || Control::supportsEvent(event);

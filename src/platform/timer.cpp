@@ -27,7 +27,9 @@ void Timer::SetPeriod(int milliseconds) {
     arm();
 }
 
-void Timer::Reset() { arm(); }
+void Timer::Reset() {
+    arm();
+}
 
 // Inside Action nothing is armed: the end of Action arms once, with the settings then in
 // force.
@@ -56,13 +58,17 @@ void Timer::fire() {
     arm();
 }
 
-bool Timer::isRunning() const { return m_timer->isActive(); }
+bool Timer::isRunning() const {
+    return m_timer->isActive();
+}
 
 void Timer::windowClosing() {
     m_closed = true;
     m_timer->stop();
 }
 
-bool Timer::supportsEvent(ControlEvent event) const { return event == ControlEvent::Action; }
+bool Timer::supportsEvent(ControlEvent event) const {
+    return event == ControlEvent::Action;
+}
 
 } // namespace tq

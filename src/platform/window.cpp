@@ -28,8 +28,12 @@ Window::~Window() {
     m_controls.clear();
 }
 
-QWidget* Window::frame() const { return m_frame.get(); }
-QWidget* Window::surface() const { return m_surface; }
+QWidget* Window::frame() const {
+    return m_frame.get();
+}
+QWidget* Window::surface() const {
+    return m_surface;
+}
 
 // ---- building ----------------------------------------------------------------------
 
@@ -123,7 +127,9 @@ void Window::Show() {
     m_frame->activateWindow();
 }
 
-void Window::Hide() { m_frame->hide(); }
+void Window::Hide() {
+    m_frame->hide();
+}
 
 void Window::Close() {
     if (m_closing || m_closed)
@@ -133,7 +139,9 @@ void Window::Close() {
     closeWithoutAsking();
 }
 
-void Window::closeBoxClicked() { Close(); }
+void Window::closeBoxClicked() {
+    Close();
+}
 
 void Window::closeWithoutAsking() {
     if (m_closing || m_closed)
@@ -155,10 +163,16 @@ void Window::Refresh(bool eraseBackground) {
         c->Refresh();
 }
 
-bool Window::Visible() const { return m_frame->isVisible(); }
+bool Window::Visible() const {
+    return m_frame->isVisible();
+}
 
-QString Window::Title() const { return m_frame->windowTitle(); }
-void Window::SetTitle(const QString& title) { m_frame->setWindowTitle(title); }
+QString Window::Title() const {
+    return m_frame->windowTitle();
+}
+void Window::SetTitle(const QString& title) {
+    m_frame->setWindowTitle(title);
+}
 
 void Window::SetBackdrop(const QImage& picture) {
     m_backdrop = picture;
@@ -170,8 +184,12 @@ void Window::SetBackColor(std::optional<QColor> color) {
     m_surface->update();
 }
 
-int Window::Width() const { return m_surface->width(); }
-int Window::Height() const { return m_surface->height(); }
+int Window::Width() const {
+    return m_surface->width();
+}
+int Window::Height() const {
+    return m_surface->height();
+}
 
 // Placement codes: 1 over the parent window, 2 centred on the main screen, 3 centred on
 // the parent window's screen; 0 and 4 leave the place to the window system.
@@ -225,9 +243,9 @@ Control& Window::control(const QString& name, int index) const {
 
 void Window::wrongKind(const QString& name, int index) const {
     const QString what = index >= 0 ? QStringLiteral("%1(%2)").arg(name).arg(index) : name;
-    throw NilObjectException(
-        QStringLiteral("%1 is a %2").arg(what, controlKindName(control(name, index).kind()))
-            .toStdString());
+    throw NilObjectException(QStringLiteral("%1 is a %2")
+                                 .arg(what, controlKindName(control(name, index).kind()))
+                                 .toStdString());
 }
 
 std::vector<Control*> Window::controls() const {
@@ -241,26 +259,48 @@ std::vector<Control*> Window::controls() const {
 PushButton& Window::pushButton(const QString& n, int i) const {
     return controlAs<PushButton>(n, i);
 }
-TextField& Window::textField(const QString& n, int i) const { return controlAs<TextField>(n, i); }
-TextArea& Window::textArea(const QString& n, int i) const { return controlAs<TextArea>(n, i); }
+TextField& Window::textField(const QString& n, int i) const {
+    return controlAs<TextField>(n, i);
+}
+TextArea& Window::textArea(const QString& n, int i) const {
+    return controlAs<TextArea>(n, i);
+}
 StaticText& Window::staticText(const QString& n, int i) const {
     return controlAs<StaticText>(n, i);
 }
-CheckBox& Window::checkBox(const QString& n, int i) const { return controlAs<CheckBox>(n, i); }
+CheckBox& Window::checkBox(const QString& n, int i) const {
+    return controlAs<CheckBox>(n, i);
+}
 RadioButton& Window::radioButton(const QString& n, int i) const {
     return controlAs<RadioButton>(n, i);
 }
-PopupMenu& Window::popupMenu(const QString& n, int i) const { return controlAs<PopupMenu>(n, i); }
-Canvas& Window::canvas(const QString& n, int i) const { return controlAs<Canvas>(n, i); }
-ImageWell& Window::imageWell(const QString& n, int i) const { return controlAs<ImageWell>(n, i); }
-ScrollBar& Window::scrollBar(const QString& n, int i) const { return controlAs<ScrollBar>(n, i); }
+PopupMenu& Window::popupMenu(const QString& n, int i) const {
+    return controlAs<PopupMenu>(n, i);
+}
+Canvas& Window::canvas(const QString& n, int i) const {
+    return controlAs<Canvas>(n, i);
+}
+ImageWell& Window::imageWell(const QString& n, int i) const {
+    return controlAs<ImageWell>(n, i);
+}
+ScrollBar& Window::scrollBar(const QString& n, int i) const {
+    return controlAs<ScrollBar>(n, i);
+}
 UpDownArrows& Window::upDownArrows(const QString& n, int i) const {
     return controlAs<UpDownArrows>(n, i);
 }
-TabPanel& Window::tabPanel(const QString& n, int i) const { return controlAs<TabPanel>(n, i); }
-Timer& Window::timer(const QString& n, int i) const { return controlAs<Timer>(n, i); }
-Rectangle& Window::rectangle(const QString& n, int i) const { return controlAs<Rectangle>(n, i); }
-Line& Window::line(const QString& n, int i) const { return controlAs<Line>(n, i); }
+TabPanel& Window::tabPanel(const QString& n, int i) const {
+    return controlAs<TabPanel>(n, i);
+}
+Timer& Window::timer(const QString& n, int i) const {
+    return controlAs<Timer>(n, i);
+}
+Rectangle& Window::rectangle(const QString& n, int i) const {
+    return controlAs<Rectangle>(n, i);
+}
+Line& Window::line(const QString& n, int i) const {
+    return controlAs<Line>(n, i);
+}
 
 // ---- keys ----------------------------------------------------------------------------
 

@@ -89,8 +89,7 @@ public:
     Control& control(const QString& name, int index = -1) const;
     Control* findControl(const QString& name, int index = -1) const;
     // Of one kind; throws NilObjectException when missing or of another kind.
-    template <class C>
-    C& controlAs(const QString& name, int index = -1) const {
+    template <class C> C& controlAs(const QString& name, int index = -1) const {
         C* c = qobject_cast<C*>(&control(name, index));
         if (!c)
             wrongKind(name, index);

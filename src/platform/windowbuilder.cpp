@@ -13,8 +13,7 @@ namespace tq {
 
 namespace {
 
-template <class C>
-WindowBuilder::Factory factoryOf() {
+template <class C> WindowBuilder::Factory factoryOf() {
     return [](Window& w, const ControlSettings& s) -> std::unique_ptr<Control> {
         return std::make_unique<C>(w, s);
     };
@@ -67,10 +66,9 @@ void WindowBuilder::build(Window& window, const WindowLayout& layout) {
     window.applySettings(layout.window);
     for (const ControlSettings& settings : layout.controls) {
         if (window.findControl(settings.Name, settings.Index)) {
-            throw std::logic_error(
-                QStringLiteral("two controls named %1")
-                    .arg(describe(settings.Name, settings.Index))
-                    .toStdString());
+            throw std::logic_error(QStringLiteral("two controls named %1")
+                                       .arg(describe(settings.Name, settings.Index))
+                                       .toStdString());
         }
         std::unique_ptr<Control> control = makeControl(window, settings);
         Control& c = *control;
@@ -113,10 +111,9 @@ void WindowBuilder::placeControl(Window& window, Control& control,
 void WindowBuilder::bind(Window& window, const Binding& binding) {
     const auto event = controlEventFromName(binding.event());
     if (!event) {
-        throw std::invalid_argument(
-            QStringLiteral("%1 is not an event (bound on %2)")
-                .arg(binding.event(), binding.control())
-                .toStdString());
+        throw std::invalid_argument(QStringLiteral("%1 is not an event (bound on %2)")
+                                        .arg(binding.event(), binding.control())
+                                        .toStdString());
     }
     bool found = false;
     for (Control* c : window.controls()) {

@@ -18,7 +18,9 @@ WindowFrame::WindowFrame(Window& window)
     m_layout->addWidget(m_surface);
 }
 
-void WindowFrame::setMenuBar(QMenuBar* menuBar) { m_layout->setMenuBar(menuBar); }
+void WindowFrame::setMenuBar(QMenuBar* menuBar) {
+    m_layout->setMenuBar(menuBar);
+}
 
 void WindowFrame::closeEvent(QCloseEvent* event) {
     // The Window decides and hides the frame itself when the close goes ahead.

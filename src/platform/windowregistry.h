@@ -26,8 +26,7 @@ public:
 // The accessor of window class T: the live instance, or a new one built from T's table
 // (its controls' Open handlers and its Event_Open run before this returns).  If building
 // throws, nothing is registered and the exception passes on.
-template <class T>
-T* windowInstance() {
+template <class T> T* windowInstance() {
     if (Window* w = WindowRegistry::live(typeid(T)))
         return static_cast<T*>(w);
     T* w = new T();
@@ -43,8 +42,7 @@ T* windowInstance() {
 }
 
 // Whether an instance of T is live right now, without building one.
-template <class T>
-bool windowIsLive() {
+template <class T> bool windowIsLive() {
     return WindowRegistry::live(typeid(T)) != nullptr;
 }
 

@@ -7,8 +7,7 @@
 
 namespace tq {
 
-WindowSurface::WindowSurface(Window& window, QWidget* parent)
-    : QWidget(parent), m_window(&window) {
+WindowSurface::WindowSurface(Window& window, QWidget* parent) : QWidget(parent), m_window(&window) {
     setFocusPolicy(Qt::NoFocus);
 }
 
