@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 
 using namespace tq;
 
@@ -427,8 +428,8 @@ private slots:
         QVERIFY(journal().size() >= 2);
         journal().clear();
         UpDownArrows& arrows = w->upDownArrows("LittleArrows1");
-        QTest::mouseClick(reinterpret_cast<QWidget*>(arrows.upButton()), Qt::LeftButton);
-        QTest::mouseClick(reinterpret_cast<QWidget*>(arrows.downButton()), Qt::LeftButton);
+        QTest::mouseClick(arrows.upButton(), Qt::LeftButton);
+        QTest::mouseClick(arrows.downButton(), Qt::LeftButton);
         QCOMPARE(journal(), QStringList({"Up", "Down"}));
     }
 };
