@@ -252,6 +252,11 @@ private slots:
         QVERIFY(MenuEnabling::passCount() > passes);
         QVERIFY(!FilePrint().Enabled());
         QCOMPARE(m_handlers, QStringList());
+        // Items with automatic enabling and a handler answer their shortcuts.
+        QTest::keyClick(frame, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(frame, Qt::Key_Question, Qt::ControlModifier);
+        QCOMPARE(m_handlers, (QStringList{"_Info_Action", "_ProgHelp_Action"}));
+        m_handlers.clear();
         QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(m_handlers, QStringList{"_FileQuit_Action"});
         QCOMPARE(m_loopEnds, QList<int>{0});

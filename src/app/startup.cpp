@@ -92,10 +92,12 @@ void Startup::_MakeDefaultView() {
 int Startup::runEventLoop(const EventLoop& eventLoop) {
     note(QStringLiteral("event loop"));
     try {
-        if (QCoreApplication* qapp = QCoreApplication::instance())
-            OpenDocumentEvents::PostCommandLineDocuments(*qapp);
         if (eventLoop)
             return eventLoop();
+        // Documents named on the command line arrive as the desktop's open requests do,
+        // once the loop runs.
+        if (QCoreApplication* qapp = QCoreApplication::instance())
+            OpenDocumentEvents::PostCommandLineDocuments(*qapp);
         return QCoreApplication::exec();
     } catch (...) {
         RuntimeUnhandledException(std::current_exception());

@@ -32,7 +32,8 @@ public:
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
 
-    // The whole run; `eventLoop` is QApplication::exec unless a test gives its own.
+    // The whole run; `eventLoop` is QApplication::exec, after the documents named on the
+    // command line have been handed on, unless a test gives a loop of its own.
     int run(const EventLoop& eventLoop = {});
 
     // The steps of run(), for tests that look between them.
