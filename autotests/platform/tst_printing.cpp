@@ -1,0 +1,228 @@
+#include "platform/graphics.h"
+#include "platform/pdfprintservice.h"
+#include "platform/printerpagebackend.h"
+#include "platform/printersetup.h"
+#include "platform/printjob.h"
+#include "platform/printservice.h"
+#include "platform/recordingprintservice.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tq;
+
+namespace {
+
+QPageLayout layout(QPageSize::PageSizeId id, QPageLayout::Orientation o = QPageLayout::Portrait,
+                   QMarginsF margins = QMarginsF(0, 0, 0, 0)) {
+    return QPageLayout(QPageSize(id), o, margins, QPageLayout::Point);
+}
+
+PrinterSetup setupOf(const QPageLayout& l) {
+    PrinterSetup s;
+    s.setPageLayout(l);
+    return s;
+}
+
+// The number of pages of a PDF, counted from its page objects.
+int pdfPages(const QString& fileName) {
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = f.readAll();
+    if (!data.startsWith("%PDF"))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return int(QString::fromLatin1(data).count(page));
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void setupStringKeepsThePaper_data();
+    void setupStringKeepsThePaper();
+    void unreadableSetupStringChangesNothing_data();
+    void unreadableSetupStringChangesNothing();
+    void pageSetupDialog();
+    void openPrinterDialogThroughTheService();
+    void pdfThroughTheRealPrinterPath();
+    void pdfPaperPickedInTheDialog();
+    void cancelledPrintDialog();
+    void jobThatCannotBeWrittenFails();
+    void abortedJobLeavesNoFile();
+    void surfaceThatIsNoJob();
+};
+
+void TestPrinting::setupStringKeepsThePaper_data() {
+    QTest::addColumn<QPageLayout>("paper");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("A4 portrait") << layout(QPageSize::A4) << 595 << 842;
+    QTest::newRow("Letter landscape")
+        << layout(QPageSize::Letter, QPageLayout::Landscape) << 792 << 612;
+    QTest::newRow("A5 with margins")
+        << layout(QPageSize::A5, QPageLayout::Portrait, QMarginsF(20, 30, 20, 30)) << 420
+        << 595;
+    QTest::newRow("a paper of its own")
+        << QPageLayout(QPageSize(QSizeF(300, 400), QPageSize::Point, QStringLiteral("Card")),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point)
+        << 300 << 400;
+}
+
+void TestPrinting::setupStringKeepsThePaper() {
+    QFETCH(QPageLayout, paper);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const PrinterSetup chosen = setupOf(paper);
+    QCOMPARE(chosen.Width(), width);
+    QCOMPARE(chosen.Height(), height);
+
+    PrinterSetup read;
+    QVERIFY(read.setSetupString(chosen.SetupString()));
+    QCOMPARE(read.Width(), width);
+    QCOMPARE(read.Height(), height);
+    QCOMPARE(read.SetupString(), chosen.SetupString());
+    QCOMPARE(read.pageLayout().orientation(), paper.orientation());
+    QCOMPARE(read.pageLayout().margins(QPageLayout::Point), paper.margins(QPageLayout::Point));
+}
+
+void TestPrinting::unreadableSetupStringChangesNothing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("another program's") << "<printsettings/>";
+    QTest::newRow("no size") << "TQPageSetup/1;paper=A4;orientation=portrait";
+    QTest::newRow("size not a number") << "TQPageSetup/1;w=abc;h=842";
+    QTest::newRow("negative size") << "TQPageSetup/1;w=-595;h=842";
+    QTest::newRow("absurd size") << "TQPageSetup/1;w=1e300;h=842";
+    QTest::newRow("not a number at all") << "TQPageSetup/1;w=nan;h=842";
+}
+
+void TestPrinting::unreadableSetupStringChangesNothing() {
+    QFETCH(QString, text);
+    PrinterSetup setup = setupOf(layout(QPageSize::A5));
+    const QString before = setup.SetupString();
+    QVERIFY(!setup.setSetupString(text));
+    QCOMPARE(setup.SetupString(), before);
+}
+
+void TestPrinting::pageSetupDialog() {
+    RecordingPrintService service;
+    ScopedPrintService scope(service);
+    PrinterSetup setup = setupOf(layout(QPageSize::A4));
+
+    service.pageSetupChoice = layout(QPageSize::Letter, QPageLayout::Landscape);
+    service.cancelPageSetup = true;
+    QVERIFY(!setup.PageSetupDialog());
+    QCOMPARE(setup.Width(), 595);
+
+    service.cancelPageSetup = false;
+    QVERIFY(setup.PageSetupDialog());
+    QCOMPARE(setup.Width(), 792);
+    QCOMPARE(setup.Height(), 612);
+    QCOMPARE(service.log, (QStringList{"setup", "setup"}));
+}
+
+void TestPrinting::openPrinterDialogThroughTheService() {
+    RecordingPrintService service;
+    ScopedPrintService scope(service);
+    const PrinterSetup a5 = setupOf(layout(QPageSize::A5));
+    std::optional<Graphics> page = OpenPrinterDialog(&a5);
+    QVERIFY(page);
+    QCOMPARE(page->Width(), 420.0);
+    QCOMPARE(page->Height(), 595.0);
+    QCOMPARE(service.log, (QStringList{"print:" + a5.SetupString()}));
+    QVERIFY(FinishPrintJob(*page));
+    QVERIFY(service.lastPage->succeeded());
+}
+
+void TestPrinting::pdfThroughTheRealPrinterPath() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("two-pages.pdf"));
+    PdfPrintService service(file);
+    ScopedPrintService scope(service);
+
+    const PrinterSetup a5 = setupOf(layout(QPageSize::A5));
+    std::optional<Graphics> page = OpenPrinterDialog(&a5);
+    QVERIFY(page);
+    // Points, whatever the printer's resolution: the sheet is A5 in points.
+    QCOMPARE(page->Width(), 420.0);
+    QCOMPARE(page->Height(), 595.0);
+    page->TextFont = QStringLiteral("Times");
+    page->TextSize = 12;
+    page->DrawString(QStringLiteral("first page"), 32, 36);
+    QVERIFY(page->NextPage());
+    page->DrawString(QStringLiteral("second page"), 32, 36);
+    QVERIFY(FinishPrintJob(*page));
+    QVERIFY(FinishPrintJob(*page)); // the same answer again, nothing sent twice
+    QCOMPARE(pdfPages(file), 2);
+}
+
+void TestPrinting::pdfPaperPickedInTheDialog() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("picked.pdf"));
+    PdfPrintService service(file);
+    service.choosePaper(layout(QPageSize::A6, QPageLayout::Landscape));
+    ScopedPrintService scope(service);
+
+    const PrinterSetup a4 = setupOf(layout(QPageSize::A4));
+    std::optional<Graphics> page = OpenPrinterDialog(&a4);
+    QVERIFY(page);
+    QCOMPARE(page->Width(), 420.0);
+    QCOMPARE(page->Height(), 297.0);
+    QVERIFY(FinishPrintJob(*page));
+    QCOMPARE(pdfPages(file), 1);
+}
+
+void TestPrinting::cancelledPrintDialog() {
+    QTemporaryDir dir;
+    PdfPrintService service(dir.filePath(QStringLiteral("never.pdf")));
+    service.setCancel(true);
+    ScopedPrintService scope(service);
+    QVERIFY(!OpenPrinterDialog(nullptr));
+    QVERIFY(!QFile::exists(service.fileName()));
+    PrinterSetup setup = setupOf(layout(QPageSize::A4));
+    QVERIFY(!setup.PageSetupDialog());
+    QCOMPARE(setup.Width(), 595);
+}
+
+void TestPrinting::jobThatCannotBeWrittenFails() {
+    QTemporaryDir dir;
+    PdfPrintService service(dir.filePath(QStringLiteral("no-such-folder/report.pdf")));
+    ScopedPrintService scope(service);
+    std::optional<Graphics> page = OpenPrinterDialog(nullptr);
+    QVERIFY(page);
+    page->DrawString(QStringLiteral("lost"), 32, 36); // draws nowhere, harmlessly
+    QVERIFY(!page->NextPage());
+    QVERIFY(!FinishPrintJob(*page));
+}
+
+void TestPrinting::abortedJobLeavesNoFile() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("aborted.pdf"));
+    PdfPrintService service(file);
+    ScopedPrintService scope(service);
+    std::optional<Graphics> page = OpenPrinterDialog(nullptr);
+    QVERIFY(page);
+    page->DrawString(QStringLiteral("half a report"), 32, 36);
+    AbortPrintJob(*page);
+    QVERIFY(!FinishPrintJob(*page));
+    page.reset();
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestPrinting::surfaceThatIsNoJob() {
+    Graphics screen(nullptr);
+    QVERIFY(FinishPrintJob(screen));
+    AbortPrintJob(screen); // nothing to abort
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"

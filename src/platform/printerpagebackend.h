@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/paintergraphicsbackend.h"
+#include "platform/printjob.h"
+
+#include <QPainter>
+#include <memory>
+
+class QPrinter;
+
+namespace tq {
+
+// A printer page: the surface of one print job on a QPrinter.  Its origin is the sheet's
+// top left corner and its unit the point, whatever the printer's resolution, so Width
+// and Height are the paper chosen in the print dialog, in points.  Copies, FirstPage
+// and LastPage report the dialog's choice (the printing system itself makes the copies
+// a printer was asked for).
+//
+// A printer that cannot be opened (a file that cannot be written) gives a page that
+// draws nothing and whose job fails; so does a page feed the printer refuses.
+class PrinterPageBackend final : public PainterGraphicsBackend, public PrintJob {
+public:
+    explicit PrinterPageBackend(std::unique_ptr<QPrinter> printer);
+    ~PrinterPageBackend() override;
+
+    bool nextPage() override;
+    int copies() const override;
+    int firstPage() const override;
+    int lastPage() const override;
+
+    bool finish() override;
+    void abort() override;
+
+    bool failed() const { return m_failed; }
+    QPrinter& printer() { return *m_printer; }
+
+    static constexpr double PointsPerInch = 72.0;
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_pagePainter;
+    bool m_failed = false;
+    bool m_done = false;
+    bool m_result = false;
+};
+
+} // namespace tq

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+class QPrinter;
+
+namespace tq {
+
+// The framework's PrinterSetup: a paper (size and orientation, with the margins the page
+// dialog showed) and the printer it was chosen for.  Its SetupString is a short text that
+// holds all of it, so that a setup confirmed once can be kept for the run and handed to
+// each later print.
+//
+// Width and Height are the whole sheet in points (72 to the inch), orientation applied;
+// a printer page (OpenPrinterDialog) puts its origin at the sheet's top left corner, so
+// the numbers a layout reads here are the numbers it draws with.
+class PrinterSetup {
+public:
+    // The framework's defaults: the default printer's paper when one is known, otherwise
+    // the paper of the system's measurement (A4, or Letter where inches are used),
+    // portrait.
+    PrinterSetup();
+
+    QString SetupString() const;
+    // Reads a text that SetupString gave.  A text it cannot read (empty, from another
+    // program, damaged) leaves the setup as it was and returns false; a part it cannot
+    // read (an unknown paper name) falls back to that part's default.
+    bool setSetupString(const QString& text);
+
+    int Width() const;
+    int Height() const;
+
+    // The page-setup dialog, run through the print service; true when the user confirmed
+    // it, and then this setup holds the choice.  A cancel leaves the setup as it was.
+    bool PageSetupDialog();
+
+    QPageLayout pageLayout() const { return m_layout; }
+    void setPageLayout(const QPageLayout& layout);
+    QString printerName() const { return m_printerName; }
+    void setPrinterName(const QString& name) { m_printerName = name; }
+
+    // Hands paper, orientation, margins and printer to `printer`, and reads them back.
+    void applyTo(QPrinter& printer) const;
+    static PrinterSetup fromPrinter(const QPrinter& printer);
+
+    static QPageLayout defaultLayout();
+
+private:
+    QPageLayout m_layout;
+    QString m_printerName;
+};
+
+} // namespace tq

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <optional>
+
+namespace tq {
+
+class PrinterSetup;
+
+// Where the page-setup and print dialogs go.  The program runs Qt's dialogs on a real
+// printer (QtPrintService, the default); a test installs another service so that no
+// modal dialog opens: one that answers with recording pages (RecordingPrintService), or
+// one that prints to a PDF file through the real printer path (PdfPrintService).
+class PrintService {
+public:
+    virtual ~PrintService() = default;
+    // The page-setup dialog, opened on `setup`; true when confirmed, and `setup` then
+    // holds the choice.  A cancel leaves `setup` as it was.
+    virtual bool pageSetupDialog(PrinterSetup& setup) = 0;
+    // The print dialog, opened on `setup` (or on the printer's defaults when null); the
+    // page to draw on (the first of the job, its Width and Height the paper chosen in
+    // the dialog, in points) or nothing when the user cancelled.
+    virtual std::optional<Graphics> openPrinterDialog(const PrinterSetup* setup) = 0;
+};
+
+// The service in force (never null).
+PrintService& printService();
+// Installs `service` (not owned); nullptr restores the real dialogs.
+void setPrintService(PrintService* service);
+
+// Swaps a service in for the lifetime of the guard.
+class ScopedPrintService {
+public:
+    explicit ScopedPrintService(PrintService& service);
+    ~ScopedPrintService();
+    ScopedPrintService(const ScopedPrintService&) = delete;
+    ScopedPrintService& operator=(const ScopedPrintService&) = delete;
+
+private:
+    PrintService* m_previous;
+};
+
+// The framework's OpenPrinterDialog: the print dialog with `setup` (null: none) and no
+// parent window; the printer page, or nothing when the user cancelled.  The job is
+// sent when the last copy of the page is gone, or at FinishPrintJob.
+std::optional<Graphics> OpenPrinterDialog(const PrinterSetup* setup = nullptr);
+
+} // namespace tq

@@ -1,0 +1,41 @@
+#include "platform/qtprintservice.h"
+
+#include "platform/printerpagebackend.h"
+#include "platform/printersetup.h"
+
+#include <QDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tq {
+
+bool QtPrintService::pageSetupDialog(PrinterSetup& setup) {
+    QPrinter printer(QPrinter::HighResolution);
+    setup.applyTo(printer);
+    if (!execPageSetupDialog(printer))
+        return false;
+    setup = PrinterSetup::fromPrinter(printer);
+    return true;
+}
+
+std::optional<Graphics> QtPrintService::openPrinterDialog(const PrinterSetup* setup) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (setup)
+        setup->applyTo(*printer);
+    if (!execPrintDialog(*printer))
+        return std::nullopt;
+    return Graphics(std::make_shared<PrinterPageBackend>(std::move(printer)));
+}
+
+bool QtPrintService::execPageSetupDialog(QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrintService::execPrintDialog(QPrinter& printer) {
+    QPrintDialog dialog(&printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace tq

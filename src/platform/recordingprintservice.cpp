@@ -1,0 +1,29 @@
+#include "platform/recordingprintservice.h"
+
+#include "platform/printersetup.h"
+
+namespace tq {
+
+bool RecordingPrintService::pageSetupDialog(PrinterSetup& setup) {
+    log << QStringLiteral("setup");
+    if (cancelPageSetup)
+        return false;
+    if (pageSetupChoice)
+        setup.setPageLayout(*pageSetupChoice);
+    return true;
+}
+
+std::optional<Graphics> RecordingPrintService::openPrinterDialog(const PrinterSetup* setup) {
+    log << QStringLiteral("print:") + (setup ? setup->SetupString() : QString());
+    if (cancelPrint)
+        return std::nullopt;
+    const PrinterSetup defaults;
+    const PrinterSetup& opened = setup ? *setup : defaults;
+    const QSizeF size = paper.value_or(QSizeF(opened.Width(), opened.Height()));
+    lastPage = std::make_shared<RecordingPrintPage>(size.width(), size.height());
+    if (preparePage)
+        preparePage(*lastPage);
+    return Graphics(lastPage);
+}
+
+} // namespace tq
