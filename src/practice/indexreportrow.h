@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace tq {
+
+class Graphics;
+class Module1;
+class ReportPage;
+
+// The row of an index sum on the practice report: the question with its indices raised
+// and smaller, then "= " and the model answer, "Your ans: " and the typed answer set the
+// same way, and the tick or cross.  An answer part that does not fit moves to a further
+// line, 18 lower, at x 70.
+//
+// An index is read as the whole number its "^" field begins with and printed as that
+// number; one too large for a whole number is printed as it was typed.
+class IndexReportRow {
+public:
+    // The row of sum m.count.  Writes m.A.
+    static void print(ReportPage& page, Module1& m);
+
+    // One "^" field of a term: the index as printed (empty for an index 0 or 1, which
+    // is not shown) and the text after it.
+    struct Field {
+        QString index;
+        QString rest;
+    };
+    static Field readField(const QString& field);
+
+    static constexpr int QuestionX = 60;
+    static constexpr int MovedX = 70;
+    static constexpr int LineStep = 18;
+    static constexpr int IndexRise = 2;
+    static constexpr int EqualsBefore = 10;
+    static constexpr int LabelBefore = 43;
+    static constexpr int MarkGap = 10;
+
+private:
+    enum class LastRest { Dropped, Printed };
+    static void printAnswer(Graphics& g, const QString& text, int x, int y, LastRest last);
+    static int typedWidth(ReportPage& page, Module1& m);
+};
+
+} // namespace tq
