@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QTest>
-
 #include <memory>
 
 using namespace tq;
@@ -51,8 +50,12 @@ protected:
 };
 
 using Accessor = MenuItem& (*)();
-MenuItem& fileQuitItem() { return FileQuit(); }
-MenuItem& aboutItem() { return AboutTermoQuill(); }
+MenuItem& fileQuitItem() {
+    return FileQuit();
+}
+MenuItem& aboutItem() {
+    return AboutTermoQuill();
+}
 
 } // namespace
 
@@ -113,6 +116,7 @@ private slots:
             bool autoEnable;
             const char* kind;
         };
+        // clang-format off
         const Row rows[] = {
             {"FileMenu", "FileNew", "New Test Paper", "", false, "MenuItem"},
             {"FileMenu", "FileOpen", "Open Test Paper...", "", false, "MenuItem"},
@@ -148,6 +152,7 @@ private slots:
             {"HelpMenu", "ProgHelp", "TermoQuill Help...", "Ctrl+?", true, "MenuItem"},
             {"HelpMenu", "AboutTermoQuill", "About TermoQuill...", "", false, "AppleMenuItem"},
         };
+        // clang-format on
         QHash<QString, int> position;
         for (const Row& r : rows)
             QTest::newRow(r.name) << r.title << position[r.title]++ << r.name << r.caption
@@ -194,6 +199,7 @@ private slots:
         QTest::addColumn<Accessor>("accessor");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("menu");
+        // clang-format off
         QTest::newRow("FileNew") << Accessor(&FileNew) << "FileNew" << "FileMenu";
         QTest::newRow("FileOpen") << Accessor(&FileOpen) << "FileOpen" << "FileMenu";
         QTest::newRow("FileSave") << Accessor(&FileSave) << "FileSave" << "FileMenu";
@@ -217,6 +223,7 @@ private slots:
         QTest::newRow("UpdatePart") << Accessor(&UpdatePart) << "UpdatePart" << "Activity";
         QTest::newRow("CheckAScripts") << Accessor(&CheckAScripts) << "CheckAScripts" << "Activity";
         QTest::newRow("AboutTermoQuill") << Accessor(&aboutItem) << "AboutTermoQuill" << "HelpMenu";
+        // clang-format on
     }
     void accessorsFindTheirItems() {
         QFETCH(Accessor, accessor);
@@ -312,7 +319,7 @@ private slots:
         QVERIFY(EditMenu().Enabled());
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                           : static_cast<QWidget*>(bar),
+                                                          : static_cast<QWidget*>(bar),
                         Qt::Key_Escape);
     }
 

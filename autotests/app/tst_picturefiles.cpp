@@ -72,16 +72,16 @@ private slots:
         QTest::newRow("Dog") << "Dog" << 10 << 30 << 10 << 30;
         // Tiles fit a cell 30 wide and 26 high, and are at least 12 high so that the rising
         // tiles meet the standing ones early enough for the explosion's timetable.
-        for (const char* t : {"APositive", "ANegative", "BPositive", "BNegative", "APositive2",
-                              "ANegative2", "BPositive2", "BNegative2", "NExplode", "NExplode2",
-                              "NExplode3", "NExplode4", "NExplode5", "NExplode6", "NExplode7",
-                              "NExplode8", "NExplode9", "NExplode10", "NExplode11",
-                              "NExplode12", "NExplode13", "NExplode14"})
+        for (const char* t :
+             {"APositive",  "ANegative",  "BPositive",  "BNegative", "APositive2", "ANegative2",
+              "BPositive2", "BNegative2", "NExplode",   "NExplode2", "NExplode3",  "NExplode4",
+              "NExplode5",  "NExplode6",  "NExplode7",  "NExplode8", "NExplode9",  "NExplode10",
+              "NExplode11", "NExplode12", "NExplode13", "NExplode14"})
             QTest::newRow(t) << t << 10 << 30 << 12 << 26;
         // Running totals stand at x 192 of a 240-pixel surface.
-        for (const char* r : {"Pos1a", "Pos2a", "Pos3a", "Pos4a", "Pos5a", "Pos6a", "Neg1a",
-                              "Neg2a", "Neg3a", "Neg4a", "Neg5a", "Pos4a1b", "Pos4a2b",
-                              "Neg5a1b", "Neg5a2b"})
+        for (const char* r :
+             {"Pos1a", "Pos2a", "Pos3a", "Pos4a", "Pos5a", "Pos6a", "Neg1a", "Neg2a", "Neg3a",
+              "Neg4a", "Neg5a", "Pos4a1b", "Pos4a2b", "Neg5a1b", "Neg5a2b"})
             QTest::newRow(r) << r << 20 << 48 << 12 << 52;
         // Labels ride just above two joining tiles.
         for (const char* l : {"Pa", "P2a", "P2b", "N2a", "N2b"})
@@ -98,7 +98,8 @@ private slots:
         QFETCH(int, maxH);
         const QImage& img = picture(qPrintable(name));
         QVERIFY(!img.isNull());
-        QVERIFY2(img.width() >= minW && img.width() <= maxW, qPrintable(QString::number(img.width())));
+        QVERIFY2(img.width() >= minW && img.width() <= maxW,
+                 qPrintable(QString::number(img.width())));
         QVERIFY2(img.height() >= minH && img.height() <= maxH,
                  qPrintable(QString::number(img.height())));
     }

@@ -50,12 +50,24 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("wrongName");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("star") << "star" << "star" << "Star.pict";
-        QTest::newRow("bomb") << "bomb" << "bomb" << "Bomb";
-        QTest::newRow("Medal") << "Medal" << "Medal" << "Medal.pict";
-        QTest::newRow("TQBack4") << "TQBack4" << "TQBack4" << "TQ Back4";
-        QTest::newRow("TQIcon") << "TQIcon" << "TQ Icon" << "TQ Icon.jpg";
-        QTest::newRow("NExplode") << "NExplode" << "NExplode1.gif" << "NExplode.gif";
+        QTest::newRow("star") << "star"
+                              << "star"
+                              << "Star.pict";
+        QTest::newRow("bomb") << "bomb"
+                              << "bomb"
+                              << "Bomb";
+        QTest::newRow("Medal") << "Medal"
+                               << "Medal"
+                               << "Medal.pict";
+        QTest::newRow("TQBack4") << "TQBack4"
+                                 << "TQBack4"
+                                 << "TQ Back4";
+        QTest::newRow("TQIcon") << "TQIcon"
+                                << "TQ Icon"
+                                << "TQ Icon.jpg";
+        QTest::newRow("NExplode") << "NExplode"
+                                  << "NExplode1.gif"
+                                  << "NExplode.gif";
     }
     void loaderReadsItsOwnFileName() {
         QFETCH(QString, picture);

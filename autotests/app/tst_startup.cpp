@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QTest>
-
 #include <memory>
 #include <stdexcept>
 
@@ -49,8 +48,8 @@ protected:
 };
 
 QStringList expectedStartUp() {
-    QStringList steps{"initialise Module1", "_InitFileTypes", "new App", "Menu", "App.MenuBar",
-                      "RuntimeRegisterAppObject"};
+    QStringList steps{"initialise Module1", "_InitFileTypes",          "new App", "Menu",
+                      "App.MenuBar",        "RuntimeRegisterAppObject"};
     for (const App::MenuBinding& row : App::menuBindings())
         steps << QStringLiteral("_AddMenuHandler ") + QString::fromUtf8(row.itemName);
     steps << "_MakeDefaultView";
@@ -192,9 +191,12 @@ private slots:
         QTest::addColumn<QString>("handler");
         for (const App::MenuBinding& row : App::menuBindings())
             QTest::newRow(row.itemName) << row.itemName << row.handlerName;
-        QTest::newRow("EditCut") << "EditCut" << "";
-        QTest::newRow("EditCopy") << "EditCopy" << "";
-        QTest::newRow("EditPaste") << "EditPaste" << "";
+        QTest::newRow("EditCut") << "EditCut"
+                                 << "";
+        QTest::newRow("EditCopy") << "EditCopy"
+                                  << "";
+        QTest::newRow("EditPaste") << "EditPaste"
+                                   << "";
     }
     void choosingAnItemCallsItsHandler() {
         QFETCH(QString, item);

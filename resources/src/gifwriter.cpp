@@ -104,8 +104,8 @@ QByteArray gifFileBytes(const QImage& source) {
                 out.append(char(qBlue(c)));
             }
             if (transparent) {
-                const char gce[] = {0x21, char(0xF9), 0x04, 0x01, 0x00, 0x00,
-                                    char(transparentIndex), 0x00};
+                const char gce[] = {
+                    0x21, char(0xF9), 0x04, 0x01, 0x00, 0x00, char(transparentIndex), 0x00};
                 out.append(gce, sizeof gce);
             }
             out.append(char(0x2C));

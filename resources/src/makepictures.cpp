@@ -24,7 +24,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTextStream>
-
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -393,8 +392,7 @@ QImage explosion(int n) {
     if (left > 0) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(120, 60, 40));
-        p.drawRoundedRect(QRectF(c.x() - 13 * left, c.y() - 10 * left, 26 * left, 20 * left), 3,
-                          3);
+        p.drawRoundedRect(QRectF(c.x() - 13 * left, c.y() - 10 * left, 26 * left, 20 * left), 3, 3);
     }
     // The flash.
     const double flash = 3 + 9 * std::sin(Pi * std::min(1.0, t * 1.8));
@@ -408,8 +406,7 @@ QImage explosion(int n) {
         p.drawEllipse(c, flash, flash * 0.85);
     }
     // Sparks.
-    const QColor sparkColours[] = {QColor(255, 200, 40), QColor(255, 120, 20),
-                                   QColor(230, 50, 30)};
+    const QColor sparkColours[] = {QColor(255, 200, 40), QColor(255, 120, 20), QColor(230, 50, 30)};
     for (int k = 0; k < 12; ++k) {
         const double a = k * Pi / 6 + n * 0.07;
         const double d = 2 + 13 * t;
@@ -569,14 +566,12 @@ int main(int argc, char** argv) {
          runningTotal(minus + QStringLiteral("5a ") + minus + QStringLiteral(" 2b"), false)},
         {QStringLiteral("Banner.gif"),
          banner(QStringLiteral("+4a and ") + minus + QStringLiteral("4a cancel out!"))},
-        {QStringLiteral("Banner2.gif"),
-         banner(minus + QStringLiteral("2a and +2a cancel out!"))},
+        {QStringLiteral("Banner2.gif"), banner(minus + QStringLiteral("2a and +2a cancel out!"))},
     };
     for (int k = 1; k <= 6; ++k)
-        pictures.emplace_back(QStringLiteral("Pos%1a.gif").arg(k),
-                              runningTotal(k == 1 ? QStringLiteral("+a")
-                                                  : QStringLiteral("+%1a").arg(k),
-                                           true));
+        pictures.emplace_back(
+            QStringLiteral("Pos%1a.gif").arg(k),
+            runningTotal(k == 1 ? QStringLiteral("+a") : QStringLiteral("+%1a").arg(k), true));
     for (int k = 1; k <= 5; ++k)
         pictures.emplace_back(QStringLiteral("Neg%1a.gif").arg(k),
                               runningTotal(k == 1 ? minus + QStringLiteral("a")

@@ -5,7 +5,9 @@
 
 namespace tq {
 
-App::App() { setObjectName(QStringLiteral("App")); }
+App::App() {
+    setObjectName(QStringLiteral("App"));
+}
 
 App& App::instance() {
     App* app = qobject_cast<App*>(getAppObject());
@@ -14,7 +16,9 @@ App& App::instance() {
     return *app;
 }
 
-bool App::exists() { return qobject_cast<App*>(getAppObject()) != nullptr; }
+bool App::exists() {
+    return qobject_cast<App*>(getAppObject()) != nullptr;
+}
 
 void App::Event_EnableMenuItems() {
     // Page setup, quitting and the about box are offered in every activity.  Which other

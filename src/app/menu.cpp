@@ -16,6 +16,7 @@ using EntryClass = Menu::EntryClass;
 
 // Shortcuts use Ctrl where the original used the Command key; the letters, and their
 // case, are kept.
+// clang-format off
 constexpr Title FileTitle{"FileMenu", "File", false};
 constexpr Entry FileEntries[] = {
     {"FileNew", "New Test Paper", "", false},
@@ -64,6 +65,7 @@ constexpr Entry HelpEntries[] = {
     {"ProgHelp", "TermoQuill Help...", "Ctrl+?", true},
     {"AboutTermoQuill", "About TermoQuill...", "", false, EntryClass::About},
 };
+// clang-format on
 
 std::unique_ptr<Menu>& theMenu() {
     static std::unique_ptr<Menu> menu;
@@ -99,14 +101,26 @@ Menu& Menu::instance() {
     return *menu;
 }
 
-bool Menu::exists() { return theMenu() != nullptr; }
+bool Menu::exists() {
+    return theMenu() != nullptr;
+}
 
-void Menu::release() { theMenu().reset(); }
+void Menu::release() {
+    theMenu().reset();
+}
 
-void Menu::Untitled0() { buildMenu(FileTitle, FileEntries); }
-void Menu::Untitled2() { buildMenu(EditTitle, EditEntries); }
-void Menu::Untitled3() { buildMenu(ActivityTitle, ActivityEntries); }
-void Menu::Untitled4() { buildMenu(HelpTitle, HelpEntries); }
+void Menu::Untitled0() {
+    buildMenu(FileTitle, FileEntries);
+}
+void Menu::Untitled2() {
+    buildMenu(EditTitle, EditEntries);
+}
+void Menu::Untitled3() {
+    buildMenu(ActivityTitle, ActivityEntries);
+}
+void Menu::Untitled4() {
+    buildMenu(HelpTitle, HelpEntries);
+}
 
 void Menu::buildMenu(const Title& title, std::span<const Entry> entries) {
     auto titleItem = std::make_unique<MenuItem>();

@@ -7,8 +7,7 @@ namespace tq {
 
 namespace {
 
-template <class T>
-T& itemNamed(const char* name) {
+template <class T> T& itemNamed(const char* name) {
     MenuBar* bar = App::instance().MenuBar();
     if (!bar)
         throw NilObjectException("the application has no menu bar");
@@ -20,6 +19,7 @@ T& itemNamed(const char* name) {
 
 } // namespace
 
+// clang-format off
 MenuItem& FileNew() { return itemNamed<MenuItem>("FileNew"); }
 MenuItem& FileOpen() { return itemNamed<MenuItem>("FileOpen"); }
 MenuItem& FileSave() { return itemNamed<MenuItem>("FileSave"); }
@@ -43,5 +43,6 @@ MenuItem& PrepareTest() { return itemNamed<MenuItem>("PrepareTest"); }
 MenuItem& UpdatePart() { return itemNamed<MenuItem>("UpdatePart"); }
 MenuItem& CheckAScripts() { return itemNamed<MenuItem>("CheckAScripts"); }
 AppleMenuItem& AboutTermoQuill() { return itemNamed<AppleMenuItem>("AboutTermoQuill"); }
+// clang-format on
 
 } // namespace tq

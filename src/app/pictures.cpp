@@ -8,6 +8,7 @@ namespace tq {
 
 namespace {
 
+// clang-format off
 constexpr const char* FileNames[PictureCount] = {
     "Bomb",
     "Cup",
@@ -203,6 +204,7 @@ const std::array<PictureEntry, PictureCount>& pictureTable() {
         {"NExplode13", FileNames[57], &NExplode13},
         {"NExplode14", FileNames[58], &NExplode14},
     }};
+    // clang-format on
     return table;
 }
 

@@ -4,6 +4,8 @@
 
 namespace tq {
 
-AppleMenuItem::AppleMenuItem() { action()->setMenuRole(QAction::AboutRole); }
+AppleMenuItem::AppleMenuItem() {
+    action()->setMenuRole(QAction::AboutRole);
+}
 
 } // namespace tq

@@ -48,6 +48,8 @@ void RuntimeRegisterAppObject(ApplicationObject* app) {
     MenuEnabling::install();
 }
 
-ApplicationObject* getAppObject() { return g_app.data(); }
+ApplicationObject* getAppObject() {
+    return g_app.data();
+}
 
 } // namespace tq

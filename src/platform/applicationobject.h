@@ -11,7 +11,6 @@
 
 namespace tq {
 
-
 // The program's application object: the framework raises its events on it and runs the
 // menu handlers bound to it.  The program derives its own class, creates one instance at
 // start-up and registers it (RuntimeRegisterAppObject); until then there is none.

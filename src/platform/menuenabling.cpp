@@ -29,8 +29,8 @@ void MenuEnabling::install() {
         return;
     g_installed = true;
     qApp->installEventFilter(instance());
-    g_focusConnection = QObject::connect(qApp, &QApplication::focusChanged, instance(),
-                                         [] { schedule(); });
+    g_focusConnection =
+        QObject::connect(qApp, &QApplication::focusChanged, instance(), [] { schedule(); });
 }
 
 void MenuEnabling::uninstall() {
@@ -74,7 +74,9 @@ void MenuEnabling::schedule() {
     });
 }
 
-int MenuEnabling::passCount() { return g_passes; }
+int MenuEnabling::passCount() {
+    return g_passes;
+}
 
 bool MenuEnabling::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
@@ -94,6 +96,8 @@ bool MenuEnabling::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void EnableMenuItems() { MenuEnabling::raise(); }
+void EnableMenuItems() {
+    MenuEnabling::raise();
+}
 
 } // namespace tq

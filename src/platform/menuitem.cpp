@@ -78,12 +78,22 @@ void MenuItem::SetKeyboardShortcut(const QString& shortcut) {
     updateAction();
 }
 
-bool MenuItem::Enabled() const { return m_action->isEnabled(); }
-void MenuItem::SetEnabled(bool on) { m_action->setEnabled(on); }
-bool MenuItem::Visible() const { return m_action->isVisible(); }
-void MenuItem::SetVisible(bool on) { m_action->setVisible(on); }
+bool MenuItem::Enabled() const {
+    return m_action->isEnabled();
+}
+void MenuItem::SetEnabled(bool on) {
+    m_action->setEnabled(on);
+}
+bool MenuItem::Visible() const {
+    return m_action->isVisible();
+}
+void MenuItem::SetVisible(bool on) {
+    m_action->setVisible(on);
+}
 
-bool MenuItem::isSeparator() const { return m_text == SeparatorText && !m_menu; }
+bool MenuItem::isSeparator() const {
+    return m_text == SeparatorText && !m_menu;
+}
 
 void MenuItem::updateAction() {
     const bool separator = isSeparator();

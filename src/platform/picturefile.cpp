@@ -21,6 +21,8 @@ QImage OpenAsPicture(const FolderItem& file) {
     return reader.read();
 }
 
-int PictureFileReads() { return g_reads; }
+int PictureFileReads() {
+    return g_reads;
+}
 
 } // namespace tq

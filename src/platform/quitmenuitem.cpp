@@ -6,7 +6,9 @@
 
 namespace tq {
 
-QuitMenuItem::QuitMenuItem() { action()->setMenuRole(QAction::QuitRole); }
+QuitMenuItem::QuitMenuItem() {
+    action()->setMenuRole(QAction::QuitRole);
+}
 
 bool QuitMenuItem::Action() {
     Quit();

@@ -25,8 +25,9 @@ FolderItem ResourcesFolder() {
     if (!overrideFolder().isNull())
         return overrideFolder();
     if (QCoreApplication::instance()) {
-        const FolderItem besideProgram = existingFolder(
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/termoquill/resources"));
+        const FolderItem besideProgram =
+            existingFolder(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/termoquill/resources"));
         if (!besideProgram.isNull())
             return besideProgram;
     }
@@ -36,13 +37,17 @@ FolderItem ResourcesFolder() {
     return existingFolder(QStringLiteral(TQ_SOURCE_RESOURCES_DIR));
 }
 
-void SetResourcesFolderOverride(const FolderItem& folder) { overrideFolder() = folder; }
+void SetResourcesFolderOverride(const FolderItem& folder) {
+    overrideFolder() = folder;
+}
 
 ScopedResourcesFolder::ScopedResourcesFolder(const FolderItem& folder)
     : m_previous(overrideFolder()) {
     overrideFolder() = folder;
 }
 
-ScopedResourcesFolder::~ScopedResourcesFolder() { overrideFolder() = m_previous; }
+ScopedResourcesFolder::~ScopedResourcesFolder() {
+    overrideFolder() = m_previous;
+}
 
 } // namespace tq
