@@ -1,0 +1,200 @@
+// Whole practice sessions, drawn by the generators and answered through the OK press,
+// printed to PDF through the real printer path (only the dialog is answered).  Set
+// TQ_REPORT_PDF_DIR to keep the files for a look.
+
+#include "generators/practicesums.h"
+#include "platform/fontmapper.h"
+#include "platform/pdfprintservice.h"
+#include "platform/printersetup.h"
+#include "platform/randomsource.h"
+#include "platform/recordingprintservice.h"
+#include "platform/seededrandomsource.h"
+#include "platform/text.h"
+#include "practice/answercheck.h"
+#include "practice/practicereport.h"
+#include "practice/practicesession.h"
+#include "practice/twoplayerreport.h"
+#include "state/module1.h"
+#include "typeset/qdisplaypieces.h"
+#include "typeset/slottopic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tq;
+
+namespace {
+
+int pdfPages(const QString& fileName) {
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = f.readAll();
+    if (!data.startsWith("%PDF"))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return int(QString::fromLatin1(data).count(page));
+}
+
+// A wrong answer the notation checks let through, when there is an obvious one.
+QString wrongAnswer(TopicIndex topic, const QString& right) {
+    switch (topic) {
+    case TopicIndex::Expressions:
+        return right + QStringLiteral("+1");
+    case TopicIndex::Fractions:
+        return QStringLiteral("/1/7");
+    default:
+        return QStringLiteral("a^-2b^3");
+    }
+}
+
+// Plays `sums` sums of a topic as a pupil would: most right, every fourth wrong, every
+// seventh after Help.
+void play(Module1& m, TopicIndex topic, int level, quint32 seed, int sums) {
+    SeededRandomSource source(seed);
+    ScopedRandomSource scope(source);
+    m.reset();
+    PracticeSession::startClean(m);
+    const FontMapper::MarkGlyphs marks = FontMapper::markGlyphs();
+    m.Fon = marks.font;
+    m.Tik = marks.tick;
+    m.Cros = marks.cross;
+    m.Level = level;
+    m.MaxNo = PracticeSession::MaxSums;
+    Graphics measurer(nullptr);
+    for (int i = 1; i <= sums; ++i) {
+        ++m.N;
+        m.slot(m.N).Qn = m.N;
+        PracticeOptions options;
+        options.measurer = &measurer;
+        if (topic == TopicIndex::Expressions)
+            options.displayPieces = [&measurer](Module1& mod, int slot) {
+                QDisplayPieces(mod.slot(slot), measurer,
+                               QDisplayPiecesSettings::QuestionCanvas());
+            };
+        QVERIFY(drawPracticeSum(m, static_cast<Topic>(int(topic)), options));
+        SlotTopic::record(m.slot(m.N), int(topic));
+        const QString right = practiceAnswers(m, static_cast<Topic>(int(topic))).first();
+        m.HelpUse = i % 7 == 0 ? 1 : 0;
+        m.s1 = 15 + (i * 7) % 50;
+        OkPressInput input;
+        input.topic = topic;
+        input.dateText = QStringLiteral("3/4/2025");
+        input.answerText = i % 4 == 0 ? wrongAnswer(topic, right) : right;
+        if (AnswerCheck::OKButton_Action(m, input).verdict == OkVerdict::Refused) {
+            input.answerText = right;
+            QVERIFY(AnswerCheck::OKButton_Action(m, input).verdict != OkVerdict::Refused);
+        }
+    }
+}
+
+PracticeReportForm formFor(TopicIndex topic) {
+    PracticeReportForm f;
+    f.topic = topic;
+    f.name = QStringLiteral("Ann Lee");
+    f.date = QStringLiteral("3/4/2025");
+    f.className = QStringLiteral("2B");
+    return f;
+}
+
+QString a4() {
+    PrinterSetup setup;
+    setup.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    return setup.SetupString();
+}
+
+} // namespace
+
+class TestReportPdf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString keep = qEnvironmentVariable("TQ_REPORT_PDF_DIR");
+        m_dir = keep.isEmpty() ? m_temp.path() : keep;
+        QDir().mkpath(m_dir);
+    }
+    void practiceReport_data();
+    void practiceReport();
+    void twoPlayerReport();
+
+private:
+    QTemporaryDir m_temp;
+    QString m_dir;
+};
+
+void TestReportPdf::practiceReport_data() {
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("sums");
+    QTest::newRow("expressions") << 0 << 2 << 50;
+    QTest::newRow("fractions") << 1 << 2 << 40;
+    QTest::newRow("indices-positive") << 2 << 3 << 40;
+    QTest::newRow("indices-negative") << 3 << 3 << 40;
+}
+
+void TestReportPdf::practiceReport() {
+    QFETCH(int, topic);
+    QFETCH(int, level);
+    QFETCH(int, sums);
+    const TopicIndex t = static_cast<TopicIndex>(topic);
+    Module1 m;
+    play(m, t, level, quint32(1000 + topic), sums);
+    m.PageSetup = a4();
+
+    // The same session laid out on a recording page of the same paper, for its pages.
+    Module1 copy = m;
+    RecordingPrintService recording;
+    {
+        ScopedPrintService scope(recording);
+        QCOMPARE(PracticeReport::Print(copy, formFor(t)).outcome, ReportOutcome::Printed);
+    }
+
+    const QString file =
+        QDir(m_dir).filePath(QStringLiteral("practice-%1.pdf").arg(QTest::currentDataTag()));
+    QFile::remove(file);
+    PdfPrintService pdf(file);
+    ScopedPrintService scope(pdf);
+    const PracticeReport::RunResult r = PracticeReport::Print(m, formFor(t));
+    QCOMPARE(r.outcome, ReportOutcome::Printed);
+    QCOMPARE(m.flag2, 1);
+    QVERIFY(recording.lastPage->pageCount() >= 2);
+    QCOMPARE(pdfPages(file), recording.lastPage->pageCount());
+}
+
+void TestReportPdf::twoPlayerReport() {
+    Module1 m;
+    play(m, TopicIndex::Expressions, 1, 77, 13);
+    TwoPlayerPlayer ann, bob;
+    ann.name = QStringLiteral("Ann Lee");
+    ann.className = QStringLiteral("2B");
+    bob.name = QStringLiteral("Bob Ray");
+    for (int i = 1; i <= m.N; ++i) {
+        TwoPlayerPlayer& p = i % 2 ? ann : bob;
+        p.slot[std::size_t(++p.sumsGiven)] = i;
+        if (m.slot(i).RorW.startsWith(QStringLiteral("correct"), Qt::CaseInsensitive))
+            ++p.score;
+    }
+    for (TwoPlayerPlayer* p : {&ann, &bob}) {
+        p->board = p->score * 10;
+        p->percent = Round(p->score * 1000.0 / p->sumsGiven) / 10;
+    }
+    m.DateS = QStringLiteral("3/4/2025");
+
+    const QString file = QDir(m_dir).filePath(QStringLiteral("two-players.pdf"));
+    QFile::remove(file);
+    PdfPrintService pdf(file);
+    ScopedPrintService scope(pdf);
+    QCOMPARE(TwoPlayerReport::Print(m, ann, bob).outcome, ReportOutcome::Printed);
+    QCOMPARE(pdfPages(file), 2);
+}
+
+QTEST_MAIN(TestReportPdf)
+#include "tst_reportpdf.moc"
