@@ -1,0 +1,139 @@
+#pragma once
+
+// What the practice window's tests share: a fresh state module and window for each test,
+// recorded alerts and quits, a clock moved by hand, and the steps a pupil takes.
+
+#include "generators/practicesums.h"
+#include "platform/alertsink.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/randomsource.h"
+#include "platform/recordingalertsink.h"
+#include "platform/recordinggraphicsbackend.h"
+#include "platform/graphics.h"
+#include "platform/seededrandomsource.h"
+#include "platform/windowregistry.h"
+#include "practice/helppagedispatch.h"
+#include "practice/window1.h"
+#include "state/module1.h"
+#include "typeset/slottopic.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+namespace tq {
+
+class Window1Fixture {
+public:
+    static void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        if (!module1Exists())
+            initialiseModule1();
+    }
+    static void cleanupTestCase() {
+        WindowRegistry::discardAll();
+        Application::instance().setLoopEnd({});
+    }
+
+    void reset() {
+        WindowRegistry::discardAll();
+        module1().reset();
+        alerts = RecordingAlertSink{};
+        alertScope = std::make_unique<ScopedAlertSink>(alerts);
+        clock = FakeClock{};
+        clock.setTicks(60 * 100);
+        clockScope = std::make_unique<ScopedClock>(clock);
+        loopEnds.clear();
+        Application::instance().setLoopEnd([this](int code) { loopEnds << code; });
+        dispatched.clear();
+        HelpPageDispatch::setObserver([this](int w, int topic, const QString& page) {
+            dispatched << QStringLiteral("%1/%2/%3").arg(w).arg(topic).arg(page);
+        });
+    }
+
+    void tearDown() {
+        WindowRegistry::discardAll();
+        HelpPageDispatch::setObserver({});
+        clockScope.reset();
+        alertScope.reset();
+    }
+
+    // The window, made the active one so that focus can be asserted.
+    Window1* open() {
+        const bool fresh = !windowIsLive<Window1>();
+        Window1* w = Window1::instance();
+        if (fresh) {
+            QApplication::setActiveWindow(w->frame());
+            w->frame()->activateWindow();
+        }
+        return w;
+    }
+
+    void typeName(const QString& name) {
+        QLineEdit* edit = open()->textField("NameField").lineEdit();
+        edit->setFocus();
+        QTest::keyClicks(edit, name);
+    }
+
+    void chooseLevel(int level) {
+        RadioButton& b = open()->radioButton(QStringLiteral("RadioButton%1").arg(level));
+        QTest::mouseClick(qobject_cast<QRadioButton*>(b.widget()) ? b.widget() : b.widget(),
+                          Qt::LeftButton, {}, b.widget()->rect().center());
+        if (!b.Value())
+            b.SetValue(true);
+    }
+
+    // Name, topic and level chosen: the window ready for "Practise Now".
+    Window1* ready(const QString& name, int topic, int level) {
+        Window1* w = open();
+        typeName(name);
+        w->popupMenu("PopupMenu1").SetListIndex(topic);
+        chooseLevel(level);
+        QTEST_ASSERT(w->pushButton("StartButton").Enabled());
+        return w;
+    }
+
+    void clickStart() {
+        QTest::mouseClick(open()->pushButton("StartButton").button(), Qt::LeftButton);
+    }
+
+    // Types `text` into the answer field key by key and presses OK.
+    void answer(const QString& text) {
+        Window1* w = open();
+        TextField& field = w->textField("Answer1");
+        field.lineEdit()->setFocus();
+        field.lineEdit()->clear();
+        QTest::keyClicks(field.lineEdit(), text);
+        QTest::mouseClick(w->pushButton("OKButton").button(), Qt::LeftButton);
+    }
+
+    // Paints the four canvases on recording surfaces; false when a paint threw.
+    bool paintAll() {
+        Window1* w = open();
+        try {
+            for (int i = 1; i <= 4; ++i) {
+                Graphics g(std::make_shared<RecordingGraphicsBackend>(300, 40));
+                w->canvas(QStringLiteral("Canvas%1").arg(i)).raisePaint(g);
+            }
+        } catch (...) {
+            return false;
+        }
+        return true;
+    }
+
+    RecordingAlertSink alerts;
+    std::unique_ptr<ScopedAlertSink> alertScope;
+    FakeClock clock;
+    std::unique_ptr<ScopedClock> clockScope;
+    QList<int> loopEnds;
+    QStringList dispatched;
+};
+
+} // namespace tq
