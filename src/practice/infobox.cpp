@@ -93,18 +93,19 @@ WindowLayout InfoBox::windowLayout() const {
             .font(helv, 12)
             .multiline();
     };
-    // The rows follow the page from top to bottom; where a rectangle would reach into the
-    // next paragraph, its text still ends before the next one begins.
+    // The rows follow the page from top to bottom.  The introduction starts a little
+    // higher and the report note ends a little lower than a plain grid would put them, so
+    // that each paragraph's last line ends before the next paragraph begins.
     l.controls = {
         ctl::StaticText("StaticText2", 197, 13, 197, 28).text("TermoQuill")
             .font(QStringLiteral("System"), 16).centred().color(hex(0x1822CD)),
-        para("StaticText1", 33, 46, 650, 67, introText()),
+        para("StaticText1", 33, 38, 650, 75, introText()),
         para("StaticText4", 33, 113, 650, 31, type2Text()),
         para("StaticText5", 33, 144, 650, 25, type3Text()),
         para("StaticText8", 33, 169, 650, 36, lessonsText()),
         para("StaticText9", 33, 205, 650, 35, helpText()),
         para("StaticText10", 33, 242, 650, 48, scoreText()),
-        para("StaticText6", 33, 290, 650, 44, reportText()),
+        para("StaticText6", 33, 290, 650, 47, reportText()),
         para("StaticText7", 32, 337, 530, 25, saveText()),
         para("StaticText11", 32, 362, 650, 100, testsText()),
         ctl::PushButton("PushButton1", 623, 474, 60, 20).caption("OK")
