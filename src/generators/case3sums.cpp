@@ -70,9 +70,9 @@ void writeAnswers(Module1& m, const ExprSumTarget& t, const QString& firstLetter
     writeTwoTermAnswers(t, m.A2, m.A0);
 }
 
-// Kinds 1 and 2: the order of operations, one letter, a one-term answer.
-void orderOfOperations(Module1& m, const ExprSumTarget& t, Random& gen, bool secondKind) {
-    const QString letter = secondKind ? QStringLiteral("b") : QStringLiteral("a");
+// Fresh coins in h for the signs of e1, f1 (that coin read the other way) and g1; a
+// positive g1 then leaves f1 negative.
+void tossSignsOfEFG(Module1& m) {
     if (coinBelowHalf(m.h))
         m.e1 = -m.e1;
     if (coinAboveHalf(m.h))
@@ -81,6 +81,12 @@ void orderOfOperations(Module1& m, const ExprSumTarget& t, Random& gen, bool sec
         m.g1 = -m.g1;
     if (m.g1 > 0 && m.f1 > 0)
         m.f1 = -m.f1;
+}
+
+// Kinds 1 and 2: the order of operations, one letter, a one-term answer.
+void orderOfOperations(Module1& m, const ExprSumTarget& t, Random& gen, bool secondKind) {
+    const QString letter = secondKind ? QStringLiteral("b") : QStringLiteral("a");
+    tossSignsOfEFG(m);
     if (m.e1 == 1)
         m.e1 = 2;
     else if (m.e1 == -1)
@@ -96,9 +102,7 @@ void orderOfOperations(Module1& m, const ExprSumTarget& t, Random& gen, bool sec
     m.gs = m.g1 > 0 ? CStr(m.g1) + letter : bracketed(CStr(m.g1) + letter);
 
     m.j = Rnd() * 17 + 3;
-    m.j1 = roundToInt(m.j);
-    if (coinBelowHalf(m.d))
-        m.j1 = -m.j1;
+    m.j1 = signedCoefficientDraw(m.j, m.d);
     m.js = tightNumber(m.j1, letter);
     m.w = 5;
     const int shape = gen.InRange(1, 2);
@@ -126,18 +130,9 @@ void orderOfOperations(Module1& m, const ExprSumTarget& t, Random& gen, bool sec
 // Kind 3: a number, a multiple of a bracket in c and a number, and a c-term.
 void kind3(Module1& m, const ExprSumTarget& t) {
     m.j = Rnd() * 17 + 3;
-    m.j1 = roundToInt(m.j);
-    if (coinBelowHalf(m.d))
-        m.j1 = -m.j1;
+    m.j1 = signedCoefficientDraw(m.j, m.d);
     factorNudge(m.f1, m.g1);
-    if (coinBelowHalf(m.h))
-        m.e1 = -m.e1;
-    if (coinAboveHalf(m.h))
-        m.f1 = -m.f1;
-    if (coinBelowHalf(m.h))
-        m.g1 = -m.g1;
-    if (m.g1 > 0 && m.f1 > 0)
-        m.f1 = -m.f1;
+    tossSignsOfEFG(m);
 
     m.js = CStr(m.j1);
     m.es = spacedTerm(m.e1, QString());
@@ -165,14 +160,7 @@ void kind4(Module1& m, const ExprSumTarget& t) {
     m.j1 = roundToInt(m.j);
     m.js = CStr(m.j1);
     factorNudge(m.e1, m.f1);
-    if (coinBelowHalf(m.h))
-        m.e1 = -m.e1;
-    if (coinAboveHalf(m.h))
-        m.f1 = -m.f1;
-    if (coinBelowHalf(m.h))
-        m.g1 = -m.g1;
-    if (m.g1 > 0 && m.f1 > 0)
-        m.f1 = -m.f1;
+    tossSignsOfEFG(m);
 
     // In practice a bracket that opens with -d keeps a blank before the sign.
     m.es = m.e1 == -1 && !t.testPaper() ? QStringLiteral(" -d")
@@ -194,9 +182,7 @@ void kind4(Module1& m, const ExprSumTarget& t) {
 // Kind 5: the sum of two multiples of brackets in x and y.
 void kind5(Module1& m, const ExprSumTarget& t) {
     m.j = Rnd() * 10 + 3;
-    m.j1 = roundToInt(m.j);
-    if (coinBelowHalf(m.d))
-        m.j1 = -m.j1;
+    m.j1 = signedCoefficientDraw(m.j, m.d);
     if (coinBelowHalf(m.h))
         m.f1 = -m.f1;
     factorNudge(m.e1, m.f1);
@@ -212,9 +198,7 @@ void kind5(Module1& m, const ExprSumTarget& t) {
     m.fs = spacedTerm(m.f1, QStringLiteral("y"));
     m.js = spacedTerm(m.j1, QStringLiteral("y"));
     m.k = Rnd() * 4 + 1;
-    m.k1 = roundToInt(m.k);
-    if (coinBelowHalf(m.d))
-        m.k1 = -m.k1;
+    m.k1 = signedCoefficientDraw(m.k, m.d);
     m.ks = spacedTerm(m.k1, QString());
     const int m1 = roundDraw(3, 2);
     const QString ms = CStr(m1);
@@ -231,13 +215,9 @@ void kind5(Module1& m, const ExprSumTarget& t) {
 // bracket, then a y-term.
 void kind6(Module1& m, const ExprSumTarget& t) {
     m.g = Rnd() * 18 + 2;
-    m.g1 = roundToInt(m.g);
-    if (coinBelowHalf(m.h))
-        m.g1 = -m.g1;
+    m.g1 = signedCoefficientDraw(m.g, m.h);
     m.j = Rnd() * 10 + 3;
-    m.j1 = roundToInt(m.j);
-    if (coinBelowHalf(m.h))
-        m.j1 = -m.j1;
+    m.j1 = signedCoefficientDraw(m.j, m.h);
     factorNudge(m.e1, m.j1);
     m.k = Rnd() * 4 + 1;
     m.k1 = roundToInt(m.k);
@@ -284,13 +264,9 @@ void termTimesBracket(Module1& m, const ExprSumTarget& t, bool inXOnly) {
     const QString inner = inXOnly ? QStringLiteral("x") : QStringLiteral("y");
     const QString product = inXOnly ? QStringLiteral("x^2") : QStringLiteral("xy");
     m.g = Rnd() * 18 + 2;
-    m.g1 = roundToInt(m.g);
-    if (coinBelowHalf(m.h))
-        m.g1 = -m.g1;
+    m.g1 = signedCoefficientDraw(m.g, m.h);
     m.j = Rnd() * 10 + 3;
-    m.j1 = roundToInt(m.j);
-    if (coinBelowHalf(m.h))
-        m.j1 = -m.j1;
+    m.j1 = signedCoefficientDraw(m.j, m.h);
     factorNudge(m.e1, m.j1);
     if (coinBelowHalf(m.h))
         m.g1 = -m.g1;
@@ -302,9 +278,7 @@ void termTimesBracket(Module1& m, const ExprSumTarget& t, bool inXOnly) {
     m.gs = spacedNumber(m.g1, product);
     m.js = spacedNumber(m.j1, QString(), 2);
     m.k = Rnd() * 4 + 1;
-    m.k1 = roundToInt(m.k);
-    if (coinBelowHalf(m.h))
-        m.k1 = -m.k1;
+    m.k1 = signedCoefficientDraw(m.k, m.h);
     m.ks = spacedTerm(m.k1, QStringLiteral("x"));
 
     m.w = inXOnly ? 12 : 9;
@@ -319,9 +293,7 @@ void termTimesBracket(Module1& m, const ExprSumTarget& t, bool inXOnly) {
 void twoBrackets(Module1& m, const ExprSumTarget& t, bool multipliersInX) {
     const QString outer = multipliersInX ? QStringLiteral("x") : QStringLiteral("z");
     m.j = Rnd() * 10 + 3;
-    m.j1 = roundToInt(m.j);
-    if (coinBelowHalf(m.d))
-        m.j1 = -m.j1;
+    m.j1 = signedCoefficientDraw(m.j, m.d);
     if (coinBelowHalf(m.h))
         m.f1 = -m.f1;
     factorNudge(m.e1, m.f1);
@@ -334,9 +306,7 @@ void twoBrackets(Module1& m, const ExprSumTarget& t, bool multipliersInX) {
     m.fs = spacedTerm(m.f1, QStringLiteral("y"));
     m.js = spacedTerm(m.j1, QStringLiteral("y"));
     m.k = Rnd() * 4 + 1;
-    m.k1 = roundToInt(m.k);
-    if (coinBelowHalf(m.d))
-        m.k1 = -m.k1;
+    m.k1 = signedCoefficientDraw(m.k, m.d);
     m.ks = spacedTerm(m.k1, outer);
     const int m1 = roundDraw(3, 1);
     // A multiplier of 1 is the bare letter; practice puts a blank before it.
@@ -361,9 +331,7 @@ void kind9(Module1& m, const ExprSumTarget& t) {
     m.g = Rnd() * 18 + 2;
     m.g1 = roundToInt(m.g);
     m.j = Rnd() * 10 + 3;
-    m.j1 = roundToInt(m.j);
-    if (coinBelowHalf(m.h))
-        m.j1 = -m.j1;
+    m.j1 = signedCoefficientDraw(m.j, m.h);
     factorNudge(m.e1, m.j1);
     m.k = Rnd() * 3 + 1;
     m.k1 = roundToInt(m.k);
@@ -395,9 +363,7 @@ void kind9(Module1& m, const ExprSumTarget& t) {
 // bracket, which holds a multiple of a ( ) bracket and a number.
 void kind10(Module1& m, const ExprSumTarget& t) {
     m.g = Rnd() * 10 + 2;
-    m.g1 = roundToInt(m.g);
-    if (coinBelowHalf(m.h))
-        m.g1 = -m.g1;
+    m.g1 = signedCoefficientDraw(m.g, m.h);
     int p1 = roundDraw(8, 1);
     factorNudge(m.g1, p1, NudgeChain::WithoutEleven);
     int m1 = roundDraw(3, 1);
@@ -418,9 +384,7 @@ void kind10(Module1& m, const ExprSumTarget& t) {
     if (coinBelowHalf(m.h))
         m1 = -m1;
     m.j = Rnd() * 2 + 1;
-    m.j1 = roundToInt(m.j);
-    if (coinBelowHalf(m.h))
-        m.j1 = -m.j1;
+    m.j1 = signedCoefficientDraw(m.j, m.h);
 
     m.es = leadingTerm(m.e1, QStringLiteral("p"));
     m.fs = tightNumber(m.f1, QString());

@@ -31,9 +31,9 @@ int roundToInt(double raw) { return int(Round(raw)); }
 
 int roundDraw(int span, int base) { return roundToInt(Rnd() * span + base); }
 
-int signedCoefficientDraw(double raw, double& h) {
+int signedCoefficientDraw(double raw, double& coin) {
     int value = roundToInt(raw);
-    if (coinBelowHalf(h))
+    if (coinBelowHalf(coin))
         value = -value;
     return value;
 }

@@ -64,8 +64,8 @@ struct PracticeLadder {
     Choice select(bool easy, int N, double score1) const;
 };
 
-// Rounds `raw`, then a fresh coin in `h` makes it negative when below 0.5.
-int signedCoefficientDraw(double raw, double& h);
+// Rounds `raw`, then a fresh coin kept in `coin` makes it negative when below 0.5.
+int signedCoefficientDraw(double raw, double& coin);
 
 // A coin: one fresh Rnd kept in `coin`; true when it falls below 0.5.
 bool coinBelowHalf(double& coin);
