@@ -1,3 +1,5 @@
+#include "practice/infobox.h"
+#include "platform/recordingprintservice.h"
 #include "app/app.h"
 #include "app/menu.h"
 #include "app/menuitems.h"
@@ -66,6 +68,8 @@ class TestStartup : public QObject {
 
 private:
     RecordingAlertSink m_alerts;
+    RecordingPrintService m_print; // the page-setup and print items must open no dialog
+    std::unique_ptr<ScopedPrintService> m_usePrint;
     QList<int> m_loopEnds;
     QStringList m_unhandled;
     std::unique_ptr<Startup> m_program;
@@ -84,6 +88,7 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         setAlertSink(&m_alerts);
+        m_usePrint = std::make_unique<ScopedPrintService>(m_print);
         Application::instance().setLoopEnd([this](int code) { m_loopEnds << code; });
         SetUnhandledExceptionHandler([this](std::exception_ptr e) {
             m_unhandled << QString::fromUtf8(describeException(e));
@@ -92,6 +97,7 @@ private slots:
     void cleanupTestCase() {
         SetUnhandledExceptionHandler(nullptr);
         setAlertSink(nullptr);
+        m_usePrint.reset();
     }
     void init() {
         m_loopEnds.clear();
@@ -256,6 +262,12 @@ private slots:
         QCOMPARE(m_handlers, QStringList());
         // Items with automatic enabling and a handler answer their shortcuts.
         QTest::keyClick(frame, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(m_handlers, QStringList{"_Info_Action"});
+        // Info pressed the practice window's Info button, which opened the Info window.
+        QVERIFY(windowIsLive<InfoBox>());
+        InfoBox::instance()->Close();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
         QTest::keyClick(frame, Qt::Key_Question, Qt::ControlModifier);
         QCOMPARE(m_handlers, (QStringList{"_Info_Action", "_ProgHelp_Action"}));
         m_handlers.clear();

@@ -1,6 +1,10 @@
 #include "app/app.h"
 
 #include "app/menuitems.h"
+#include "platform/controls.h"
+#include "platform/printersetup.h"
+#include "practice/window1.h"
+#include "state/module1.h"
 #include "platform/nilobjectexception.h"
 
 namespace tq {
@@ -45,11 +49,21 @@ bool App::_FileQuit_Action() {
     return false;
 }
 
-// The handlers below press buttons of windows and open windows that are not built yet
-// (the practice window's buttons, the test window, the about box, the help window, the
-// printers); each does its work once its window exists.  Until then they decline.
+// The practice commands press the practice window's own buttons rather than repeat
+// their code; pressing works while a button is hidden or disabled.
+void App::pressWindow1Button(const QString& name) {
+    Window1::instance()->pushButton(name).Push();
+}
+
+// Prints even while the print button is disabled, and leaves it disabled afterwards.
+// The two-player window takes the command once a player there has pressed Continue;
+// until that window exists the practice report is the one to print.
 bool App::_FilePrint_Action() {
     noteHandler("_FilePrint_Action");
+    PushButton& print = Window1::instance()->pushButton(QStringLiteral("PrintButton"));
+    print.SetEnabled(true);
+    Window1::instance()->pushButton(QStringLiteral("PrintButton")).Push();
+    Window1::instance()->pushButton(QStringLiteral("PrintButton")).SetEnabled(false);
     return false;
 }
 
@@ -58,23 +72,30 @@ bool App::_AboutTermoQuill_Action() {
     return false;
 }
 
+// The dialog always opens on the defaults; only a confirmed setup replaces the kept one.
 bool App::_FilePageSetup_Action() {
     noteHandler("_FilePageSetup_Action");
+    PrinterSetup setup;
+    if (setup.PageSetupDialog())
+        module1().PageSetup = setup.SetupString();
     return false;
 }
 
 bool App::_Cont_Action() {
     noteHandler("_Cont_Action");
+    pressWindow1Button(QStringLiteral("ContinueButton"));
     return false;
 }
 
 bool App::_Help_Action() {
     noteHandler("_Help_Action");
+    pressWindow1Button(QStringLiteral("HelpButton"));
     return false;
 }
 
 bool App::_Info_Action() {
     noteHandler("_Info_Action");
+    pressWindow1Button(QStringLiteral("InfoButton"));
     return false;
 }
 
@@ -85,6 +106,7 @@ bool App::_ProgHelp_Action() {
 
 bool App::_Teach_Action() {
     noteHandler("_Teach_Action");
+    pressWindow1Button(QStringLiteral("HelpButton"));
     return false;
 }
 

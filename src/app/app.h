@@ -64,6 +64,7 @@ public:
 
 private:
     void noteHandler(const char* handlerName) const;
+    static void pressWindow1Button(const QString& name);
 
     HandlerObserver m_observer;
 };

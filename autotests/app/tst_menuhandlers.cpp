@@ -1,0 +1,104 @@
+#include "app/app.h"
+#include "app/startup.h"
+#include "platform/controls.h"
+#include "platform/printservice.h"
+#include "platform/recordingalertsink.h"
+#include "platform/recordingprintservice.h"
+#include "platform/windowregistry.h"
+#include "practice/infobox.h"
+#include "practice/window1.h"
+#include "state/module1.h"
+
+#include <QPageLayout>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+using namespace tq;
+
+// The simple menu commands of practice: they press the practice window's own buttons,
+// print even while the print button is disabled, and keep a page setup only when the
+// dialog was confirmed.
+class TestMenuHandlers : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingAlertSink m_alerts;
+    RecordingPrintService m_print;
+    std::unique_ptr<ScopedPrintService> m_usePrint;
+    std::unique_ptr<Startup> m_program;
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        setAlertSink(&m_alerts);
+        m_usePrint = std::make_unique<ScopedPrintService>(m_print);
+    }
+    void cleanupTestCase() {
+        setAlertSink(nullptr);
+        m_usePrint.reset();
+    }
+    void init() {
+        m_print.log.clear();
+        m_print.cancelPageSetup = false;
+        m_print.cancelPrint = false;
+        m_print.pageSetupChoice.reset();
+        m_program = std::make_unique<Startup>();
+        m_program->initialise();
+        QVERIFY(m_program->startUp());
+    }
+    void cleanup() {
+        module1().switch_ = 1; // close without the quit question
+        m_program->finalise();
+        m_program.reset();
+    }
+
+    void pageSetupKeepsOnlyAConfirmedSetup() {
+        m_print.cancelPageSetup = true;
+        App::instance()._FilePageSetup_Action();
+        QCOMPARE(module1().PageSetup, QString());
+
+        m_print.cancelPageSetup = false;
+        m_print.pageSetupChoice = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                              QMarginsF());
+        App::instance()._FilePageSetup_Action();
+        const QString first = module1().PageSetup;
+        QVERIFY(!first.isEmpty());
+
+        m_print.cancelPageSetup = true;
+        App::instance()._FilePageSetup_Action();
+        QCOMPARE(module1().PageSetup, first);
+
+        m_print.cancelPageSetup = false;
+        m_print.pageSetupChoice = QPageLayout(QPageSize(QPageSize::Letter),
+                                              QPageLayout::Portrait, QMarginsF());
+        App::instance()._FilePageSetup_Action();
+        QVERIFY(module1().PageSetup != first);
+        QCOMPARE(m_print.log.count("setup"), 4);
+    }
+
+    void printWorksWhileThePrintButtonIsDisabled() {
+        Module1& m = module1();
+        m.N = 1;
+        m.slot(1).Q = m.slot(1).Q1 = "3x + 2x";
+        m.slot(1).YA = "5x";
+        m.slot(1).Tick = m.Tik;
+        PushButton& print = Window1::instance()->pushButton("PrintButton");
+        print.SetEnabled(false);
+        m_print.cancelPrint = true; // the dialog opens; the pupil cancels
+        App::instance()._FilePrint_Action();
+        QCOMPARE(m_print.log.size(), 1);
+        QVERIFY(m_print.log.first().startsWith("print:"));
+        QVERIFY(!Window1::instance()->pushButton("PrintButton").Enabled());
+    }
+
+    void infoPressesTheInfoButton() {
+        QVERIFY(!windowIsLive<InfoBox>());
+        App::instance()._Info_Action();
+        QVERIFY(windowIsLive<InfoBox>());
+        InfoBox::instance()->Close();
+    }
+};
+
+QTEST_MAIN(TestMenuHandlers)
+#include "tst_menuhandlers.moc"
