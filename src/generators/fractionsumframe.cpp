@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace tq::fractionframe {
 
@@ -46,6 +47,52 @@ LetterTriple DrawLetterTriple(Random& r) {
     if (IsSkippedLetter(t.l3))
         ++t.l3;
     return t;
+}
+
+QString DrawSumLetter(SumSlot& s, Random& r) {
+    s.Vr1 = Chr(DrawLetterCode(r));
+    return s.Vr1;
+}
+
+bool DrawOperator(SumSlot& s, Random& r, const QString& first, const QString& second) {
+    const bool chosen = r.InRange(1, 2) == 1;
+    s.Q = chosen ? first : second;
+    return chosen;
+}
+
+void DrawProperFraction(Random& r, int& num, int& den, bool denominatorFirst) {
+    if (denominatorFirst) {
+        den = r.InRange(2, 12);
+        num = r.InRange(1, 12);
+    } else {
+        num = r.InRange(1, 12);
+        den = r.InRange(2, 12);
+    }
+    if (den < num)
+        std::swap(num, den);
+    if (num == den)
+        ++den;
+}
+
+TermsAndNumber DrawTermsAndNumber(Random& r, int numberMax, int constantMax) {
+    TermsAndNumber t;
+    t.coefficient = r.InRange(1, 12);
+    t.number = r.InRange(2, numberMax);
+    t.constant = r.InRange(1, constantMax);
+    if (t.constant == t.coefficient && t.coefficient == t.number)
+        ++t.constant;
+    return t;
+}
+
+void ReduceTwoTermFraction(Random& r, int& coefficient, int& constant, int& number) {
+    if (coefficient % number == 0 && constant % number == 0)
+        ++constant;
+    int least = coefficient < constant ? coefficient : constant;
+    if (number < least)
+        least = number;
+    ReduceByTrialDivision({&coefficient, &constant, &number}, least);
+    if (r.InRange(0, 1) == 0)
+        constant = -constant;
 }
 
 void ClearFractionSumFields(SumSlot& s) {
@@ -118,6 +165,27 @@ void PadToWidth(QString& top, const QString& bottom, Graphics& measurer) {
         top = wider;
         topWidth = widerWidth;
     }
+}
+
+void CopyStoredFractions(SumSlot& s) {
+    s.Af1 = s.As1;
+    s.Af2 = s.As2;
+    s.Cf1 = s.Cs1;
+    s.Cf2 = s.Cs2;
+    s.Q1 = s.As1 + QStringLiteral("/") + s.As2 + s.Q + s.Cs1 + QStringLiteral("/") + s.Cs2;
+}
+
+void WriteFirstAnswer(SumSlot& s) {
+    const QString slash = QStringLiteral("/");
+    if (s.Ans22 == QStringLiteral("1"))
+        s.An1 = s.Ans11;
+    else if (s.Ans11 == QStringLiteral("0"))
+        s.An1 = QStringLiteral("0");
+    else if (!s.tq1.isEmpty())
+        s.An1 = s.tq1 + slash + s.Ans11 + slash + s.Ans22;
+    else
+        s.An1 = s.Ans11 + slash + s.Ans22;
+    s.An1 = NoBlanks(s.An1);
 }
 
 void PadDisplayCopies(SumSlot& s, Graphics& measurer) {

@@ -32,6 +32,34 @@ struct LetterTriple {
 };
 LetterTriple DrawLetterTriple(Random& r);
 
+// The sum's one letter, drawn and kept in Vr1.
+QString DrawSumLetter(SumSlot& s, Random& r);
+
+// One draw, 1 or 2, puts `first` or `second` in Q; true when it chose `first`.
+bool DrawOperator(SumSlot& s, Random& r, const QString& first, const QString& second);
+
+// A proper fraction from a numerator draw 1 to 12 and a denominator draw 2 to 12, the
+// denominator drawn first when `denominatorFirst`: the smaller goes on top, and a pair
+// that came out equal becomes n over n + 1.
+void DrawProperFraction(Random& r, int& num, int& den, bool denominatorFirst = false);
+
+// The numbers of a two-term expression coefficient·x + constant and of the number that
+// stands with it, drawn in this order: the coefficient 1 to 12, the number 2 to
+// `numberMax`, the constant 1 to `constantMax`.  A constant equal to both others moves on
+// by one.
+struct TermsAndNumber {
+    int coefficient = 0;
+    int number = 0;
+    int constant = 0;
+};
+TermsAndNumber DrawTermsAndNumber(Random& r, int numberMax, int constantMax);
+
+// A fraction of a two-term expression coefficient·x + constant and a number, either way
+// up, all three positive: a number that divides both terms moves the constant on by one,
+// the three are put in lowest terms, and then a draw of 0 (from 0 to 1) makes the constant
+// negative.
+void ReduceTwoTermFraction(Random& r, int& coefficient, int& constant, int& number);
+
 // Empties every field of a slot that any fraction generator writes, so that a draw the
 // driver throws away can never leave an accepted answer, a sign marker or a letter behind
 // for the sum that replaces it.
@@ -68,6 +96,15 @@ QString Respaced(const QString& s);
 // `bottom` in the measurer's current font (widths truncated to whole pixels).  Stops if a
 // pass gains no width at all, which would otherwise never end.
 void PadToWidth(QString& top, const QString& bottom, Graphics& measurer);
+
+// The stored fractions shown as they stand: Af1/Af2 and Cf1/Cf2 copied from As1/As2 and
+// Cs1/Cs2 (before any padding), and Q1 written from them.
+void CopyStoredFractions(SumSlot& s);
+
+// The first accepted answer of the product frame from tq1, Ans11 and Ans22, with no
+// blanks: Ans11 alone over 1, "0" for a zero numerator, else the fraction with tq1 (a sign
+// or a whole part) in front.
+void WriteFirstAnswer(SumSlot& s);
 
 // Copies of the question parts are made by the caller; this pads Af1 against Af2 and Cf1
 // against Cf2 in "Times" 14, then Ans11 against Ans22 in "Helvetica" 12, and leaves the

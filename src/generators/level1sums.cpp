@@ -7,7 +7,6 @@
 #include "state/module1.h"
 
 #include <cstdlib>
-#include <utility>
 
 namespace tq {
 
@@ -17,17 +16,6 @@ namespace {
 
 const QString kSlash = QStringLiteral("/");
 
-// A proper fraction from a numerator draw 1..12 and a denominator draw 2..12: the smaller
-// goes on top, and 12 over 12 becomes 12 over 13.
-void DrawProperFraction(Random& r, int& num, int& den) {
-    num = r.InRange(1, 12);
-    den = r.InRange(2, 12);
-    if (den < num)
-        std::swap(num, den);
-    if (num == den)
-        ++den;
-}
-
 } // namespace
 
 void Level1Sums1(Module1& m, Graphics& measurer) {
@@ -35,9 +23,8 @@ void Level1Sums1(Module1& m, Graphics& measurer) {
     ClearFractionSumFields(s);
     Random r;
 
-    const QString x = Chr(DrawLetterCode(r));
-    s.Vr1 = x;
-    s.Q = r.InRange(1, 2) == 1 ? QStringLiteral("+") : kMinusOperator;
+    const QString x = DrawSumLetter(s, r);
+    DrawOperator(s, r, QStringLiteral("+"), kMinusOperator);
 
     int n1 = 0, d1 = 0, n2 = 0, d2 = 0;
     DrawProperFraction(r, n1, d1);
@@ -75,7 +62,6 @@ void Level1Sums1(Module1& m, Graphics& measurer) {
         s.Ans11 = Str(an);
         s.Ans22 = TermText(ad, x);
     }
-    s.Q1 = s.As1 + kSlash + s.As2 + s.Q + s.Cs1 + kSlash + s.Cs2;
 
     if (Left(s.Ans11, 1) == QStringLiteral("-")) {
         s.tq1 = QStringLiteral("-");
@@ -97,10 +83,7 @@ void Level1Sums1(Module1& m, Graphics& measurer) {
     s.An1 = NoBlanks(s.An1);
     s.An2 = NoBlanks(s.An2);
 
-    s.Af1 = s.As1;
-    s.Af2 = s.As2;
-    s.Cf1 = s.Cs1;
-    s.Cf2 = s.Cs2;
+    CopyStoredFractions(s);
     PadDisplayCopies(s, measurer);
     m.w = 101;
 }
@@ -110,42 +93,21 @@ void Level1Sums2(Module1& m, Graphics& measurer) {
     ClearFractionSumFields(s);
     Random r;
 
-    const QString x = Chr(DrawLetterCode(r));
-    s.Vr1 = x;
-    s.Q = r.InRange(1, 2) == 1 ? QStringLiteral("+") : kMinusOperator;
-    const bool plus = s.Q == QStringLiteral("+");
+    const QString x = DrawSumLetter(s, r);
+    const bool plus = DrawOperator(s, r, QStringLiteral("+"), kMinusOperator);
 
     // (K x + C) / D for each fraction.
-    int k1 = r.InRange(1, 12);
-    int d1 = r.InRange(2, 12);
-    int c1 = r.InRange(1, 12);
-    if (c1 == k1 && k1 == d1)
-        ++c1;
-    int k2 = r.InRange(1, 12);
-    int d2 = r.InRange(2, 12);
-    int c2 = r.InRange(1, 12);
-    if (c2 == k2 && k2 == d2)
-        ++c2;
+    auto [k1, d1, c1] = DrawTermsAndNumber(r, 12, 12);
+    auto [k2, d2, c2] = DrawTermsAndNumber(r, 12, 12);
 
     // A denominator that divides both terms would make the fraction a whole expression.
-    auto cleanUp = [&r](int& k, int& c, int& d) {
-        if (k % d == 0 && c % d == 0)
-            ++c;
-        int least = k < c ? k : c;
-        if (d < least)
-            least = d;
-        ReduceByTrialDivision({&k, &c, &d}, least);
-        if (r.InRange(0, 1) == 0)
-            c = -c;
-    };
-    cleanUp(k1, c1, d1);
-    cleanUp(k2, c2, d2);
+    ReduceTwoTermFraction(r, k1, c1, d1);
+    ReduceTwoTermFraction(r, k2, c2, d2);
 
     s.As1 = TwoTermText(k1, x, c1);
     s.Cs1 = TwoTermText(k2, x, c2);
     s.As2 = Str(d1);
     s.Cs2 = Str(d2);
-    s.Q1 = s.As1 + kSlash + s.As2 + s.Q + s.Cs1 + kSlash + s.Cs2;
 
     int ak = plus ? d2 * k1 + d1 * k2 : d2 * k1 - d1 * k2;
     int ac = plus ? d2 * c1 + d1 * c2 : d2 * c1 - d1 * c2;
@@ -245,10 +207,7 @@ void Level1Sums2(Module1& m, Graphics& measurer) {
     s.An1 = NoBlanks(s.An1);
     s.An2 = NoBlanks(s.An2);
 
-    s.Af1 = s.As1;
-    s.Af2 = s.As2;
-    s.Cf1 = s.Cs1;
-    s.Cf2 = s.Cs2;
+    CopyStoredFractions(s);
     PadDisplayCopies(s, measurer);
     m.w = 102;
 }

@@ -46,40 +46,15 @@ void Level1Sums3(Module1& m, Graphics& measurer) {
     ClearFractionSumFields(s);
     Random r;
 
-    const QString x = Chr(DrawLetterCode(r));
-    s.Vr1 = x;
-    if (r.InRange(1, 2) == 1) {
-        s.Q = QStringLiteral("+");
-        m.w = 103;
-    } else {
-        s.Q = kMinusOperator;
-        m.w = 104;
-    }
+    const QString x = DrawSumLetter(s, r);
+    const bool plus = DrawOperator(s, r, QStringLiteral("+"), kMinusOperator);
+    m.w = plus ? 103 : 104;
 
     // p/(ax + b) and q/(cx + d); all positive until the two sign draws.
-    int a = r.InRange(1, 12);
-    int p = r.InRange(2, 12);
-    int b = r.InRange(1, 10);
-    if (a == b && a == p)
-        ++b;
-    int c = r.InRange(1, 12);
-    int q = r.InRange(2, 12);
-    int d = r.InRange(1, 10);
-    if (c == d && c == q)
-        ++d;
-
-    auto fixUp = [&r](int& coefficient, int& constant, int& top) {
-        if (coefficient % top == 0 && constant % top == 0)
-            ++constant;
-        int bound = coefficient < top ? coefficient : top;
-        if (constant < bound)
-            bound = constant;
-        ReduceByTrialDivision({&coefficient, &constant, &top}, bound);
-        if (r.InRange(0, 1) == 0)
-            constant = -constant;
-    };
-    fixUp(a, b, p);
-    fixUp(c, d, q);
+    auto [a, p, b] = DrawTermsAndNumber(r, 12, 10);
+    auto [c, q, d] = DrawTermsAndNumber(r, 12, 10);
+    ReduceTwoTermFraction(r, a, b, p);
+    ReduceTwoTermFraction(r, c, d, q);
 
     s.As1 = TwoTermText(a, x, b);
     s.Cs1 = TwoTermText(c, x, d);
@@ -88,7 +63,6 @@ void Level1Sums3(Module1& m, Graphics& measurer) {
     s.Q1 = s.As2 + kSlash + s.As1 + s.Q + s.Cs2 + kSlash + s.Cs1;
 
     // One fraction: (mx + k) over F·B1·B2.
-    const bool plus = s.Q == QStringLiteral("+");
     int mm = plus ? c * p + a * q : c * p - a * q;
     int k = plus ? d * p + b * q : d * p - b * q;
 

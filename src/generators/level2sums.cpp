@@ -7,7 +7,6 @@
 #include "state/module1.h"
 
 #include <cstdlib>
-#include <utility>
 
 namespace tq {
 
@@ -27,41 +26,6 @@ Letters WriteLetters(SumSlot& s, Random& r) {
     s.Vr2 = Chr(t.l2);
     s.Vr3 = Chr(t.l3);
     return {s.Vr1, s.Vr2, s.Vr3};
-}
-
-void DrawProperFraction(Random& r, int& num, int& den, bool denominatorFirst) {
-    if (denominatorFirst) {
-        den = r.InRange(2, 12);
-        num = r.InRange(1, 12);
-    } else {
-        num = r.InRange(1, 12);
-        den = r.InRange(2, 12);
-    }
-    if (den < num)
-        std::swap(num, den);
-    if (num == den)
-        ++den;
-}
-
-// The first accepted answer of the product frame, made before any padding.
-void WriteFirstAnswer(SumSlot& s) {
-    if (s.Ans22 == QStringLiteral("1"))
-        s.An1 = s.Ans11;
-    else if (s.Ans11 == QStringLiteral("0"))
-        s.An1 = QStringLiteral("0");
-    else if (!s.tq1.isEmpty())
-        s.An1 = s.tq1 + kSlash + s.Ans11 + kSlash + s.Ans22;
-    else
-        s.An1 = s.Ans11 + kSlash + s.Ans22;
-    s.An1 = NoBlanks(s.An1);
-}
-
-void CopyStoredFractions(SumSlot& s) {
-    s.Af1 = s.As1;
-    s.Af2 = s.As2;
-    s.Cf1 = s.Cs1;
-    s.Cf2 = s.Cs2;
-    s.Q1 = s.As1 + kSlash + s.As2 + s.Q + s.Cs1 + kSlash + s.Cs2;
 }
 
 // One row of the kinds tables: the letters of the six one-term strings.
@@ -188,24 +152,10 @@ void Level2Sums3(Module1& m, Graphics& measurer) {
     default: break;
     }
 
-    if (r.InRange(1, 2) == 1) {
-        s.Q = kTimes;
-        m.w = 107;
-    } else {
-        s.Q = kDivide;
-        m.w = 108;
-    }
+    m.w = DrawOperator(s, r, kTimes, kDivide) ? 107 : 108;
 
-    int a1 = r.InRange(1, 12);
-    const int d1 = r.InRange(2, 12);
-    int b1 = r.InRange(1, 12);
-    if (a1 == b1 && a1 == d1)
-        ++b1;
-    int a2 = r.InRange(1, 12);
-    const int h = r.InRange(2, 5);
-    int b2 = r.InRange(1, 12);
-    if (a2 == b2 && a2 == h)
-        ++b2;
+    auto [a1, d1, b1] = DrawTermsAndNumber(r, 12, 12);
+    auto [a2, h, b2] = DrawTermsAndNumber(r, 5, 12);
     if (a1 % d1 == 0 && b1 % d1 == 0)
         ++b1;
     if (r.InRange(0, 1) == 0)
@@ -248,15 +198,8 @@ void Level2Sums4(Module1& m, Graphics& measurer) {
     ClearFractionSumFields(s);
     Random r;
 
-    const QString v = Chr(DrawLetterCode(r));
-    s.Vr1 = v;
-    if (r.InRange(1, 2) == 1) {
-        s.Q = kTimes;
-        m.w = 109;
-    } else {
-        s.Q = kDivide;
-        m.w = 110;
-    }
+    const QString v = DrawSumLetter(s, r);
+    m.w = DrawOperator(s, r, kTimes, kDivide) ? 109 : 110;
 
     // (A v - C)/B and (D v + F)/(K C - K A v): the second denominator is -K times the
     // first numerator.

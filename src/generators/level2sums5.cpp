@@ -50,27 +50,12 @@ void Level2Sums5(Module1& m, Graphics& measurer) {
     ClearFractionSumFields(s);
     Random r;
 
-    const QString x = Chr(DrawLetterCode(r));
-    s.Vr1 = x;
-    if (r.InRange(1, 2) == 1) {
-        s.Q = kTimes;
-        m.w = 111;
-    } else {
-        s.Q = kDivide;
-        m.w = 112;
-    }
+    const QString x = DrawSumLetter(s, r);
+    m.w = DrawOperator(s, r, kTimes, kDivide) ? 111 : 112;
 
     // (a x + b)/(c x + d) and (e x + f)/(m a x + m b): the first numerator cancels whole.
-    const int a = r.InRange(1, 12);
-    const int c = r.InRange(2, 12);
-    int b = r.InRange(1, 12);
-    if (b == a && a == c)
-        ++b;
-    int e = r.InRange(1, 12);
-    const int mult = r.InRange(2, 5);
-    int f = r.InRange(1, 12);
-    if (f == e && e == mult)
-        ++f;
+    auto [a, c, b] = DrawTermsAndNumber(r, 12, 12);
+    auto [e, mult, f] = DrawTermsAndNumber(r, 5, 12);
     int d = r.InRange(1, 12);
     // Keeps the first numerator and denominator from being one and the same expression.
     if (d == b && a == c)
@@ -128,17 +113,9 @@ void Level2Sums5(Module1& m, Graphics& measurer) {
 
     ArrangeQuestion(s, r);
 
-    if (s.Ans22 == QStringLiteral("1"))
-        s.An1 = s.Ans11;
-    else if (s.Ans11 == QStringLiteral("0"))
-        s.An1 = QStringLiteral("0");
-    else if (!s.tq1.isEmpty())
-        s.An1 = s.tq1 + kSlash + s.Ans11 + kSlash + s.Ans22;
-    else
-        s.An1 = s.Ans11 + kSlash + s.Ans22;
+    WriteFirstAnswer(s);
     if (!negatedNumerator.isEmpty() && !bottom.negated.isEmpty())
         s.An2 = negatedNumerator + kSlash + bottom.negated;
-    s.An1 = NoBlanks(s.An1);
 
     PadDisplayCopies(s, measurer);
 }
