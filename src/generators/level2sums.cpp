@@ -78,61 +78,45 @@ void WriteKind(SumSlot& s, const KindRow& row, const Letters& l, int num1, int d
     s.Ans22 = TermText(pd, LettersOf(row.ans22, l));
 }
 
-} // namespace
-
-void Level2Sums1(Module1& m, Graphics& measurer) {
+// Two different one-term proper fractions multiplied or divided, their letters placed by
+// one of the eight rows of the kinds table.  Dividing is multiplying by the second fraction
+// turned over; that fraction's denominator is drawn first.
+void OneTermFractions(Module1& m, Graphics& measurer, bool divide) {
     SumSlot& s = m.slot(m.N);
     ClearFractionSumFields(s);
     Random r;
     const Letters l = WriteLetters(s, r);
-    s.Q = kTimes;
+    s.Q = divide ? kDivide : kTimes;
 
     int num1 = 0, den1 = 0, num2 = 0, den2 = 0;
-    DrawProperFraction(r, num1, den1, false);
-    DrawProperFraction(r, num2, den2, false);
+    DrawProperFraction(r, num1, den1);
+    DrawProperFraction(r, num2, den2, divide);
     if (num1 == num2 && den1 == den2)
         ++den1;
-    int pn = num1 * num2;
-    int pd = den1 * den2;
+    int pn = num1 * (divide ? den2 : num2);
+    int pd = den1 * (divide ? num2 : den2);
     CancelByTrialDivision(pn, pd);
 
     const int kind = r.InRange(1, 8);
-    WriteKind(s, kProductKinds[kind - 1], l, num1, den1, num2, den2, pn, pd);
-    CopyStoredFractions(s);
-    WriteFirstAnswer(s);
-    PadDisplayCopies(s, measurer);
-    m.w = 105;
-}
-
-void Level2Sums2(Module1& m, Graphics& measurer) {
-    SumSlot& s = m.slot(m.N);
-    ClearFractionSumFields(s);
-    Random r;
-    const Letters l = WriteLetters(s, r);
-    s.Q = kDivide;
-
-    int num1 = 0, den1 = 0, num2 = 0, den2 = 0;
-    DrawProperFraction(r, num1, den1, false);
-    DrawProperFraction(r, num2, den2, true);
-    if (num1 == num2 && den1 == den2)
-        ++den1;
-    // Dividing is multiplying by the second fraction turned over.
-    int pn = num1 * den2;
-    int pd = den1 * num2;
-    CancelByTrialDivision(pn, pd);
-
-    const int kind = r.InRange(1, 8);
-    WriteKind(s, kQuotientKinds[kind - 1], l, num1, den1, num2, den2, pn, pd);
-    // Kind 2 answers with a plain number, so one above 1 is given as a mixed number.
-    if (kind == 2 && pd < pn && pd > 1) {
+    const KindRow& row = divide ? kQuotientKinds[kind - 1] : kProductKinds[kind - 1];
+    WriteKind(s, row, l, num1, den1, num2, den2, pn, pd);
+    // A quotient's kind 2 answers with a plain number, so one above 1 is given as a mixed
+    // number.
+    if (divide && kind == 2 && pd < pn && pd > 1) {
         s.tq1 = Str(pn / pd);
         s.Ans11 = Str(pn % pd);
     }
     CopyStoredFractions(s);
     WriteFirstAnswer(s);
     PadDisplayCopies(s, measurer);
-    m.w = 106;
+    m.w = divide ? 106 : 105;
 }
+
+} // namespace
+
+void Level2Sums1(Module1& m, Graphics& measurer) { OneTermFractions(m, measurer, false); }
+
+void Level2Sums2(Module1& m, Graphics& measurer) { OneTermFractions(m, measurer, true); }
 
 void Level2Sums3(Module1& m, Graphics& measurer) {
     SumSlot& s = m.slot(m.N);
