@@ -1,8 +1,8 @@
 #pragma once
 
 // Shared by the fraction generator tests: a measurer with fixed, uneven metrics, access to
-// slot fields by name, and the checks every generated fraction sum must pass, read with
-// the independent notation reader of fractionreader.h.
+// slot fields by name, the checks every generated fraction sum must pass, read with the
+// independent notation reader of fractionreader.h, and the replay of a worked sum.
 
 #include "generators/fractionreader.h"
 
@@ -11,12 +11,17 @@
 #include "practice/answernotationcheck.h"
 #include "practice/answerpreparation.h"
 #include "platform/recordinggraphicsbackend.h"
+#include "platform/scriptedrandomsource.h"
 #include "platform/text.h"
+#include "state/module1.h"
 #include "state/sumslot.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -226,6 +231,35 @@ inline QStringList TypingFaults(const tq::SumSlot& s) {
                           .arg(k).arg(form, normalised, s.Q1);
     }
     return faults;
+}
+
+// One worked sum replayed draw for draw: `generate` fills slot `n` from `script`, which it
+// must use up exactly without asking out of bounds.  Each expected field is compared (the
+// padded display fields without their padding), then the page, every check of SumFaults
+// and TypingFaults, and the measurer left as the question canvas expects it.
+inline void ReplayWorkedSum(void (*generate)(tq::Module1&, tq::Graphics&), int n,
+                            const QList<int>& script, const QVariantMap& expected, int page) {
+    tq::Module1 m;
+    m.N = n;
+    tq::ScriptedRandomSource source(script);
+    tq::ScopedRandomSource scoped(source);
+    auto backend = MakeMeasuringBackend();
+    tq::Graphics canvas(backend);
+    generate(m, canvas);
+
+    QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
+    QCOMPARE(source.remaining(), 0);
+    const tq::SumSlot& s = m.slot(n);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(FieldText(s, it.key()) == it.value().toString(),
+                 qPrintable(QStringLiteral("%1 is \"%2\", expected \"%3\"")
+                                .arg(it.key(), FieldText(s, it.key()), it.value().toString())));
+    QCOMPARE(m.w, page);
+    const QStringList faults = SumFaults(s, m.w, canvas) + TypingFaults(s);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    QCOMPARE(canvas.TextFont, QStringLiteral("Helvetica"));
+    QCOMPARE(canvas.TextSize, 12);
+    QCOMPARE(canvas.Bold, false);
 }
 
 } // namespace fractest

@@ -20,34 +20,10 @@ class TestFractionsLevel1 : public QObject {
 private:
     using Generator = void (*)(Module1&, Graphics&);
 
-    void replay(Generator generate, int expectedW) {
+    void replay(Generator generate, int page) {
         QFETCH(QList<int>, script);
         QFETCH(QVariantMap, expected);
-
-        Module1 m;
-        m.N = 7;
-        ScriptedRandomSource source(script);
-        ScopedRandomSource scoped(source);
-        auto backend = fractest::MakeMeasuringBackend();
-        Graphics canvas(backend);
-        generate(m, canvas);
-
-        QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
-        QCOMPARE(source.remaining(), 0);
-        const SumSlot& s = m.slot(7);
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            QVERIFY2(fractest::FieldText(s, it.key()) == it.value().toString(),
-                     qPrintable(QStringLiteral("%1 is \"%2\", expected \"%3\"")
-                                    .arg(it.key(), fractest::FieldText(s, it.key()),
-                                         it.value().toString())));
-        if (expectedW != 0)
-            QCOMPARE(m.w, expectedW);
-        const QStringList faults = fractest::SumFaults(s, m.w, canvas) + fractest::TypingFaults(s);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
-        // The measurer is left as the question canvas expects it.
-        QCOMPARE(canvas.TextFont, QStringLiteral("Helvetica"));
-        QCOMPARE(canvas.TextSize, 12);
-        QCOMPARE(canvas.Bold, false);
+        fractest::ReplayWorkedSum(generate, 7, script, expected, page);
     }
 
     static void columns() {

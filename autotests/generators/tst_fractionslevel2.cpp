@@ -22,29 +22,7 @@ private:
         QFETCH(QList<int>, script);
         QFETCH(QVariantMap, expected);
         QFETCH(int, page);
-
-        Module1 m;
-        m.N = 3;
-        ScriptedRandomSource source(script);
-        ScopedRandomSource scoped(source);
-        auto backend = fractest::MakeMeasuringBackend();
-        Graphics canvas(backend);
-        generate(m, canvas);
-
-        QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
-        QCOMPARE(source.remaining(), 0);
-        const SumSlot& s = m.slot(3);
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            QVERIFY2(fractest::FieldText(s, it.key()) == it.value().toString(),
-                     qPrintable(QStringLiteral("%1 is \"%2\", expected \"%3\"")
-                                    .arg(it.key(), fractest::FieldText(s, it.key()),
-                                         it.value().toString())));
-        QCOMPARE(m.w, page);
-        const QStringList faults = fractest::SumFaults(s, m.w, canvas) + fractest::TypingFaults(s);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
-        QCOMPARE(canvas.TextFont, QStringLiteral("Helvetica"));
-        QCOMPARE(canvas.TextSize, 12);
-        QCOMPARE(canvas.Bold, false);
+        fractest::ReplayWorkedSum(generate, 3, script, expected, page);
     }
 
     static void columns() {
