@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/recordingprintpage.h"
 #include "state/module1.h"
+#include "typeset/typesetprobe.h"
 
 #include <QStringList>
 #include <memory>
@@ -25,21 +26,7 @@ inline std::shared_ptr<RecordingPrintPage> page(double width = 612, double heigh
 // "text" x,y Font size, then b, i, u for bold, italic, underline, then "red" for a
 // coloured piece, "wrap N" for a wrap width and "p N" from the second page on.
 inline QString describe(const RecordingGraphicsBackend::Record& r) {
-    QString flags;
-    if (r.style.bold)
-        flags += u'b';
-    if (r.style.italic)
-        flags += u'i';
-    if (r.style.underline)
-        flags += u'u';
-    QString s = QStringLiteral("\"%1\" %2,%3 %4 %5")
-                    .arg(r.text)
-                    .arg(r.x)
-                    .arg(r.y)
-                    .arg(r.style.font)
-                    .arg(r.style.size);
-    if (!flags.isEmpty())
-        s += u' ' + flags;
+    QString s = probe::describe(r);
     if (r.style.color == QColor(220, 0, 0))
         s += QStringLiteral(" red");
     else if (r.style.color != QColor(0, 0, 0))
