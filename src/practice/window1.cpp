@@ -1,6 +1,6 @@
 #include "practice/window1.h"
 
-#include "app/pictures.h"
+#include "pictures/pictures.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/controls.h"

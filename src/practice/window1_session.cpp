@@ -3,7 +3,7 @@
 
 #include "practice/window1.h"
 
-#include "app/pictures.h"
+#include "pictures/pictures.h"
 #include "generators/practicesums.h"
 #include "platform/clock.h"
 #include "platform/controls.h"

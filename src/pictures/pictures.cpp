@@ -1,6 +1,6 @@
-#include "app/pictures.h"
+#include "pictures/pictures.h"
 
-#include "app/pictureslot.h"
+#include "pictures/pictureslot.h"
 
 #include <memory>
 

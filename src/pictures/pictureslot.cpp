@@ -1,4 +1,4 @@
-#include "app/pictureslot.h"
+#include "pictures/pictureslot.h"
 
 #include "platform/nilobjectexception.h"
 #include "platform/picturefile.h"
