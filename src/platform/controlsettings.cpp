@@ -86,6 +86,11 @@ ControlSettings& ControlSettings::multiline(bool on) {
     Multiline = on;
     return *this;
 }
+
+ControlSettings& ControlSettings::tightLines(bool on) {
+    TightLines = on;
+    return *this;
+}
 ControlSettings& ControlSettings::limit(int characters) {
     LimitText = characters;
     return *this;

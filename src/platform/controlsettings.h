@@ -54,6 +54,9 @@ struct ControlSettings {
 
     int TextAlign = 0; // 0 left, 1 centred, 2 right
     bool Multiline = false;
+    // StaticText: lines at the tight spacing of the lesson and revision pages' layouts
+    // (FontMapper::tightAscent / tightLineHeight) instead of the font's own.
+    bool TightLines = false;
     int LimitText = 0; // TextField: most characters the user can type; 0 = no limit
     bool ReadOnly = false;
 
@@ -109,6 +112,7 @@ struct ControlSettings {
     ControlSettings& centred() { return align(1); }
     ControlSettings& right() { return align(2); }
     ControlSettings& multiline(bool on = true);
+    ControlSettings& tightLines(bool on = true);
     ControlSettings& limit(int characters);
     ControlSettings& readOnly(bool on = true);
     ControlSettings& value(int v);

@@ -125,6 +125,14 @@ double FontMapper::lineHeight(const TextStyle& style) {
     return metricsFor(style).lineSpacing();
 }
 
+double FontMapper::tightAscent(const TextStyle& style) {
+    return 0.77 * (style.size > 0 ? style.size : DefaultSize);
+}
+
+double FontMapper::tightLineHeight(const TextStyle& style) {
+    return (style.size > 0 ? style.size : DefaultSize) * 37.0 / 36.0;
+}
+
 double FontMapper::underlineOffset(const TextStyle& style) {
     return std::max(1.0, metricsFor(style).underlinePos());
 }

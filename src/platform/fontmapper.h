@@ -50,6 +50,12 @@ public:
     static double ascent(const TextStyle& style);
     static double descent(const TextStyle& style);
     static double lineHeight(const TextStyle& style);
+    // The tight line metrics the lesson and revision pages are laid out in (a page's
+    // coordinates assume them, whatever the stand-in font's own line gap): the first
+    // baseline 0.77 of the size below a text's top, and its lines 37/36 of the size
+    // apart (12 1/3 pixels at size 12).
+    static double tightAscent(const TextStyle& style);
+    static double tightLineHeight(const TextStyle& style);
     // Below the baseline to the top of the underline, and its thickness.
     static double underlineOffset(const TextStyle& style);
     static double underlineThickness(const TextStyle& style);

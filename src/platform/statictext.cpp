@@ -1,5 +1,6 @@
 #include "platform/statictext.h"
 
+#include "platform/fontmapper.h"
 #include "platform/graphics.h"
 #include "platform/linebreaker.h"
 #include "platform/paintedwidget.h"
@@ -20,6 +21,7 @@ void StaticText::applySettings(const ControlSettings& s) {
     m_text = s.Text;
     m_align = s.TextAlign;
     m_multiline = s.Multiline;
+    m_tightLines = s.TightLines;
     m_back = s.BackColor;
 }
 
@@ -70,8 +72,12 @@ void StaticText::paint(QPainter& painter) {
     g.Italic = Italic();
     g.Underline = Underline();
     g.ForeColor = TextColor();
-    const double ascent = g.TextAscent();
-    const double lineHeight = g.TextHeight();
+    TextStyle style;
+    style.font = TextFont();
+    style.size = TextSize();
+    style.bold = Bold();
+    const double ascent = m_tightLines ? FontMapper::tightAscent(style) : g.TextAscent();
+    const double lineHeight = m_tightLines ? FontMapper::tightLineHeight(style) : g.TextHeight();
     const QStringList lines = LineBreaker::lines(
         m_text, m_multiline ? w : 0.0, [&g](const QString& s) { return g.StringWidth(s); });
     double baseline = ascent;

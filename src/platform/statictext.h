@@ -23,6 +23,7 @@ public:
     int TextAlign() const { return m_align; }
     void SetTextAlign(int align);
     bool Multiline() const { return m_multiline; }
+    bool TightLines() const { return m_tightLines; }
     void SetMultiline(bool on);
     std::optional<QColor> BackColor() const { return m_back; }
     void SetBackColor(std::optional<QColor> color);
@@ -42,6 +43,7 @@ private:
     QString m_text;
     int m_align = 0;
     bool m_multiline = false;
+    bool m_tightLines = false;
     std::optional<QColor> m_back;
 };
 

@@ -1,5 +1,8 @@
 #include "practice/helppagedispatch.h"
 
+#include "lessons/pageengine.h"
+#include "practice/tutorialpages.h"
+
 #include <QHash>
 #include <array>
 
@@ -76,12 +79,18 @@ QString HelpPageDispatch::open(int w, int topic) {
     if (page.isEmpty())
         return {};
     const auto it = openers().constFind(page);
-    if (it == openers().constEnd() || !*it)
+    if (it != openers().constEnd() && *it) {
+        // A copy: the page may register or remove openers while it opens.
+        const Opener opener = *it;
+        opener();
+        return page;
+    }
+    // The pages written as data open through the page engine; one that does not exist
+    // yet opens nothing.
+    if (!PageEngine::exists(page))
         return {};
-    // A copy: the page may register or remove openers while it opens.
-    const Opener opener = *it;
-    opener();
-    return page;
+    TutorialPages::install();
+    return PageEngine::open(page) ? page : QString();
 }
 
 void HelpPageDispatch::registerPage(const QString& name, Opener opener) {

@@ -7,9 +7,10 @@ namespace tq {
 
 // Which tutorial page the practice window's Teach Me / Help Me button opens, and the
 // openers of the pages that exist.  A lesson page code (Module1.w) names one lesson page;
-// code 0 names the first revision page of the topic instead.  Pages register an opener
-// under their name as they join the program; a name with no opener opens nothing, just
-// as a code with no page does.
+// code 0 names the first revision page of the topic instead.  A page opens through an
+// opener registered under its name (tests watch the button so), else through the page
+// engine from its data file; a page with neither opens nothing, just as a code with no
+// page does.
 class HelpPageDispatch {
 public:
     using Opener = std::function<void()>;
@@ -20,8 +21,8 @@ public:
     // 45 -> "HelpWindow4a" and 112 -> "helpWindow112".
     static QString pageName(int w, int topic);
 
-    // Opens the page of (w, topic) through its registered opener.  Returns the name of
-    // the page opened, or "" when none was (no page for the code, or no opener yet).
+    // Opens the page of (w, topic).  Returns the name of the page opened, or "" when none
+    // was (no page for the code, or no such page yet).
     static QString open(int w, int topic);
 
     // Installs (or, with an empty opener, removes) the opener of a page.

@@ -1,0 +1,310 @@
+// The page engine: every page file read and checked against the schema, each page built
+// offscreen with every glyph of every text inside its box and every item in the window;
+// a damaged file gives an error that names the page and the item, and no page.
+
+#include "lessons/pagebehaviour.h"
+#include "lessons/pageengine.h"
+#include "lessons/pageloader.h"
+#include "lessons/pagewindow.h"
+#include "platform/controls.h"
+#include "platform/fontmapper.h"
+#include "platform/linebreaker.h"
+#include "platform/alertsink.h"
+#include "platform/recordingalertsink.h"
+#include "platform/resourcesfolder.h"
+#include "platform/windowregistry.h"
+#include "practice/tutorialpages.h"
+#include "state/module1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QTemporaryDir>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace tq;
+
+namespace {
+
+// A page wrapped round a list of items, for the schema cases.
+QByteArray pageWith(const QString& items, const QString& more = QString()) {
+    return QStringLiteral(R"({"page": "P", "kind": "lesson", "window": {"width": 450, "height": 428},
+        "items": [ {"kind": "PushButton", "name": "CButton", "role": "close", "rect": [332, 404, 52, 18], "text": "Close"}%1 ]%2})")
+        .arg(items, more)
+        .toUtf8();
+}
+
+// The glyphs of one line drawn as StaticText draws it: the first line's baseline at the
+// font's ascent, each further line one line height lower.
+TextStyle styleOf(const StaticText& t) {
+    TextStyle style;
+    style.font = t.TextFont();
+    style.size = t.TextSize();
+    style.bold = t.Bold();
+    return style;
+}
+
+struct Ink {
+    double right = 0;
+    double bottom = 0;
+};
+
+Ink inkOf(const StaticText& t, const QStringList& lines) {
+    const TextStyle style = styleOf(t);
+    QFontMetricsF fm(FontMapper::font(style));
+    Ink ink;
+    const bool tight = t.TightLines();
+    double baseline = tight ? FontMapper::tightAscent(style) : FontMapper::ascent(style);
+    for (const QString& line : lines) {
+        const QRectF r = fm.tightBoundingRect(line);
+        const double w = FontMapper::width(style, line.trimmed().isEmpty() ? QString() : line);
+        ink.right = std::max(ink.right, t.TextAlign() == 0 ? std::max(w, r.right()) : w);
+        if (!line.trimmed().isEmpty())
+            ink.bottom = std::max(ink.bottom, baseline + r.bottom());
+        baseline += tight ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
+    }
+    return ink;
+}
+
+} // namespace
+
+class TestPageEngine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        if (!module1Exists())
+            initialiseModule1();
+        TutorialPages::install();
+    }
+    void cleanup() { WindowRegistry::discardAll(); }
+
+    void schemaErrorsNameThePageAndItem_data();
+    void schemaErrorsNameThePageAndItem();
+    void aGoodPageReadsWhole();
+    void everyPageFileLoads_data();
+    void everyPageFileLoads();
+    void everyPageBuildsWithEveryGlyphInside_data();
+    void everyPageBuildsWithEveryGlyphInside();
+    void aDamagedFileNeverBuildsAPage();
+    void pictures();
+};
+
+void TestPageEngine::schemaErrorsNameThePageAndItem_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("not JSON") << QByteArray("{\"page\": ") << "P: not readable as JSON";
+    QTest::newRow("another page's file")
+        << pageWith({}).replace("\"P\"", "\"Q\"") << "P: the file holds the page \"Q\"";
+    QTest::newRow("unknown page key") << pageWith({}, R"(, "colour": 1)")
+                                      << "P: unknown key \"colour\" in the page";
+    QTest::newRow("unknown item key")
+        << pageWith(R"(, {"name": "T1", "rect": [1, 2, 3, 4], "colour": "#000000"})")
+        << "P: item 2 \"T1\": unknown key \"colour\" in an item";
+    QTest::newRow("item without a place")
+        << pageWith(R"(, {"text": "x"})") << "P: item 2 \"Item2\": \"rect\" is required";
+    QTest::newRow("bad colour")
+        << pageWith(R"(, {"name": "T1", "rect": [1, 2, 3, 4], "color": "blue"})")
+        << "P: item 2 \"T1\": \"color\" must be a colour written #RRGGBB, not \"blue\"";
+    QTest::newRow("unknown style")
+        << pageWith(R"(, {"style": "row", "rect": [1, 2, 3, 4]})") << "P: item 2: unknown style \"row\"";
+    QTest::newRow("unknown kind")
+        << pageWith(R"(, {"kind": "Slider", "rect": [1, 2, 3, 4]})") << "P: item 2: unknown kind \"Slider\"";
+    QTest::newRow("two controls of one name")
+        << pageWith(R"(, {"name": "CButton", "rect": [1, 2, 3, 4]})")
+        << "P: item 2 \"CButton\": a second control named \"CButton\"";
+    QTest::newRow("half a rectangle")
+        << pageWith(R"(, {"rect": [1, 2, 3]})") << "P: item 2 \"Item2\": \"rect\" must be a list of four whole numbers";
+    QTest::newRow("a size of nothing")
+        << pageWith(R"(, {"rect": [1, 2, 3, 4], "size": 0})") << "P: item 2 \"Item2\": \"size\" must be above 0";
+    QTest::newRow("unknown condition")
+        << pageWith({}, R"(, "links": {"next": {"if": "Easy", "then": "A", "else": "B"}})")
+        << "P: links: unknown condition \"Easy\"";
+    QTest::newRow("link without its button")
+        << pageWith({}, R"(, "links": {"next": "HelpWindow2"})")
+        << "P: \"links\" has a next page but no button has the role \"next\"";
+    QTest::newRow("handler without a behaviour")
+        << pageWith(R"(, {"rect": [1, 2, 3, 4], "on": {"MouseEnter": "Hover"}})")
+        << "P: item 2 \"Item2\": the handler \"Hover\" needs the page to name its \"behaviour\"";
+    QTest::newRow("unknown behaviour") << pageWith({}, R"(, "behaviour": "Nothing")")
+                                       << "P: unknown behaviour \"Nothing\"";
+    QTest::newRow("reveal of a text")
+        << pageWith(R"(, {"name": "T1", "rect": [1, 2, 3, 4]})", R"(, "reveal": {"T1": [{"show": "T1"}]})")
+        << "P: reveal of \"T1\": \"T1\" is no PushButton of the page";
+    QTest::newRow("step without a marker")
+        << pageWith(R"(, {"kind": "PushButton", "name": "Go", "rect": [1, 2, 3, 4]}, {"name": "T1", "rect": [1, 2, 3, 4]})",
+                    R"(, "reveal": {"Go": [{"show": "T1"}, {"show": "T1"}]})")
+        << "P: reveal of \"Go\", step 1: every step but the last needs a \"marker\"";
+    QTest::newRow("step showing a stranger")
+        << pageWith(R"(, {"kind": "PushButton", "name": "Go", "rect": [1, 2, 3, 4]})",
+                    R"(, "reveal": {"Go": [{"show": ["T9"]}]})")
+        << "P: reveal of \"Go\", step 1: no control named \"T9\"";
+    QTest::newRow("marker not shown by its step")
+        << pageWith(R"(, {"kind": "PushButton", "name": "Go", "rect": [1, 2, 3, 4]}, {"name": "T1", "rect": [1, 2, 3, 4]}, {"name": "T2", "rect": [1, 2, 3, 4]})",
+                    R"(, "reveal": {"Go": [{"show": "T1", "marker": "T2"}, {"show": "T2"}]})")
+        << "P: reveal of \"Go\", step 1: the marker \"T2\" must be one of the controls the step shows";
+    QTest::newRow("marker hidden later")
+        << pageWith(R"(, {"kind": "PushButton", "name": "Go", "rect": [1, 2, 3, 4]}, {"name": "T1", "rect": [1, 2, 3, 4]}, {"name": "T2", "rect": [1, 2, 3, 4]})",
+                    R"(, "reveal": {"Go": [{"show": "T1", "marker": "T1"}, {"show": "T2", "hide": "T1"}]})")
+        << "P: reveal of \"Go\", step 2: hides \"T1\", the marker of step 1";
+    QTest::newRow("lesson page without Close")
+        << QByteArray(R"({"page": "P", "kind": "lesson", "window": {"width": 450, "height": 428}, "items": []})")
+        << "P: a lesson page needs a button with the role \"close\"";
+}
+
+void TestPageEngine::schemaErrorsNameThePageAndItem() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, error);
+    const PageLoader::Result r = PageLoader::read(json, QStringLiteral("P"), &PageEngine::behaviour);
+    QVERIFY(!r.page);
+    QVERIFY2(r.error.startsWith(error), qPrintable(r.error));
+}
+
+void TestPageEngine::aGoodPageReadsWhole() {
+    const PageLoader::Result r = PageLoader::read(
+        pageWith(R"(, {"style": "note", "name": "N1", "rect": [178, 26, 229, 16], "text": ["a", "  b"]})",
+                 R"(, "code": 7, "styles": {"note": {"font": "Helvetica", "size": 10, "color": "#1822CD", "multiline": true}},
+                    "links": {"back": null, "next": null})"),
+        QStringLiteral("P"), &PageEngine::behaviour);
+    QVERIFY2(r.page, qPrintable(r.error));
+    const PageData& p = *r.page;
+    QCOMPARE(p.code, 7);
+    QCOMPARE(p.window.Width, 450);
+    QVERIFY(!p.window.CloseButton);
+    QCOMPARE(p.window.Frame, FrameKind::MovableModal);
+    QCOMPARE(p.window.Title, QStringLiteral("TermoQuill"));
+    const ControlSettings* n = p.control(QStringLiteral("N1"));
+    QVERIFY(n);
+    QCOMPARE(n->Text, QStringLiteral("a\r  b"));
+    QCOMPARE(n->TextColor, QColor(0x18, 0x22, 0xCD));
+    QCOMPARE(n->TextSize, 10);
+    QVERIFY(n->Multiline);
+    QCOMPARE(QRect(n->Left, n->Top, n->Width, n->Height), QRect(178, 26, 229, 16));
+    QCOMPARE(p.roles.value(QStringLiteral("close")), QStringLiteral("CButton"));
+}
+
+void TestPageEngine::everyPageFileLoads_data() {
+    QTest::addColumn<QString>("page");
+    const QStringList names = PageEngine::pageNames();
+    QVERIFY(names.size() >= 8);
+    for (const QString& n : names)
+        QTest::newRow(qPrintable(n)) << n;
+}
+
+void TestPageEngine::everyPageFileLoads() {
+    QFETCH(QString, page);
+    QString error;
+    QVERIFY2(PageEngine::data(page, &error), qPrintable(error));
+    QVERIFY(error.isEmpty());
+}
+
+void TestPageEngine::everyPageBuildsWithEveryGlyphInside_data() { everyPageFileLoads_data(); }
+
+void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
+    QFETCH(QString, page);
+    module1().N = 0;
+    PageWindow* w = PageEngine::page(page);
+    QVERIFY(w);
+    QCOMPARE(w->Width(), w->data().window.Width);
+    QCOMPARE(w->Height(), w->data().window.Height);
+    const bool lesson = w->data().kind == PageKind::Lesson;
+    // The button row: nothing of a lesson page lies under the top of its frame buttons.
+    int buttonTop = w->Height();
+    for (const QString& b : w->data().roles)
+        buttonTop = std::min(buttonTop, w->control(b).Top());
+    for (Control* c : w->controls()) {
+        const QString what = QStringLiteral("%1 of %2").arg(c->Name(), page);
+        const QRect box(c->Left(), c->Top(), c->Width(), c->Height());
+        auto* t = qobject_cast<StaticText*>(c);
+        if (!t) {
+            // Frames and boxes may run to the window's edge, one pixel beyond it at most.
+            QVERIFY2(box.left() >= -1 && box.right() <= w->Width() && box.bottom() < w->Height() + 1,
+                     qPrintable(what));
+            continue;
+        }
+        QVERIFY2(box.left() >= 0 && box.top() >= 0 && box.left() + box.width() <= w->Width(),
+                 qPrintable(what + QStringLiteral(" lies outside the window")));
+        if (lesson)
+            QVERIFY2(box.top() + box.height() <= buttonTop,
+                     qPrintable(what + QStringLiteral(" reaches the button row")));
+        if (t->Text().isEmpty())
+            continue;
+        const TextStyle style = styleOf(*t);
+        const QStringList lines = LineBreaker::lines(
+            t->Text(), t->Multiline() ? t->Width() : 0.0,
+            [&style](const QString& s) { return FontMapper::width(style, s); });
+        const Ink ink = inkOf(*t, lines);
+        QVERIFY2(ink.right <= t->Width() + 0.01,
+                 qPrintable(QStringLiteral("%1: \"%2\" is %3 wide in a box %4 wide")
+                                .arg(what, lines.join(QLatin1Char('|')))
+                                .arg(ink.right)
+                                .arg(t->Width())));
+        QVERIFY2(ink.bottom <= t->Height() + 0.01,
+                 qPrintable(QStringLiteral("%1: \"%2\" reaches %3 in a box %4 high")
+                                .arg(what, lines.join(QLatin1Char('|')))
+                                .arg(ink.bottom)
+                                .arg(t->Height())));
+    }
+}
+
+void TestPageEngine::aDamagedFileNeverBuildsAPage() {
+    // A page with no file does not exist: nothing opens, nothing is said.
+    RecordingAlertSink alerts;
+    ScopedAlertSink scope(alerts);
+    QVERIFY(!PageEngine::exists(QStringLiteral("HelpWindow999")));
+    QVERIFY(!PageEngine::open(QStringLiteral("HelpWindow999")));
+    QVERIFY(alerts.messages.isEmpty());
+
+    // A damaged file: no window at all, and the pupil is told which page and item.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pages")));
+    QFile f(dir.filePath(QStringLiteral("pages/HelpWindow998.json")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(R"({"page": "HelpWindow998", "kind": "lesson", "window": {"width": 450, "height": 428},
+               "items": [{"kind": "PushButton", "name": "CButton", "role": "close", "rect": [332, 404, 52, 18]},
+                         {"name": "T", "rect": [1, 2, 3, 4], "size": "big"}]})");
+    f.close();
+    ScopedResourcesFolder folder{FolderItem(dir.path())};
+    PageEngine::forgetData();
+    QVERIFY(PageEngine::exists(QStringLiteral("HelpWindow998")));
+    QVERIFY(!PageEngine::page(QStringLiteral("HelpWindow998")));
+    QVERIFY(!PageEngine::open(QStringLiteral("HelpWindow998")));
+    QVERIFY(WindowRegistry::openWindows().empty());
+    QCOMPARE(alerts.messages.size(), 1);
+    QVERIFY2(alerts.messages[0].endsWith(
+                 QStringLiteral("HelpWindow998: item 2 \"T\": \"size\" must be a whole number")),
+             qPrintable(alerts.messages[0]));
+    PageEngine::forgetData();
+}
+
+// Pictures of every page for the eye, into the folder TQ_PAGE_SHOTS names: as opened
+// in tutorial mode and, for a revision page, with every step revealed.
+void TestPageEngine::pictures() {
+    const QString folder = qEnvironmentVariable("TQ_PAGE_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("TQ_PAGE_SHOTS names no folder");
+    module1().N = 0;
+    for (const QString& name : PageEngine::pageNames()) {
+        PageWindow* w = PageEngine::page(name);
+        QVERIFY(w);
+        QVERIFY(w->frame()->grab().save(QStringLiteral("%1/%2.png").arg(folder, name)));
+        if (w->data().reveal.isEmpty())
+            continue;
+        for (bool more = true; more;) {
+            more = false;
+            for (Control* c : w->controls()) {
+                auto* b = qobject_cast<PushButton*>(c);
+                if (b && w->data().reveal.contains(b->Name()) && b->isShownInWindow() && b->Enabled()) {
+                    b->Push();
+                    more = true;
+                }
+            }
+        }
+        QVERIFY(w->frame()->grab().save(QStringLiteral("%1/%2-revealed.png").arg(folder, name)));
+    }
+}
+
+QTEST_MAIN(TestPageEngine)
+#include "tst_pageengine.moc"

@@ -1,0 +1,136 @@
+// The practice window's help button opening real pages: Teach Me the topic's first
+// revision page, Help Me the lesson page of the current sum's code, alone; the
+// easy-sums box read by the lesson pages' links; a new session starting from the
+// revision chain again.
+
+#include "lessons/pageengine.h"
+#include "lessons/pagewindow.h"
+#include "practice/practicesession.h"
+#include "practice/tutorialpages.h"
+#include "window1support.h"
+
+using namespace tq;
+
+namespace {
+
+QStringList openPages() {
+    QStringList names;
+    for (const QPointer<Window>& w : WindowRegistry::openWindows())
+        if (auto* p = qobject_cast<PageWindow*>(w.data()))
+            names << p->pageName();
+    return names;
+}
+
+} // namespace
+
+class TestHelpPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Window1Fixture::initTestCase(); }
+    void cleanupTestCase() { Window1Fixture::cleanupTestCase(); }
+    void init() { fx.reset(); }
+    void cleanup() { fx.tearDown(); }
+
+    void teachMeOpensTheFirstRevisionPage_data();
+    void teachMeOpensTheFirstRevisionPage();
+    void helpMeOpensTheLessonPageAlone_data();
+    void helpMeOpensTheLessonPageAlone();
+    void theEasySumsBoxSteersTheWalk();
+    void aNewSessionStartsFromTheRevisionChain();
+
+private:
+    Window1Fixture fx;
+};
+
+void TestHelpPages::teachMeOpensTheFirstRevisionPage_data() {
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("expressions") << 0 << QStringList{"Revision"};
+    // The fractions and indices chains have no pages yet: nothing opens.
+    QTest::newRow("fractions") << 1 << QStringList{};
+    QTest::newRow("indices") << 2 << QStringList{};
+}
+
+void TestHelpPages::teachMeOpensTheFirstRevisionPage() {
+    QFETCH(int, topic);
+    QFETCH(QStringList, opened);
+    Window1* w = fx.open();
+    w->popupMenu("PopupMenu1").SetListIndex(topic);
+    QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
+    QCOMPARE(openPages(), opened);
+    if (!opened.isEmpty()) {
+        PageWindow* p = PageEngine::openPage(opened.first());
+        QVERIFY(p->Visible());
+        QVERIFY(p->pushButton("NextButton").isShownInWindow());
+        QVERIFY(p->pushButton("PushButton2").isShownInWindow());
+    }
+    QCOMPARE(module1().Helpmarks, 0);
+}
+
+void TestHelpPages::helpMeOpensTheLessonPageAlone_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("1") << 1 << "HelpWindow1";
+    QTest::newRow("2") << 2 << "HelpWindow2";
+    QTest::newRow("21") << 21 << "HelpWindow1A";
+    QTest::newRow("22") << 22 << "HelpWindow1B";
+    QTest::newRow("23") << 23 << "HelpWindow1C";
+    QTest::newRow("25") << 25 << "HelpWindow2a";
+}
+
+void TestHelpPages::helpMeOpensTheLessonPageAlone() {
+    QFETCH(int, code);
+    QFETCH(QString, page);
+    SeededRandomSource source(5);
+    ScopedRandomSource scoped(source);
+    Window1* w = fx.ready("Ann", 0, 1);
+    fx.clickStart();
+    module1().w = code;
+    QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
+    QCOMPARE(openPages(), QStringList{page});
+    PageWindow* p = PageEngine::openPage(page);
+    QCOMPARE(p->data().code, code);
+    QVERIFY(p->pushButton("CButton").Default());
+    QVERIFY(!p->pushButton("BackButton").Visible());
+    QVERIFY(!p->pushButton("NextButton").Visible());
+    QCOMPARE(module1().HelpUse, 1);
+    QTest::mouseClick(p->pushButton("CButton").button(), Qt::LeftButton);
+    QVERIFY(openPages().isEmpty());
+    QCOMPARE(module1().w, code);
+}
+
+void TestHelpPages::theEasySumsBoxSteersTheWalk() {
+    TutorialPages::install();
+    Window1* w = fx.open();
+    for (bool easy : {true, false}) {
+        w->checkBox("EasyCkBox").SetValue(easy);
+        QVERIFY(PageEngine::open(QStringLiteral("HelpWindow1C")));
+        PageWindow* p = PageEngine::openPage(QStringLiteral("HelpWindow1C"));
+        QTest::mouseClick(p->pushButton("NextButton").button(), Qt::LeftButton);
+        // HelpWindow3 is still to be written, so the easy walk opens nothing yet.
+        QCOMPARE(openPages(), easy ? QStringList{} : QStringList{QStringLiteral("HelpWindow2")});
+        QCOMPARE(w->checkBox("EasyCkBox").Value(), easy); // read, never changed
+        WindowRegistry::discardAll();
+        w = fx.open();
+    }
+}
+
+void TestHelpPages::aNewSessionStartsFromTheRevisionChain() {
+    SeededRandomSource source(9);
+    ScopedRandomSource scoped(source);
+    Window1* w = fx.ready("Ann", 0, 1);
+    fx.clickStart();
+    QVERIFY(module1().w != 0);
+    // The session ends and a new one begins: no lesson code of the old session remains,
+    // so Teach Me opens the revision chain afresh.
+    PracticeSession::startClean(module1());
+    QCOMPARE(module1().w, 0);
+    QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
+    QCOMPARE(openPages(), QStringList{QStringLiteral("Revision")});
+    PageWindow* p = PageEngine::openPage(QStringLiteral("Revision"));
+    QVERIFY(!p->control("Rectangle1").Visible());
+}
+
+QTEST_MAIN(TestHelpPages)
+#include "tst_helppages.moc"

@@ -1,0 +1,15 @@
+#include "revision/revisionpages.h"
+
+#include "lessons/pageengine.h"
+#include "revision/bracketpractice.h"
+#include "revision/signedtermpractice.h"
+
+namespace tq {
+
+void RevisionPages::install() {
+    // The table of behaviours the revision page files may name.
+    PageEngine::addBehaviour(SignedTermPractice::kind());
+    PageEngine::addBehaviour(BracketPractice::kind());
+}
+
+} // namespace tq
