@@ -6,6 +6,7 @@
 #include "lessons/pageengine.h"
 #include "lessons/pageloader.h"
 #include "lessons/pagewindow.h"
+#include "lessons/pageprobe.h"
 #include "platform/controls.h"
 #include "platform/fontmapper.h"
 #include "platform/linebreaker.h"
@@ -74,10 +75,7 @@ class TestPageEngine : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        if (!module1Exists())
-            initialiseModule1();
-        TutorialPages::install();
+        testing::preparePages();
     }
     void cleanup() { WindowRegistry::discardAll(); }
 

@@ -4,6 +4,7 @@
 
 #include "lessons/pageengine.h"
 #include "lessons/pagewindow.h"
+#include "lessons/pageprobe.h"
 #include "platform/controls.h"
 #include "platform/windowregistry.h"
 #include "practice/tutorialpages.h"
@@ -12,22 +13,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tq;
+using tq::testing::openPages;
 
 namespace {
 
 bool g_easy = false;
-
-// The lesson and revision pages open now, by name.
-QStringList openPages() {
-    QStringList names;
-    for (const QPointer<Window>& w : WindowRegistry::openWindows())
-        if (auto* p = qobject_cast<PageWindow*>(w.data()))
-            names << p->pageName();
-    return names;
-}
 
 void click(PageWindow* page, const QString& button) {
     PushButton& b = page->pushButton(button);
@@ -42,10 +36,7 @@ class TestPageWalk : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        if (!module1Exists())
-            initialiseModule1();
-        TutorialPages::install();
+        testing::preparePages();
         // The walk reads the box through this condition; the practice window's own box
         // is tested with the help button.
         PageEngine::setCondition(QStringLiteral("EasyCkBox"), [] { return g_easy; });

@@ -5,23 +5,13 @@
 
 #include "lessons/pageengine.h"
 #include "lessons/pagewindow.h"
+#include "lessons/pageprobe.h"
 #include "practice/practicesession.h"
 #include "practice/tutorialpages.h"
 #include "window1support.h"
 
 using namespace tq;
-
-namespace {
-
-QStringList openPages() {
-    QStringList names;
-    for (const QPointer<Window>& w : WindowRegistry::openWindows())
-        if (auto* p = qobject_cast<PageWindow*>(w.data()))
-            names << p->pageName();
-    return names;
-}
-
-} // namespace
+using tq::testing::openPages;
 
 class TestHelpPages : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "lessons/pagebehaviour.h"
 #include "lessons/pageengine.h"
 #include "lessons/pagewindow.h"
+#include "lessons/pageprobe.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
 #include "platform/resourcesfolder.h"
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tq;
@@ -65,10 +67,7 @@ class TestRevisionPages : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        if (!module1Exists())
-            initialiseModule1();
-        TutorialPages::install();
+        testing::preparePages();
     }
     void cleanup() { WindowRegistry::discardAll(); }
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <deque>
+#include <exception>
 #include <QFile>
 #include <QHash>
 #include <QPointer>
@@ -132,7 +133,15 @@ bool PageEngine::open(const QString& name) {
         MsgBox(QStringLiteral("This page cannot be shown: its data is damaged.\r\r%1").arg(error));
         return false;
     }
-    PageWindow* w = page(name);
+    PageWindow* w = nullptr;
+    try {
+        w = page(name);
+    } catch (const std::exception& e) {
+        // A control the platform cannot make yet (a kind whose factory is missing): the
+        // page is discarded whole, never shown half built.
+        MsgBox(QStringLiteral("This page cannot be shown.\r\r%1: %2").arg(name, QString::fromLocal8Bit(e.what())));
+        return false;
+    }
     if (!w)
         return false;
     w->Show();

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the page tests share: a state module and the pages' behaviours ready, and the
+// names of the lesson and revision pages open now.
+
+#include "lessons/pagewindow.h"
+#include "platform/windowregistry.h"
+#include "practice/tutorialpages.h"
+#include "state/module1.h"
+
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace tq::testing {
+
+inline void preparePages() {
+    QStandardPaths::setTestModeEnabled(true);
+    if (!module1Exists())
+        initialiseModule1();
+    TutorialPages::install();
+}
+
+inline QStringList openPages() {
+    QStringList names;
+    for (const QPointer<Window>& w : WindowRegistry::openWindows())
+        if (auto* p = qobject_cast<PageWindow*>(w.data()))
+            names << p->pageName();
+    return names;
+}
+
+} // namespace tq::testing
