@@ -6,11 +6,15 @@
 #include "lessons/pagewindow.h"
 #include "lessons/pageprobe.h"
 #include "platform/controls.h"
+#include "platform/resourcesfolder.h"
 #include "platform/windowregistry.h"
 #include "practice/tutorialpages.h"
 #include "state/module1.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QPushButton>
@@ -58,6 +62,8 @@ private slots:
     void aPageComeBackToIsFresh();
     void onlyItsButtonsClosePage();
     void returnPressesCloseInHelpMode();
+    void groupBButtonsFollowTheSameRule_data();
+    void groupBButtonsFollowTheSameRule();
 };
 
 void TestPageWalk::helpModeShowsCloseAlone_data() {
@@ -243,6 +249,52 @@ void TestPageWalk::returnPressesCloseInHelpMode() {
     QTest::keyClick(p->frame(), Qt::Key_Return);
     QVERIFY(watch.isNull() || watch->isClosed());
     QVERIFY(openPages().isEmpty());
+}
+
+void TestPageWalk::groupBButtonsFollowTheSameRule_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::newRow("a page of the chain") << 0 << "\"HelpWindow102\"" << QStringList{"BButton", "CButton", "NButton"} << "";
+    QTest::newRow("the last page: no Next") << 0 << "null" << QStringList{"BButton", "CButton"} << "";
+    QTest::newRow("Next only with negative indices")
+        << 0 << R"({"if": "NveIndices", "then": "HelpWindow301", "else": null})" << QStringList{"BButton", "CButton"} << "";
+    QTest::newRow("help mode") << 3 << "\"HelpWindow102\"" << QStringList{"CButton"} << "CButton";
+}
+
+void TestPageWalk::groupBButtonsFollowTheSameRule() {
+    QFETCH(int, n);
+    QFETCH(QString, next);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, defaultButton);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pages")));
+    QFile f(dir.filePath(QStringLiteral("pages/HelpWindow101.json")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral(R"({"page": "HelpWindow101", "kind": "lesson", "code": 101,
+        "window": {"width": 450, "height": 425, "back": "#FAFFB5"},
+        "links": {"back": "Revision14", "next": %1},
+        "items": [{"kind": "PushButton", "name": "CButton", "role": "close", "rect": [332, 402, 52, 18], "text": "Close"},
+                  {"kind": "PushButton", "name": "NButton", "role": "next", "rect": [391, 402, 52, 18], "text": "Next", "visible": false},
+                  {"kind": "PushButton", "name": "BButton", "role": "back", "rect": [273, 402, 52, 18], "text": "Back", "visible": false}]})")
+                .arg(next)
+                .toUtf8());
+    f.close();
+    ScopedResourcesFolder folder{FolderItem(dir.path())};
+    PageEngine::forgetData();
+    module1().N = n;
+    PageWindow* p = PageEngine::page(QStringLiteral("HelpWindow101"));
+    QVERIFY(p);
+    QStringList visible;
+    for (const char* b : {"BButton", "CButton", "NButton"})
+        if (p->pushButton(QLatin1String(b)).Visible())
+            visible << QLatin1String(b);
+    QCOMPARE(visible, shown);
+    for (const char* b : {"BButton", "CButton", "NButton"})
+        QCOMPARE(p->pushButton(QLatin1String(b)).Default(), defaultButton == QLatin1String(b));
+    WindowRegistry::discardAll();
+    PageEngine::forgetData();
 }
 
 QTEST_MAIN(TestPageWalk)

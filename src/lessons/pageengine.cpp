@@ -133,7 +133,11 @@ bool PageEngine::open(const QString& name) {
         MsgBox(QStringLiteral("This page cannot be shown: its data is damaged.\r\r%1").arg(error));
         return false;
     }
-    PageWindow* w = nullptr;
+    PageWindow* w = openPage(name);
+    if (w) {
+        w->Show(); // an open page comes to the front; a new one shows as it is built
+        return true;
+    }
     try {
         w = page(name);
     } catch (const std::exception& e) {
@@ -144,7 +148,8 @@ bool PageEngine::open(const QString& name) {
     }
     if (!w)
         return false;
-    w->Show();
+    if (!w->Visible())
+        w->Show();
     return true;
 }
 
