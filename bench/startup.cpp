@@ -16,6 +16,9 @@
 // under valgrind's instruction counter, from the first instruction to that stop, when
 // valgrind is installed and --no-instructions is not given.
 //
+// "startup --child program --grab shot.png" runs one side on the display at hand and saves
+// its window as it first shows, to compare what start-up draws before and after a change.
+//
 // Output, one line per side and then the ratio of program to empty:
 //   empty    instructions 17512345 peak-rss-kb 25120 ms 41.20
 //   program  instructions 25012345 peak-rss-kb 26010 ms 52.10
@@ -28,6 +31,7 @@
 #include "platform/windowregistry.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,6 +42,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,9 +73,10 @@ qint64 statusKb(const char* field) {
 
 // Waits for the first paint of any widget, then for the loop to run out of work; there it
 // reports and leaves at once, so nothing after start-up is counted.
+// When `grabFile` is given, the shown window is saved there first, as it is on the screen.
 class IdleAfterPaint : public QObject {
 public:
-    IdleAfterPaint() {
+    explicit IdleAfterPaint(QString grabFile) : m_grabFile(std::move(grabFile)) {
         qApp->installEventFilter(this);
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                 this, &IdleAfterPaint::loopIdle);
@@ -87,12 +93,19 @@ private:
     void loopIdle() {
         if (!m_painted)
             return;
+        if (!m_grabFile.isEmpty()) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && !w->grab().save(m_grabFile))
+                    std::fprintf(stderr, "startup: cannot save %s\n", qPrintable(m_grabFile));
+            }
+        }
         std::printf("peak-rss-kb %lld rss-kb %lld\n", qint64(statusKb("VmHWM")),
                     qint64(statusKb("VmRSS")));
         std::fflush(stdout);
         ::_exit(0);
     }
 
+    QString m_grabFile;
     bool m_painted = false;
 };
 
@@ -114,11 +127,11 @@ protected:
     }
 };
 
-int runChild(const QByteArray& side, int argc, char** argv) {
+int runChild(const QByteArray& side, const QString& grabFile, int argc, char** argv) {
     RuntimeApplication runtime(argc, argv);
     RuntimeApplication::setApplicationName(QStringLiteral("TermoQuill"));
     RuntimeApplication::setOrganizationName(QStringLiteral("TermoQuill"));
-    IdleAfterPaint stop;
+    IdleAfterPaint stop(grabFile);
     if (side == "empty") {
         windowInstance<EmptyWindow>();
         return QCoreApplication::exec();
@@ -208,19 +221,24 @@ void printSide(const char* name, const Figures& f) {
 }
 
 int usage() {
-    std::fputs("usage: startup [runs] [--no-instructions]\n", stderr);
+    std::fputs("usage: startup [runs] [--no-instructions]\n"
+               "       startup --child program|empty [--grab picture.png]\n",
+               stderr);
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && QByteArray(argv[1]) == "--child") {
+    if ((argc == 3 || argc == 5) && QByteArray(argv[1]) == "--child") {
         const QByteArray side = argv[2];
         if (side != "program" && side != "empty")
             return usage();
+        if (argc == 5 && QByteArray(argv[3]) != "--grab")
+            return usage();
+        const QString grabFile = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString();
         int childArgc = 1;
-        return runChild(side, childArgc, argv);
+        return runChild(side, grabFile, childArgc, argv);
     }
     int runs = 5;
     bool instructions = true;

@@ -14,21 +14,21 @@ ImageWell::ImageWell(Window& window, const ControlSettings& settings)
 }
 
 void ImageWell::applySettings(const ControlSettings& s) {
-    if (s.Picture)
-        m_image = s.Picture();
+    m_image.setSupplier(s.Picture);
 }
 
 void ImageWell::SetImage(const QImage& picture) {
-    m_image = picture;
+    m_image.set(picture);
     m_well->update();
 }
 
 void ImageWell::paint(QPainter& painter) {
-    if (m_image.isNull())
+    const QImage& image = m_image.get();
+    if (image.isNull())
         return;
-    const int x = (m_well->width() - m_image.width()) / 2;
-    const int y = (m_well->height() - m_image.height()) / 2;
-    painter.drawImage(x, y, m_image);
+    const int x = (m_well->width() - image.width()) / 2;
+    const int y = (m_well->height() - image.height()) / 2;
+    painter.drawImage(x, y, image);
 }
 
 } // namespace tq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/control.h"
+#include "platform/lazypicture.h"
 
 #include <QImage>
 
@@ -16,7 +17,7 @@ class ImageWell : public Control {
 public:
     ImageWell(Window& window, const ControlSettings& settings);
 
-    QImage Image() const { return m_image; }
+    QImage Image() const { return m_image.get(); }
     void SetImage(const QImage& picture);
 
 protected:
@@ -27,7 +28,7 @@ private:
     void paint(QPainter& painter);
 
     PaintedWidget* m_well;
-    QImage m_image;
+    LazyPicture m_image;
 };
 
 } // namespace tq

@@ -1,5 +1,7 @@
 #include "platform/picturefile.h"
 
+#include "platform/decodedpicturecache.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -16,9 +18,14 @@ QImage OpenAsPicture(const FolderItem& file) {
     if (!info.isFile())
         return {};
     ++g_reads;
+    QImage picture = DecodedPictureCache::load(file.path());
+    if (!picture.isNull())
+        return picture;
     QImageReader reader(file.path());
     reader.setDecideFormatFromContent(true);
-    return reader.read();
+    picture = reader.read();
+    DecodedPictureCache::store(file.path(), picture);
+    return picture;
 }
 
 int PictureFileReads() {

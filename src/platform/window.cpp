@@ -93,11 +93,12 @@ void Window::applySettings(const WindowSettings& s) {
         m_surface->setFixedSize(m_builtSize);
     }
     m_backColor = s.BackColor;
-    m_backdrop = s.Backdrop ? s.Backdrop() : QImage();
+    // Decoded at the first paint, not while the window is being built.
+    m_backdrop.setSupplier(s.Backdrop);
     if (s.MenuBarVisible)
         setMenuBar(Application::instance().makeMenuBar(*this));
     m_surface->resize(m_builtSize);
-    m_frame->adjustSize();
+    // One measure of the frame (menu bar and surface) gives its size.
     m_frame->resize(m_frame->sizeHint().expandedTo(m_builtSize));
 }
 
@@ -175,7 +176,7 @@ void Window::SetTitle(const QString& title) {
 }
 
 void Window::SetBackdrop(const QImage& picture) {
-    m_backdrop = picture;
+    m_backdrop.set(picture);
     m_surface->update();
 }
 
@@ -349,8 +350,9 @@ void Window::surfaceResized() {
 void Window::paintSurface(QPainter& painter) {
     if (m_backColor)
         painter.fillRect(m_surface->rect(), *m_backColor);
-    if (!m_backdrop.isNull())
-        painter.drawImage(0, 0, m_backdrop);
+    const QImage& backdrop = m_backdrop.get();
+    if (!backdrop.isNull())
+        painter.drawImage(0, 0, backdrop);
     if (m_built && !m_closed) {
         Graphics g = makePainterGraphics(painter, m_surface->width(), m_surface->height());
         Event_Paint(g);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/lazypicture.h"
 #include "platform/windowlayout.h"
 
 #include <QImage>
@@ -74,7 +75,7 @@ public:
     bool Visible() const;
     QString Title() const;
     void SetTitle(const QString& title);
-    QImage Backdrop() const { return m_backdrop; }
+    QImage Backdrop() const { return m_backdrop.get(); }
     void SetBackdrop(const QImage& picture);
     std::optional<QColor> BackColor() const { return m_backColor; }
     void SetBackColor(std::optional<QColor> color);
@@ -173,7 +174,7 @@ private:
     std::unique_ptr<WindowFrame> m_frame;
     WindowSurface* m_surface = nullptr;
     std::vector<std::unique_ptr<Control>> m_controls;
-    QImage m_backdrop;
+    LazyPicture m_backdrop;
     std::optional<QColor> m_backColor;
     QSize m_builtSize;
     bool m_built = false;
