@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <limits>
@@ -256,6 +257,26 @@ private slots:
         QFile f(file.path());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("\x03new"));
+    }
+
+    void writeFailureReason_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << int(ENOSPC) << "Unknown error" << "The disk is full.";
+        QTest::newRow("quota") << int(EDQUOT) << "" << "The disk is full.";
+        QTest::newRow("device says why") << int(EIO) << "Input/output error"
+                                         << "Input/output error";
+        QTest::newRow("device says nothing") << int(EFBIG) << "Unknown error"
+                                             << "File too large";
+        QTest::newRow("nobody says anything") << 0 << "Unknown error"
+                                              << "The system gave no reason.";
+    }
+    void writeFailureReason() {
+        QFETCH(int, error);
+        QFETCH(QString, device);
+        QFETCH(QString, reason);
+        QCOMPARE(BinaryStream::writeFailureReason(error, device), reason);
     }
 
     // A full disk shows only when the buffered bytes are flushed at Close; the old file

@@ -1,4 +1,5 @@
 #include "platform/graphics.h"
+#include "platform/pagesetupdialog.h"
 #include "platform/pdfprintservice.h"
 #include "platform/printerpagebackend.h"
 #include "platform/printersetup.h"
@@ -6,7 +7,10 @@
 #include "platform/printservice.h"
 #include "platform/recordingprintservice.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QTimer>
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -52,6 +56,7 @@ private slots:
     void unreadableSetupStringChangesNothing_data();
     void unreadableSetupStringChangesNothing();
     void pageSetupDialog();
+    void realPageSetupDialogWorksWithoutAWarning();
     void openPrinterDialogThroughTheService();
     void pdfThroughTheRealPrinterPath();
     void pdfPaperPickedInTheDialog();
@@ -222,6 +227,48 @@ void TestPrinting::surfaceThatIsNoJob() {
     Graphics screen(nullptr);
     QVERIFY(FinishPrintJob(screen));
     AbortPrintJob(screen); // nothing to abort
+}
+
+namespace {
+QStringList g_messages;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_messages << text; }
+} // namespace
+
+// The page setup of the real print path (no native printer needed, as on a PDF-only
+// system): the program's own dialog takes the choice, and nothing is said on stderr.
+void TestPrinting::realPageSetupDialogWorksWithoutAWarning() {
+    PrinterSetup setup;
+    setup.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<PageSetupDialog*>(modal);
+        if (!dialog) {
+            if (modal)
+                modal->close(); // some other dialog: closed unanswered, the test fails
+            return;
+        }
+        dialog->paperBox()->setCurrentIndex(
+            dialog->paperBox()->findData(int(QPageSize::Letter)));
+        dialog->orientationBox()->setCurrentIndex(1);
+        answered = true;
+        dialog->accept();
+    });
+    g_messages.clear();
+    const QtMessageHandler old = qInstallMessageHandler(&keepMessage);
+    QtPrintService service;
+    const bool confirmed = service.pageSetupDialog(setup);
+    qInstallMessageHandler(old);
+    QVERIFY(answered);
+    QVERIFY(confirmed);
+    // The offscreen test platform says it cannot size windows; that is no word of ours.
+    g_messages.removeIf([](const QString& text) {
+        return text.contains(QLatin1String("propagateSizeHints"));
+    });
+    QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('|'))));
+    QCOMPARE(setup.pageLayout().pageSize().id(), QPageSize::Letter);
+    QCOMPARE(setup.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 QTEST_MAIN(TestPrinting)

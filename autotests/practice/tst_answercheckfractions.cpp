@@ -66,6 +66,15 @@ void TestAnswerCheckFractions::normalise_data() {
     QTest::newRow("minus separates nothing to swap") << "x-3/4" << "x.." << "x-3/4";
     QTest::newRow("minus first term stays") << "3-x/4" << "x.." << "3-x/4";
     QTest::newRow("empty") << "" << "x.." << "";
+    // A negative number first moves behind the letter term with its own sign.
+    QTest::newRow("negative number first") << "-3+x/4" << "x.." << "x-3/4";
+    QTest::newRow("negative number first, bracketed") << "(-1+x)/4" << "x.." << "x-1/4";
+    QTest::newRow("negative number first after a factor") << "2(-3+x)/5" << "x.." << "2(x-3)/5";
+    QTest::newRow("negative number first under the bar") << "4/(-3+x)" << "x.." << "4/x-3";
+    QTest::newRow("negative numbers first in a product")
+        << "1/(-3+x)(-1+x)" << "x.." << "1/(x-3)(x-1)";
+    QTest::newRow("negative number first under a minus") << "-/-3+x/4" << "x.." << "-(x-3)/4";
+    QTest::newRow("negative number first, no slash") << "-47+76w" << "w.." << "76w-47";
     QTest::newRow("three slashes only unit coefficients") << "1x/3/1x/5" << "x.." << "x/3/x/5";
 
     // Text after a second "+" is kept: with more than two terms nothing is swapped.

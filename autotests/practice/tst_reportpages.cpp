@@ -238,10 +238,10 @@ void TestReportPages::columns_data() {
         << 0 << "220" << "290";
     // Fractions: fixed, however wide the sums ("= " 10 before, "Your ans: " 43 before).
     QTest::newRow("fractions: 170 and 305") << 1 << "160" << "262";
-    // Indices: questions 41 and 46 wide, model answers 20 and 25 (at the report's sizes):
-    // AnsX 116, YAnsX 116 + 25 + 48.
-    QTest::newRow("indices: measured as typeset, 48 after the widest answer")
-        << 2 << "106" << "146";
+    // Indices: questions 40 and 44 wide as the rows print them, 3 more before the "=",
+    // model answers 20 and 25 (at the report's sizes): AnsX 117, YAnsX 117 + 25 + 48.
+    QTest::newRow("indices: measured as printed, 48 after the widest answer")
+        << 2 << "107" << "147";
 }
 
 void TestReportPages::columns() {

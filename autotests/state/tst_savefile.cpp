@@ -325,6 +325,54 @@ private slots:
         QCOMPARE(m->flag2, 9);
     }
 
+    // A write cut short by the system says why, not "Unknown error" (the file-size cap
+    // stands in for the full disk; a real full disk reads "The disk is full.").
+    void failedWriteSaysWhy() {
+        const QString file = path(QStringLiteral("Paper.tqt"));
+        writeFile(file, paperBytes(QStringLiteral("ReadyTest")));
+        m->Document = FolderItem(file);
+        m->Instructions = QString(200, u'i');
+        SaveOutcome out;
+        {
+            FileSizeCap cap(64);
+            QVERIFY(cap.ok());
+            out = SaveFile(*m, {QStringLiteral("Paper.tqt"), false, ActivityMode::PrepareTest,
+                                false});
+        }
+        QCOMPARE(out.result, SaveResult::Failed);
+        QVERIFY2(!out.message.contains(QStringLiteral("Unknown error")), qPrintable(out.message));
+        QVERIFY2(out.message.contains(QStringLiteral("File too large")), qPrintable(out.message));
+    }
+
+    void instructionsTooLongSaysAre() {
+        m->Document = FolderItem(path(QStringLiteral("Paper.tqt")));
+        m->Instructions = QString(128, u'÷');
+        const SaveOutcome out = SaveFile(*m, {QStringLiteral("Paper.tqt"), false,
+                                              ActivityMode::PrepareTest, false});
+        QCOMPARE(out.result, SaveResult::Failed);
+        QCOMPARE(out.message, QStringLiteral("The paper cannot be saved: the instructions are "
+                                             "too long.\nPlease shorten it and save again."));
+    }
+
+    // A paper holding more sums than a document stores is refused whole, never written
+    // with its last sums quietly dropped.
+    void moreThan200SumsIsRefusedNotCut() {
+        const QString file = path(QStringLiteral("Paper.tqt"));
+        writeFile(file, "old");
+        m->Document = FolderItem(file);
+        for (int i = 1; i <= 201; ++i)
+            samples::fillSum(m->slot(i), i, 2);
+        m->N = 201;
+        const Flags before = flagsOf(*m);
+        const SaveOutcome out = SaveFile(*m, {QStringLiteral("Paper.tqt"), false,
+                                              ActivityMode::PrepareTest, false});
+        QCOMPARE(out.result, SaveResult::Failed);
+        QCOMPARE(out.message,
+                 QStringLiteral("The paper cannot be saved: it has more than 200 sums."));
+        QCOMPARE(fileBytes(file), QByteArray("old"));
+        compareFlags(flagsOf(*m), before);
+    }
+
     void chosenFileThatCannotBeCreated() {
         dialogs.saveAnswer = FolderItem(path(QStringLiteral("no-such-folder/Paper.tqt")));
         const Flags before = flagsOf(*m);

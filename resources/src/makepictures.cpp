@@ -303,11 +303,17 @@ QImage practiceBackdrop() {
     panel(p, QRectF(562, 94, 130, 70));
     lightBox(p, QRectF(590, 125, 70, 29));
     panel(p, QRectF(572, 290, 110, 56));
-    lightBox(p, QRectF(588, 317, 76, 22));
+    lightBox(p, QRectF(588, 319, 76, 23));
 
     // Question, answer and messages.
     panel(p, QRectF(22, 262, 540, 148), 18);
     panel(p, QRectF(40, 415, 653, 66), 14);
+    // The pupil's answer is drawn in black once marked: it stands on paper.
+    lightBox(p, QRectF(233.5, 368.5, 290, 41));
+    // The status line speaks in white, yellow and red: a band dark enough for all three.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(6, 10, 22));
+    p.drawRoundedRect(QRectF(46, 417, 641, 27), 6, 6);
 
     // Awards shelf.
     panel(p, QRectF(74, 485, 462, 46), 26);

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -111,11 +112,25 @@ bool BinaryStream::fail(Status status, const QString& error) {
     return false;
 }
 
+QString BinaryStream::writeFailureReason(int errnoValue, const QString& deviceReason) {
+    if (errnoValue == ENOSPC || errnoValue == EDQUOT)
+        return QStringLiteral("The disk is full.");
+    const QString said = deviceReason.trimmed();
+    if (!said.isEmpty() && said.compare(QLatin1String("Unknown error"), Qt::CaseInsensitive) != 0)
+        return said;
+    if (errnoValue != 0)
+        return qt_error_string(errnoValue);
+    return QStringLiteral("The system gave no reason.");
+}
+
 bool BinaryStream::put(const char* data, qint64 size) {
     if (m_status != Status::Ok)
         return false;
-    if (m_device->write(data, size) != size)
-        return fail(Status::WriteFailed, m_device->errorString());
+    errno = 0;
+    if (m_device->write(data, size) != size) {
+        const int e = errno;
+        return fail(Status::WriteFailed, writeFailureReason(e, m_device->errorString()));
+    }
     return true;
 }
 
@@ -216,11 +231,17 @@ bool BinaryStream::Close() {
         // The buffered bytes are flushed here, before commit: a write error that shows
         // only while commit flushes (a full disk) is not seen by commit, which would then
         // put a cut-short file in place of the old one.
-        if (done && !file->flush())
-            done = fail(Status::WriteFailed, file->errorString());
+        errno = 0;
+        if (done && !file->flush()) {
+            const int e = errno;
+            done = fail(Status::WriteFailed, writeFailureReason(e, file->errorString()));
+        }
         if (done) {
-            if (!file->commit())
-                done = fail(Status::WriteFailed, file->errorString());
+            errno = 0;
+            if (!file->commit()) {
+                const int e = errno;
+                done = fail(Status::WriteFailed, writeFailureReason(e, file->errorString()));
+            }
         } else {
             file->cancelWriting();
         }

@@ -80,6 +80,11 @@ public:
     Status status() const { return m_status; }
     // The device's own words for NotOpen and WriteFailed, "" otherwise.
     QString errorString() const { return m_error; }
+
+    // Why a write failed, in words a user can act on: "The disk is full." for a full disk
+    // or quota, else the device's own reason, else the system's reason for `errnoValue`.
+    // A device reason that says nothing ("Unknown error", empty) gives way to the system's.
+    static QString writeFailureReason(int errnoValue, const QString& deviceReason);
     // True when every byte has been read.
     bool atEnd() const;
 

@@ -3,6 +3,7 @@
 #include "platform/fontmapper.h"
 #include "platform/keycodes.h"
 #include "platform/nilobjectexception.h"
+#include "platform/programpalette.h"
 #include "platform/tabpanel.h"
 #include "platform/window.h"
 
@@ -178,9 +179,7 @@ void Control::applyColors() {
     if (!m_widget)
         return;
     QPalette pal = m_widget->palette();
-    pal.setColor(QPalette::WindowText, m_textColor);
-    pal.setColor(QPalette::ButtonText, m_textColor);
-    pal.setColor(QPalette::Text, m_textColor);
+    ProgramPalette::setControlText(pal, m_textColor);
     m_widget->setPalette(pal);
 }
 

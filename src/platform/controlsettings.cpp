@@ -95,6 +95,10 @@ ControlSettings& ControlSettings::limit(int characters) {
     LimitText = characters;
     return *this;
 }
+ControlSettings& ControlSettings::pasteMinusAsHyphen(bool on) {
+    PasteMinusAsHyphen = on;
+    return *this;
+}
 ControlSettings& ControlSettings::readOnly(bool on) {
     ReadOnly = on;
     return *this;

@@ -1,10 +1,10 @@
 #include "platform/qtprintservice.h"
 
+#include "platform/pagesetupdialog.h"
 #include "platform/printerpagebackend.h"
 #include "platform/printersetup.h"
 
 #include <QDialog>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -29,8 +29,11 @@ std::optional<Graphics> QtPrintService::openPrinterDialog(const PrinterSetup* se
 }
 
 bool QtPrintService::execPageSetupDialog(QPrinter& printer) {
-    QPageSetupDialog dialog(&printer, nullptr);
-    return dialog.exec() == QDialog::Accepted;
+    PageSetupDialog dialog(printer.pageLayout());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    printer.setPageLayout(dialog.pageLayout());
+    return true;
 }
 
 bool QtPrintService::execPrintDialog(QPrinter& printer) {

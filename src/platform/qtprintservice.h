@@ -8,7 +8,7 @@ class QPrinter;
 
 namespace tq {
 
-// The real dialogs: QPageSetupDialog and QPrintDialog (whose "Print to File" writes a
+// The real dialogs: the program's PageSetupDialog and QPrintDialog (whose "Print to File" writes a
 // PDF), on a QPrinter at high resolution whose page is then scaled to points.  A
 // subclass can answer the two dialogs itself and keep everything else of the path.
 class QtPrintService : public PrintService {

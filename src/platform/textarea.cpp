@@ -1,5 +1,7 @@
 #include "platform/textarea.h"
 
+#include "platform/programpalette.h"
+
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -69,8 +71,8 @@ void TextArea::SetBackColor(std::optional<QColor> color) {
 
 void TextArea::applyColors() {
     QPalette pal = m_edit->palette();
-    pal.setColor(QPalette::Text, TextColor());
     pal.setColor(QPalette::Base, m_back.value_or(QColor(Qt::white)));
+    ProgramPalette::setText(pal, QPalette::Text, TextColor(), QPalette::Base);
     m_edit->setPalette(pal);
 }
 

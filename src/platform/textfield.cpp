@@ -1,6 +1,17 @@
 #include "platform/textfield.h"
 
+#include "platform/programpalette.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QValidator>
 
 namespace tq {
@@ -40,6 +51,7 @@ TextField::TextField(Window& window, const ControlSettings& settings)
 
 void TextField::applySettings(const ControlSettings& s) {
     m_limit = s.LimitText;
+    m_pasteMinusAsHyphen = s.PasteMinusAsHyphen;
     m_edit->setReadOnly(s.ReadOnly);
     m_back = s.BackColor;
     SetTextAlign(s.TextAlign);
@@ -77,8 +89,8 @@ void TextField::SetBackColor(std::optional<QColor> color) {
 
 void TextField::applyColors() {
     QPalette pal = m_edit->palette();
-    pal.setColor(QPalette::Text, TextColor());
     pal.setColor(QPalette::Base, m_back.value_or(QColor(Qt::white)));
+    ProgramPalette::setText(pal, QPalette::Text, TextColor(), QPalette::Base);
     m_edit->setPalette(pal);
 }
 
@@ -105,6 +117,81 @@ void TextField::SetSelLength(int length) {
 
 QString TextField::SelText() const {
     return m_edit->selectedText();
+}
+
+void TextField::TypeText(const QString& text) {
+    if (m_edit->isReadOnly() || !m_edit->isEnabled())
+        return;
+    for (const char32_t c : text.toUcs4()) {
+        // A line break or other control character is no key that types text.
+        if (c < 0x20 || c == 0x7F)
+            continue;
+        const QString key = QString::fromUcs4(&c, 1);
+        if (hasHandler(ControlEvent::KeyDown) && raiseKeyDown(key))
+            continue;
+        m_edit->insert(key);
+    }
+}
+
+void TextField::pasteText(QString text) {
+    if (m_pasteMinusAsHyphen) {
+        text.replace(QChar(0x2013), QLatin1Char('-'));
+        text.replace(QChar(0x2212), QLatin1Char('-'));
+    }
+    TypeText(text);
+}
+
+void TextField::showContextMenu(const QPoint& globalPos) {
+    QMenu* menu = m_edit->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste"))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this,
+                [this] { pasteText(QGuiApplication::clipboard()->text()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+bool TextField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_edit) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+                pasteText(QGuiApplication::clipboard()->text());
+                return true;
+            }
+            break;
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!drop->mimeData() || !drop->mimeData()->hasText())
+                break;
+            m_edit->deselect();
+            m_edit->setCursorPosition(m_edit->cursorPositionAt(drop->position().toPoint()));
+            pasteText(drop->mimeData()->text());
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(event);
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            if (me->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+                m_edit->setCursorPosition(m_edit->cursorPositionAt(me->position().toPoint()));
+                pasteText(clipboard->text(QClipboard::Selection));
+                return true;
+            }
+            break;
+        }
+        case QEvent::ContextMenu:
+            showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        default:
+            break;
+        }
+    }
+    return Control::eventFilter(watched, event);
 }
 
 bool TextField::supportsEvent(ControlEvent event) const {

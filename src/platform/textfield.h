@@ -38,15 +38,28 @@ public:
     bool supportsEvent(ControlEvent event) const override;
     QLineEdit* lineEdit() const { return m_edit; }
 
+    // Puts `text` in at the cursor as if typed key by key: each character raises KeyDown
+    // and goes in only when the handler lets it through (and the limit has room).  Pasted
+    // and dropped text comes in this way, so no character reaches the field that the
+    // keyboard could not put there; with PasteMinusAsHyphen an en dash or a minus sign
+    // (U+2212) is first read as "-".
+    void TypeText(const QString& text);
+    // Text from the clipboard or a drop, read as TypeText reads it.
+    void pasteText(QString text);
+
 protected:
     void applySettings(const ControlSettings& settings) override;
     void applyColors() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showContextMenu(const QPoint& globalPos);
+
     QLineEdit* m_edit;
     int m_limit = 0;
     int m_acceptedLength = 0;
     int m_align = 0;
+    bool m_pasteMinusAsHyphen = false;
     std::optional<QColor> m_back;
 };
 

@@ -79,7 +79,8 @@ void Window::applySettings(const WindowSettings& s) {
         flags |= Qt::WindowCloseButtonHint;
     if (s.MinimizeButton)
         flags |= Qt::WindowMinimizeButtonHint;
-    if (s.MaximizeButton)
+    // A window of fixed size has nothing to zoom to.
+    if (s.MaximizeButton && s.Resizable)
         flags |= Qt::WindowMaximizeButtonHint;
     m_frame->setWindowFlags(flags);
     if (s.Frame == FrameKind::MovableModal || s.Frame == FrameKind::ModalDialog)
@@ -100,6 +101,9 @@ void Window::applySettings(const WindowSettings& s) {
     m_surface->resize(m_builtSize);
     // One measure of the frame (menu bar and surface) gives its size.
     m_frame->resize(m_frame->sizeHint().expandedTo(m_builtSize));
+    // The frame, not only the content, keeps the table's size: the window system can
+    // neither resize nor maximise a window whose least and greatest sizes are equal.
+    m_frame->holdSize(!s.Resizable);
 }
 
 void Window::setMenuBar(QMenuBar* menuBar) {

@@ -22,6 +22,12 @@ void WindowFrame::setMenuBar(QMenuBar* menuBar) {
     m_layout->setMenuBar(menuBar);
 }
 
+void WindowFrame::holdSize(bool fixed) {
+    m_holdSize = fixed;
+    m_layout->setSizeConstraint(fixed ? QLayout::SetFixedSize : QLayout::SetDefaultConstraint);
+    m_layout->activate();
+}
+
 void WindowFrame::closeEvent(QCloseEvent* event) {
     // The Window decides and hides the frame itself when the close goes ahead.
     event->ignore();
@@ -32,6 +38,13 @@ void WindowFrame::closeEvent(QCloseEvent* event) {
 void WindowFrame::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && m_window)
         m_window->activationChanged(isActiveWindow());
+    // A window system that zooms a window of fixed size anyway (or one that ignores the
+    // size limits) gets the window back at its own size.
+    constexpr Qt::WindowStates zoomed = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && m_holdSize && (windowState() & zoomed)) {
+        setWindowState(windowState() & ~zoomed);
+        resize(minimumSize());
+    }
     QWidget::changeEvent(event);
 }
 

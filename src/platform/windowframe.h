@@ -20,6 +20,9 @@ public:
     explicit WindowFrame(Window& window);
     WindowSurface* surface() const { return m_surface; }
     void setMenuBar(QMenuBar* menuBar);
+    // On: the frame is held at the size of its menu bar and content, whatever the window
+    // system asks (no resizing, no maximising).  Off: it follows the content's limits.
+    void holdSize(bool fixed);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,6 +31,7 @@ protected:
 
 private:
     QPointer<Window> m_window;
+    bool m_holdSize = false;
     QVBoxLayout* m_layout;
     WindowSurface* m_surface;
 };

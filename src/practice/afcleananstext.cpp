@@ -16,9 +16,10 @@ bool holdsSign(const QString& s) { return s.contains(u'+') || s.contains(u'-'); 
 // not "03", "+3", "3x", "2.5" or "".
 bool isWholeNumberText(const QString& t) { return Str(ToInteger(Val(t))) == t; }
 
-// "3+x" -> "x+3": a number term first and a letter term second change places.  Only a
-// text with exactly one "+" and two non-empty terms is touched; with a second "+" the
-// terms are not two, and moving them would lose or misplace one.
+// "3+x" -> "x+3", "-3+x" -> "x-3": a number term first and a letter term second change
+// places, the number taking its own sign along (never "x+-3", which no accepted answer
+// spells).  Only a text with exactly one "+" and two non-empty terms is touched; with a
+// second "+" the terms are not two, and moving them would lose or misplace one.
 QString termSwap(const QString& t) {
     if (t.count(u'+') != 1)
         return t;
@@ -27,7 +28,7 @@ QString termSwap(const QString& t) {
     if (first.isEmpty() || second.isEmpty())
         return t;
     if (isWholeNumberText(first) && !isWholeNumberText(second))
-        return second + u'+' + first;
+        return first.startsWith(u'-') ? second + first : second + u'+' + first;
     return t;
 }
 

@@ -62,6 +62,14 @@ IndexLayout questionLayout(int yRow) {
 
 } // namespace
 
+int IndexReportRow::questionWidth(Graphics& page, const QString& question) {
+    page.TextFont = Times;
+    page.TextSize = 10;
+    page.Bold = false;
+    page.Italic = false;
+    return IndexTypesetter::setQuestion(page, question, questionLayout(0), TypesetMode::Measure);
+}
+
 IndexReportRow::Field IndexReportRow::readField(const QString& field) {
     Field f;
     const double value = CDbl(field);

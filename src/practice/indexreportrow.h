@@ -28,6 +28,11 @@ public:
     };
     static Field readField(const QString& field);
 
+    // How wide the row prints the question of sum `slot`, measured on `page` (the printer
+    // page's own metrics) in the very settings the row draws it in.  The report places its
+    // "=" column after the widest of these.
+    static int questionWidth(Graphics& page, const QString& question);
+
     static constexpr int QuestionX = 60;
     static constexpr int MovedX = 70;
     static constexpr int LineStep = 18;
@@ -35,6 +40,8 @@ public:
     static constexpr int EqualsBefore = 10;
     static constexpr int LabelBefore = 43;
     static constexpr int MarkGap = 10;
+    // Between the widest question's last glyph and the "=" of the column.
+    static constexpr int EqualsGap = 3;
 
 private:
     enum class LastRest { Dropped, Printed };

@@ -93,21 +93,22 @@ WindowLayout InfoBox::windowLayout() const {
             .font(helv, 12)
             .multiline();
     };
-    // The rows follow the page from top to bottom.  The introduction starts a little
-    // higher and the report note ends a little lower than a plain grid would put them, so
-    // that each paragraph's last line ends before the next paragraph begins.
+    // The rows follow the page from top to bottom, each box just tall enough for its
+    // lines in the font it is drawn in, a couple of pixels between the sections.  The
+    // tests paragraph is a little wider than the rest so that its second item keeps to
+    // one line and the page ends above the OK button.
     l.controls = {
         ctl::StaticText("StaticText2", 197, 13, 197, 28).text("TermoQuill")
             .font(QStringLiteral("System"), 16).centred().color(hex(0x1822CD)),
-        para("StaticText1", 33, 38, 650, 75, introText()),
-        para("StaticText4", 33, 113, 650, 31, type2Text()),
-        para("StaticText5", 33, 144, 650, 25, type3Text()),
-        para("StaticText8", 33, 169, 650, 36, lessonsText()),
-        para("StaticText9", 33, 205, 650, 35, helpText()),
-        para("StaticText10", 33, 242, 650, 48, scoreText()),
-        para("StaticText6", 33, 290, 650, 47, reportText()),
-        para("StaticText7", 32, 337, 530, 25, saveText()),
-        para("StaticText11", 32, 362, 650, 100, testsText()),
+        para("StaticText1", 33, 42, 650, 81, introText()),
+        para("StaticText4", 33, 123, 650, 33, type2Text()),
+        para("StaticText5", 33, 156, 650, 17, type3Text()),
+        para("StaticText8", 33, 175, 650, 33, lessonsText()),
+        para("StaticText9", 33, 208, 650, 33, helpText()),
+        para("StaticText10", 33, 243, 650, 49, scoreText()),
+        para("StaticText6", 33, 294, 650, 49, reportText()),
+        para("StaticText7", 32, 343, 530, 17, saveText()),
+        para("StaticText11", 30, 360, 688, 113, testsText()),
         ctl::PushButton("PushButton1", 623, 474, 60, 20).caption("OK")
             .font(QStringLiteral("System"), 12).defaultButton().cancelButton(),
     };

@@ -90,9 +90,11 @@ void PracticeReport::columns(ReportPage& p, Module1& m, TopicIndex topic) {
         break;
     case TopicIndex::IndicesPositive:
     case TopicIndex::IndicesNegative: {
+        // The questions are measured as the rows print them, on the page itself, so the
+        // "=" column clears the widest one on whatever paper and printer.
         for (int i = 1; i <= m.N; ++i) {
-            m.A = i;
-            const int width = PrintWidths::L8CalQLen(p.Canvas1, m);
+            const int width = IndexReportRow::questionWidth(p.Canvas1, m.slot(i).Q1) +
+                              IndexReportRow::EqualsGap;
             if (p.AnsX < width)
                 p.AnsX = width;
         }

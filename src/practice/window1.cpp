@@ -63,6 +63,8 @@ WindowLayout Window1::windowLayout() const {
 
     const QString sys = QStringLiteral("System");
     const QString helv = QStringLiteral("Helvetica");
+    // A few labels are a little taller than the fonts they were first sized for: the
+    // fonts they are drawn in need the room for their descenders.
     l.controls = {
         ctl::PopupMenu("PopupMenu1", 33, 106, 170, 20)
             .items({"Algebraic Expressions", "Algebraic Fractions", "Indices (Positive Only)",
@@ -90,7 +92,7 @@ WindowLayout Window1::windowLayout() const {
             .defaultButton().disabled().tab(13),
         ctl::Canvas("Canvas3", 236, 371, 285, 36).noTabStop().tab(14),
         ctl::TextField("Answer1", 232, 376, 287, 26).font(helv, 15).bold().limit(50)
-            .disabled().tab(15),
+            .pasteMinusAsHyphen().disabled().tab(15),
         ctl::ImageWell("ImageWell1", 1, 208, 490, 32, 32).picture(&picture<Incol1>).tab(16),
         ctl::ImageWell("ImageWell1", 2, 265, 490, 32, 32).picture(&picture<Incol2>).tab(17),
         ctl::ImageWell("ImageWell1", 3, 321, 490, 32, 32).picture(&picture<Incol3>).tab(18),
@@ -98,10 +100,10 @@ WindowLayout Window1::windowLayout() const {
         ctl::ImageWell("ImageWell1", 5, 434, 490, 32, 32).picture(&picture<Incol5>).tab(20),
         ctl::ImageWell("ImageWell1", 6, 491, 490, 32, 32).picture(&picture<Incol6>).tab(21),
         ctl::PushButton("HelpButton", 591, 494, 76, 20).caption("").font(sys, 12).tab(22),
-        ctl::StaticText("ScoreText", 599, 129, 51, 21).font(sys, 20).bold().color(Black)
+        ctl::StaticText("ScoreText", 599, 129, 51, 24).font(sys, 20).bold().color(Black)
             .right().multiline().tab(23),
         ctl::Timer("Timer1", 2, 1000),
-        ctl::StaticText("TimerText", 596, 321, 60, 16).font(sys, 16).color(Black).centred()
+        ctl::StaticText("TimerText", 596, 321, 60, 19).font(sys, 16).color(Black).centred()
             .tab(25),
         ctl::PushButton("PrintButton", 65, 246, 100, 20).caption("Print  Report").font(sys, 12)
             .hidden().tab(26),
@@ -109,7 +111,7 @@ WindowLayout Window1::windowLayout() const {
             .tab(27),
         ctl::StaticText("RorWStaticText", 51, 419, 631, 23).font(helv, 14).bold()
             .color(StatusYellow).centred().multiline().tab(28),
-        ctl::StaticText("StaticText4", 229, 156, 258, 17).text("Please type in your name:")
+        ctl::StaticText("StaticText4", 229, 156, 258, 21).text("Please type in your name:")
             .font(helv, 14).color(LightGrey).tab(30),
         ctl::StaticText("StaticText5", 99, 374, 118, 21).text("Your answer:").font(sys, 14)
             .color(Yellow).right().hidden().tab(31),
@@ -122,16 +124,16 @@ WindowLayout Window1::windowLayout() const {
         ctl::Canvas("Canvas1", 238, 290, 283, 31).parent("Rectangle2").noTabStop().tab(0),
         ctl::Rectangle("Rectangle3", 192, 287, 37, 36).fill(White).border(1)
             .borderColor(Black),
-        ctl::StaticText("EquationNumber", 197, 296, 32, 20).font(helv, 15).bold().color(Black)
+        ctl::StaticText("EquationNumber", 197, 296, 32, 22).font(helv, 15).bold().color(Black)
             .parent("Rectangle3").tab(0),
         ctl::StaticText("StaticText12", 186, 453, 179, 22).text("The correct answer is")
             .font(helv, 14).color(StatusYellow).right().hidden().tab(36),
         ctl::Canvas("Canvas2", 370, 445, 183, 33).noTabStop().tab(37),
-        ctl::StaticText("StaticText8", 581, 297, 88, 16).text("Timer").font(helv, 14)
+        ctl::StaticText("StaticText8", 581, 297, 88, 21).text("Timer").font(helv, 14)
             .color(LightGrey).centred().tab(38),
-        ctl::StaticText("StaticText9", 199, 221, 62, 20).text("Date:").font(helv, 14)
+        ctl::StaticText("StaticText9", 199, 221, 62, 21).text("Date:").font(helv, 14)
             .color(LightGrey).right().tab(39),
-        ctl::StaticText("StaticText10", 29, 295, 155, 20).text("Question Number:")
+        ctl::StaticText("StaticText10", 29, 295, 155, 21).text("Question Number:")
             .font(helv, 14).color(LightGrey).right().hidden().tab(40),
         ctl::StaticText("StaticText15", 340, 221, 75, 21).text("Class:").font(helv, 14)
             .color(LightGrey).right().tab(41),

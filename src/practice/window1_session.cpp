@@ -323,6 +323,16 @@ void Window1::PrintButton_MouseExit() {
 void Window1::PrintButton_Action() {
     Module1& m = module1();
     PushButton& print = pushButton("PrintButton");
+    StaticText& status = staticText("RorWStaticText");
+    // What the run changes on the way, put back whole when nothing was printed.
+    struct Look {
+        bool continueVisible, quitVisible, printEnabled, correctAnswerVisible;
+        QString statusText;
+        QColor statusColour;
+    };
+    const Look before{pushButton("ContinueButton").Visible(), pushButton("QuitButton").Visible(),
+                      print.Enabled(), staticText("StaticText12").Visible(), status.Text(),
+                      status.TextColor()};
     pushButton("ContinueButton").SetVisible(false);
     pushButton("QuitButton").SetVisible(false);
     print.SetEnabled(false);
@@ -337,12 +347,24 @@ void Window1::PrintButton_Action() {
     form.className = textField("ClassField").Text();
     const PracticeReport::RunResult r = PracticeReport::Print(m, form);
 
+    if (r.outcome != ReportOutcome::Printed) {
+        // A cancelled or failed print changes nothing the pupil sees: the marked sum, its
+        // correct answer and the buttons stand as they were.
+        print.SetEnabled(before.printEnabled);
+        pushButton("ContinueButton").SetVisible(before.continueVisible);
+        pushButton("QuitButton").SetVisible(before.quitVisible);
+        staticText("StaticText12").SetVisible(before.correctAnswerVisible);
+        status.SetTextColor(before.statusColour);
+        status.SetText(before.statusText);
+        Refresh(false);
+        if (!r.message.isEmpty())
+            MsgBox(r.message);
+        return;
+    }
     print.SetEnabled(r.printButtonEnabled);
     pushButton("ContinueButton").SetVisible(r.continueButtonVisible);
     pushButton("QuitButton").SetVisible(true);
-    if (!r.message.isEmpty())
-        MsgBox(r.message);
-    staticText("RorWStaticText").SetText(r.statusText);
+    status.SetText(r.statusText);
 }
 
 } // namespace tq

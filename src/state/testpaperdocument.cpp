@@ -158,18 +158,25 @@ QString recordWhat(const RecordField& f, int sum) {
     return what.arg(sum);
 }
 
+// The fields whose name for the user is a plural ("the instructions are too long").
+bool namedInThePlural(const QString& field) {
+    return field == QLatin1String("Instructions") || field == QLatin1String("Marks") ||
+           field == QLatin1String("MarksIndi");
+}
+
 Doc::WriteProblem problemFor(const BinaryStream& out, const QString& field, const QString& what) {
     Doc::WriteProblem p;
+    const QString is = namedInThePlural(field) ? QStringLiteral("are") : QStringLiteral("is");
     switch (out.status()) {
     case BinaryStream::Status::TextTooLong:
         p.field = field;
-        p.message = QStringLiteral("The paper cannot be saved: %1 is too long.").arg(what) +
+        p.message = QStringLiteral("The paper cannot be saved: %1 %2 too long.").arg(what, is) +
                     EndOfLine() + QStringLiteral("Please shorten it and save again.");
         break;
     case BinaryStream::Status::ValueOutOfRange:
         p.field = field;
-        p.message =
-            QStringLiteral("The paper cannot be saved: %1 is too large to be stored.").arg(what);
+        p.message = QStringLiteral("The paper cannot be saved: %1 %2 too large to be stored.")
+                        .arg(what, is);
         if (field == QLatin1String("Dura"))
             p.message += EndOfLine() + TestPaperDocument::DurationTooLongMessage();
         break;
@@ -281,7 +288,9 @@ TestPaperDocument TestPaperDocument::FromPaper(const Module1& m) {
     d.TotalMarks = m.TotalMarks;
     d.MxMarks = m.MxMarks;
     d.yDocFirstLine = m.yDocFirstLine;
-    const int n = std::clamp(m.N, 0, MaxSums);
+    // Every sum the paper holds, also beyond what a document may store: Write then
+    // refuses the paper whole rather than the file quietly losing its last sums.
+    const int n = std::clamp(m.N, 0, Module1::StagingMaxSlot);
     d.sums.resize(n);
     for (int i = 1; i <= n; ++i)
         copySaved(m.slot(i), d.sums[i - 1]);

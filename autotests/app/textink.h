@@ -1,0 +1,95 @@
+#pragma once
+
+// Where the texts of a built window stand and how well they read: the lines of a static
+// text as StaticText draws them, and the contrast of two colours as the accessibility
+// guidelines define it.  Shared by the tests that walk windows.
+
+#include "platform/control.h"
+#include "platform/fontmapper.h"
+#include "platform/linebreaker.h"
+#include "platform/statictext.h"
+#include "platform/window.h"
+
+#include <QColor>
+#include <QDir>
+#include <QPixmap>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tq::textink {
+
+struct Ink {
+    QRectF box;   // the text's own box, in the window
+    QRectF drawn; // the lines as drawn, in the window
+};
+
+inline TextStyle styleOf(const Control& c) {
+    TextStyle s;
+    s.font = c.TextFont();
+    s.size = c.TextSize() > 0 ? c.TextSize() : FontMapper::DefaultSize;
+    s.bold = c.Bold();
+    s.italic = c.Italic();
+    s.underline = c.Underline();
+    return s;
+}
+
+inline QRect inWindow(const Window& w, const Control& c) {
+    const QWidget* widget = c.widget();
+    return QRect(widget->mapTo(w.surface(), QPoint(0, 0)), widget->size());
+}
+
+// The first line's top at the box's top, one line height apart, aligned in the box.
+inline Ink inkOf(const Window& w, const StaticText& t) {
+    const TextStyle style = styleOf(t);
+    const QRect box = inWindow(w, t);
+    const auto width = [&style](const QString& s) { return FontMapper::width(style, s); };
+    QStringList lines = LineBreaker::lines(t.Text(), t.Multiline() ? box.width() : 0.0, width);
+    // Empty lines at the end show nothing.
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    double widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, width(line));
+    const double height =
+        lines.isEmpty() ? 0.0
+                        : FontMapper::ascent(style) +
+                              double(lines.size() - 1) * FontMapper::lineHeight(style) +
+                              FontMapper::descent(style);
+    double left = box.left();
+    if (t.TextAlign() == 1)
+        left += (box.width() - widest) / 2.0;
+    else if (t.TextAlign() == 2)
+        left += box.width() - widest;
+    return {QRectF(box), QRectF(left, box.top(), widest, height)};
+}
+
+inline double luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+           0.0722 * channel(c.blueF());
+}
+
+inline double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// With TQ_SCREENSHOTS set to a folder, keeps a picture of `window` there as `name`.png,
+// for looking at the windows as a pupil sees them (run under a real X server).
+inline void keepScreenshot(const Window& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("TQ_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    window.frame()->grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
+}
+
+} // namespace tq::textink
