@@ -309,7 +309,7 @@ QImage practiceBackdrop() {
     panel(p, QRectF(22, 262, 540, 148), 18);
     panel(p, QRectF(40, 415, 653, 66), 14);
     // The pupil's answer is drawn in black once marked: it stands on paper.
-    lightBox(p, QRectF(233.5, 368.5, 290, 41));
+    lightBox(p, QRectF(229.5, 368.5, 294, 41));
     // The status line speaks in white, yellow and red: a band dark enough for all three.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(6, 10, 22));
