@@ -317,31 +317,16 @@ private slots:
         QCOMPARE(out.result, SaveResult::Failed);
         QVERIFY(out.message.contains(QStringLiteral("could not be saved")));
         QVERIFY(out.message.contains(QStringLiteral("Nothing on the disk has been changed.")));
+        // It says why, not "Unknown error" (the file-size cap stands in for the full disk;
+        // a real full disk reads "The disk is full.").
+        QVERIFY2(!out.message.contains(QStringLiteral("Unknown error")), qPrintable(out.message));
+        QVERIFY2(out.message.contains(QStringLiteral("File too large")), qPrintable(out.message));
         QCOMPARE(out.title, QStringLiteral("Paper.tqt"));
         QCOMPARE(fileBytes(file), old);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("Paper.tqt")});
         compareFlags(flagsOf(*m), before);
         QVERIFY(m->SaveCancelled);
         QCOMPARE(m->flag2, 9);
-    }
-
-    // A write cut short by the system says why, not "Unknown error" (the file-size cap
-    // stands in for the full disk; a real full disk reads "The disk is full.").
-    void failedWriteSaysWhy() {
-        const QString file = path(QStringLiteral("Paper.tqt"));
-        writeFile(file, paperBytes(QStringLiteral("ReadyTest")));
-        m->Document = FolderItem(file);
-        m->Instructions = QString(200, u'i');
-        SaveOutcome out;
-        {
-            FileSizeCap cap(64);
-            QVERIFY(cap.ok());
-            out = SaveFile(*m, {QStringLiteral("Paper.tqt"), false, ActivityMode::PrepareTest,
-                                false});
-        }
-        QCOMPARE(out.result, SaveResult::Failed);
-        QVERIFY2(!out.message.contains(QStringLiteral("Unknown error")), qPrintable(out.message));
-        QVERIFY2(out.message.contains(QStringLiteral("File too large")), qPrintable(out.message));
     }
 
     void instructionsTooLongSaysAre() {
