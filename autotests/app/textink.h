@@ -11,6 +11,7 @@
 #include "platform/window.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QDir>
 #include <QPixmap>
 #include <QRectF>
@@ -42,29 +43,35 @@ inline QRect inWindow(const Window& w, const Control& c) {
     return QRect(widget->mapTo(w.surface(), QPoint(0, 0)), widget->size());
 }
 
-// The first line's top at the box's top, one line height apart, aligned in the box.
+// The lines as StaticText sets them: the first baseline one ascent below the box's top
+// (the pages' tight ascent for tight lines), one line height apart, each line aligned in
+// the box.  Across, a line takes its advance width; up and down, the ink of its glyphs.
 inline Ink inkOf(const Window& w, const StaticText& t) {
     const TextStyle style = styleOf(t);
     const QRect box = inWindow(w, t);
     const auto width = [&style](const QString& s) { return FontMapper::width(style, s); };
-    QStringList lines = LineBreaker::lines(t.Text(), t.Multiline() ? box.width() : 0.0, width);
-    // Empty lines at the end show nothing.
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
-    double widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, width(line));
-    const double height =
-        lines.isEmpty() ? 0.0
-                        : FontMapper::ascent(style) +
-                              double(lines.size() - 1) * FontMapper::lineHeight(style) +
-                              FontMapper::descent(style);
-    double left = box.left();
-    if (t.TextAlign() == 1)
-        left += (box.width() - widest) / 2.0;
-    else if (t.TextAlign() == 2)
-        left += box.width() - widest;
-    return {QRectF(box), QRectF(left, box.top(), widest, height)};
+    const QStringList lines =
+        LineBreaker::lines(t.Text(), t.Multiline() ? box.width() : 0.0, width);
+    const double ascent =
+        t.TightLines() ? FontMapper::tightAscent(style) : FontMapper::ascent(style);
+    const double step =
+        t.TightLines() ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
+    const QFontMetricsF metrics(FontMapper::font(style));
+    QRectF drawn;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRectF glyphs = metrics.tightBoundingRect(lines[i]);
+        if (lines[i].trimmed().isEmpty() || glyphs.isEmpty())
+            continue; // a blank line shows nothing
+        const double lineWidth = width(lines[i]);
+        double left = box.left();
+        if (t.TextAlign() == 1)
+            left += (box.width() - lineWidth) / 2.0;
+        else if (t.TextAlign() == 2)
+            left += box.width() - lineWidth;
+        const double baseline = box.top() + ascent + i * step;
+        drawn |= QRectF(left, baseline + glyphs.top(), lineWidth, glyphs.height());
+    }
+    return {QRectF(box), drawn};
 }
 
 inline double luminance(const QColor& c) {

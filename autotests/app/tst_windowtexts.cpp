@@ -53,7 +53,7 @@ private:
         QTest::addColumn<int>("entry");
         const auto all = catalogue::windows();
         for (int i = 0; i < int(all.size()); ++i)
-            QTest::newRow(all[i].name) << i;
+            QTest::newRow(qPrintable(all[i].name)) << i;
     }
     Window* openEntry() {
         QFETCH(int, entry);
@@ -77,7 +77,9 @@ void TestWindowTexts::everyTextFitsItsBox() {
         const QString what = QStringLiteral("%1 \"%2\" needs %3 in its box %4")
                                  .arg(t->Name(), t->Text().left(40), where(ink.drawn),
                                       where(ink.box));
-        QVERIFY2(ink.drawn.height() <= ink.box.height() + 1e-6, qPrintable(what));
+        QVERIFY2(ink.drawn.top() >= ink.box.top() - 1e-6 &&
+                     ink.drawn.bottom() <= ink.box.bottom() + 1e-6,
+                 qPrintable(what));
         QVERIFY2(ink.drawn.left() >= ink.box.left() - 1e-6 &&
                      ink.drawn.right() <= ink.box.right() + 1e-6,
                  qPrintable(what));

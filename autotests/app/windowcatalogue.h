@@ -4,10 +4,13 @@
 // The tests that walk all windows (texts fit their boxes, disabled controls look
 // disabled) take their rows from here: a new window joins them by one line below.
 
+#include "lessons/pageengine.h"
+#include "lessons/pagewindow.h"
 #include "platform/window.h"
 #include "practice/infobox.h"
 #include "practice/quitdialogbox.h"
 #include "practice/quitdialogbox2.h"
+#include "practice/tutorialpages.h"
 #include "practice/window1.h"
 #include "practice/window1support.h"
 
@@ -17,7 +20,7 @@
 namespace tq::catalogue {
 
 struct Entry {
-    const char* name;
+    QString name;
     // Opens the window in its state; the fixture has been reset before.
     std::function<Window*(Window1Fixture&)> open;
 };
@@ -33,8 +36,19 @@ inline Window* practiceAfterAWrongAnswer(Window1Fixture& fx, int topic) {
     return w;
 }
 
+// Every lesson and revision page, as it opens.
+inline void addPages(std::vector<Entry>& entries) {
+    for (const QString& name : PageEngine::pageNames()) {
+        entries.push_back({QStringLiteral("page ") + name, [name](Window1Fixture& fx) -> Window* {
+                               fx.open();
+                               TutorialPages::install();
+                               return PageEngine::page(name);
+                           }});
+    }
+}
+
 inline std::vector<Entry> windows() {
-    return {
+    std::vector<Entry> entries{
         {"practice window, opened", [](Window1Fixture& fx) { return fx.open(); }},
         {"practice window, level chosen",
          [](Window1Fixture& fx) { return fx.ready(QStringLiteral("Ann"), 0, 1); }},
@@ -60,6 +74,8 @@ inline std::vector<Entry> windows() {
              return QuitDialogBox2::instance();
          }},
     };
+    addPages(entries);
+    return entries;
 }
 
 } // namespace tq::catalogue
