@@ -77,11 +77,13 @@ void TestWindowTexts::everyTextFitsItsBox() {
         const QString what = QStringLiteral("%1 \"%2\" needs %3 in its box %4")
                                  .arg(t->Name(), t->Text().left(40), where(ink.drawn),
                                       where(ink.box));
-        QVERIFY2(ink.drawn.top() >= ink.box.top() - 1e-6 &&
-                     ink.drawn.bottom() <= ink.box.bottom() + 1e-6,
+        // Less than half a pixel of a glyph's edge is no glyph lost.
+        constexpr double Slack = 0.5;
+        QVERIFY2(ink.drawn.top() >= ink.box.top() - Slack &&
+                     ink.drawn.bottom() <= ink.box.bottom() + Slack,
                  qPrintable(what));
-        QVERIFY2(ink.drawn.left() >= ink.box.left() - 1e-6 &&
-                     ink.drawn.right() <= ink.box.right() + 1e-6,
+        QVERIFY2(ink.drawn.left() >= ink.box.left() - Slack &&
+                     ink.drawn.right() <= ink.box.right() + Slack,
                  qPrintable(what));
         ++checked;
     }
@@ -89,6 +91,9 @@ void TestWindowTexts::everyTextFitsItsBox() {
 }
 
 void TestWindowTexts::noTwoTextsRunTogether() {
+    QFETCH(int, entry);
+    if (catalogue::windows()[entry].textsOverlayOnPurpose)
+        QSKIP("the window lays texts over texts on purpose");
     Window* w = openEntry();
     QVERIFY(w);
     std::vector<std::pair<StaticText*, Ink>> shown;

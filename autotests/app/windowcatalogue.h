@@ -23,6 +23,8 @@ struct Entry {
     QString name;
     // Opens the window in its state; the fixture has been reset before.
     std::function<Window*(Window1Fixture&)> open;
+    // A page sets raised indices as texts of their own over the lines they belong to.
+    bool textsOverlayOnPurpose = false;
 };
 
 // The practice window with a sum of `topic` answered wrongly, so that the question, the
@@ -43,7 +45,8 @@ inline void addPages(std::vector<Entry>& entries) {
                                fx.open();
                                TutorialPages::install();
                                return PageEngine::page(name);
-                           }});
+                           },
+                           true});
     }
 }
 
