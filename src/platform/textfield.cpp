@@ -1,50 +1,37 @@
 #include "platform/textfield.h"
 
+#include "platform/textlimitvalidator.h"
+
 #include <QLineEdit>
-#include <QValidator>
 
 namespace tq {
 
-namespace {
-
-// Refuses an edit that would make the text longer than the limit, but lets the user
-// shorten a text that code set longer than that.
-class LimitValidator : public QValidator {
-public:
-    LimitValidator(QObject* parent, const int* limit, const int* acceptedLength)
-        : QValidator(parent), m_limit(limit), m_acceptedLength(acceptedLength) {}
-
-    State validate(QString& input, int&) const override {
-        if (*m_limit <= 0 || input.size() <= *m_limit || input.size() <= *m_acceptedLength)
-            return Acceptable;
-        return Invalid;
-    }
-
-private:
-    const int* m_limit;
-    const int* m_acceptedLength;
-};
-
-} // namespace
-
 TextField::TextField(Window& window, const ControlSettings& settings)
-    : Control(window, settings), m_edit(new QLineEdit(surface())) {
-    m_edit->setValidator(new LimitValidator(m_edit, &m_limit, &m_acceptedLength));
+    : Control(window, settings), m_edit(new QLineEdit(surface())),
+      m_limit(new TextLimitValidator(m_edit)) {
+    // The line edit owns the validator and keeps it up to date: it outlives this control
+    // while the window closes.
+    m_edit->setValidator(m_limit);
+    connect(m_edit, &QLineEdit::textChanged, m_limit, &TextLimitValidator::accept);
     m_edit->setAttribute(Qt::WA_Hover, true);
-    connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_acceptedLength = int(text.size());
-        raise(ControlEvent::TextChange);
-    });
+    connect(m_edit, &QLineEdit::textChanged, this, [this] { raise(ControlEvent::TextChange); });
     setWidget(m_edit);
 }
 
 void TextField::applySettings(const ControlSettings& s) {
-    m_limit = s.LimitText;
+    m_limit->setLimit(s.LimitText);
     m_edit->setReadOnly(s.ReadOnly);
     m_back = s.BackColor;
     SetTextAlign(s.TextAlign);
     applyColors();
     m_edit->setText(s.Text);
+}
+
+int TextField::LimitText() const {
+    return m_limit->limit();
+}
+void TextField::SetLimitText(int characters) {
+    m_limit->setLimit(characters);
 }
 
 QString TextField::Text() const {

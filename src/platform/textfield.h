@@ -8,6 +8,8 @@ class QLineEdit;
 
 namespace tq {
 
+class TextLimitValidator;
+
 // A one-line text field.  Setting Text from code raises TextChange at once, nested in the
 // assignment, as typing does (only when the text changes).  LimitText bounds what the
 // user can type; text set from code is kept whole.
@@ -19,8 +21,8 @@ public:
 
     QString Text() const override;
     void SetText(const QString& text) override;
-    int LimitText() const { return m_limit; }
-    void SetLimitText(int characters) { m_limit = characters; }
+    int LimitText() const;
+    void SetLimitText(int characters);
     bool ReadOnly() const;
     void SetReadOnly(bool on);
     int TextAlign() const { return m_align; }
@@ -44,8 +46,7 @@ protected:
 
 private:
     QLineEdit* m_edit;
-    int m_limit = 0;
-    int m_acceptedLength = 0;
+    TextLimitValidator* m_limit; // owned by m_edit
     int m_align = 0;
     std::optional<QColor> m_back;
 };
