@@ -30,9 +30,6 @@ void TextField::applySettings(const ControlSettings& s) {
 int TextField::LimitText() const {
     return m_limit->limit();
 }
-void TextField::SetLimitText(int characters) {
-    m_limit->setLimit(characters);
-}
 
 QString TextField::Text() const {
     return m_edit->text();
@@ -42,24 +39,12 @@ void TextField::SetText(const QString& text) {
     m_edit->setText(text);
 }
 
-bool TextField::ReadOnly() const {
-    return m_edit->isReadOnly();
-}
-void TextField::SetReadOnly(bool on) {
-    m_edit->setReadOnly(on);
-}
-
 void TextField::SetTextAlign(int align) {
     m_align = align;
     const Qt::Alignment h = align == 1   ? Qt::AlignHCenter
                             : align == 2 ? Qt::AlignRight
                                          : Qt::AlignLeft;
     m_edit->setAlignment(h | Qt::AlignVCenter);
-}
-
-void TextField::SetBackColor(std::optional<QColor> color) {
-    m_back = color;
-    applyColors();
 }
 
 void TextField::applyColors() {
@@ -76,22 +61,6 @@ int TextField::SelStart() const {
 void TextField::SetSelStart(int position) {
     m_edit->deselect();
     m_edit->setCursorPosition(position);
-}
-
-int TextField::SelLength() const {
-    return m_edit->selectedText().size();
-}
-
-void TextField::SetSelLength(int length) {
-    const int start = SelStart();
-    if (length <= 0)
-        m_edit->setCursorPosition(start);
-    else
-        m_edit->setSelection(start, length);
-}
-
-QString TextField::SelText() const {
-    return m_edit->selectedText();
 }
 
 bool TextField::supportsEvent(ControlEvent event) const {
