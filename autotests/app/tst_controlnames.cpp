@@ -154,6 +154,8 @@ QList<Lookup> lookupsIn(const QList<SourceFile>& files, const QStringList& class
             const qsizetype start = m.capturedStart();
             const qsizetype lineStart = f.text.lastIndexOf(QLatin1Char('\n'), start) + 1;
             const QString before = f.text.mid(lineStart, start - lineStart);
+            if (m.captured(1).contains(QLatin1Char('%')))
+                continue; // a name made with arg(): its members are named in the table
             Lookup l{f.path, lineAt(f.text, start), {}, {}, m.captured(1)};
             if (const auto r = receiverBefore.match(before); r.hasMatch()) {
                 l.receiver = r.captured(1);
