@@ -7,12 +7,10 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/termoquill-mime.xml
 install(FILES ${CMAKE_SOURCE_DIR}/data/termoquill.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# The program's icon, once the pictures are in the resources folder.
-if(EXISTS ${CMAKE_SOURCE_DIR}/resources/TQIcon.png)
-  install(FILES ${CMAKE_SOURCE_DIR}/resources/TQIcon.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps
-          RENAME termoquill.png)
-endif()
+# The program's icon (the 48-pixel picture of the resources, as PNG because icon themes
+# take no JPEG), where the desktop entry's Icon=termoquill finds it.
+install(FILES ${CMAKE_SOURCE_DIR}/data/termoquill.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
 
 # Refresh the desktop's caches so the type is known at once.  A staged install (DESTDIR,
 # as packaging does) leaves that to the package's own triggers.

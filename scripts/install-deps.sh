@@ -10,7 +10,7 @@ packages=(
   fonts-urw-base35 fonts-dejavu-core fontconfig
   xvfb xauth
   clang libclang-rt-dev llvm
-  shared-mime-info desktop-file-utils
+  shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl
 )
 
 missing=()

@@ -102,7 +102,7 @@ private slots:
     }
 
     // Every entry of every menu, in order: name, caption, shortcut, automatic enabling and
-    // class.  The original's Command-key shortcuts are Ctrl shortcuts here.
+    // class.  Shortcuts are Ctrl with the entry's letter.
     void entriesOfEachMenu_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("position");

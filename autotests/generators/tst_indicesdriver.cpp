@@ -24,7 +24,7 @@ namespace {
 constexpr int a = 97;
 
 // Replays a fixed start, then gives the low or the high bound of every later draw for
-// ever: the source that used to hang a "draw again until" step.
+// ever: the source that would hang a "draw again until" step without a bound.
 class StuckRandomSource final : public RandomSource {
 public:
     enum class Then { Low, High };
@@ -202,8 +202,8 @@ private slots:
         QCOMPARE(m->slot(1).Q, QStringLiteral("a^4 x a^3"));
     }
 
-    // The original compared the unchanged question with the earlier ones and drew again
-    // for ever when no generator ran; an unknown level now returns at once.
+    // With no generator for the level the question stays as it was, and drawing until
+    // it differs from the earlier ones would never end: an unknown level returns at once.
     void levelOutsideOneToThreeReturns_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("n");

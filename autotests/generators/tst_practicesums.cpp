@@ -187,8 +187,8 @@ private slots:
         QCOMPARE(m->slot(2).Q, QString("6x + (\u20133x)"));
     }
 
-    // The original loops for ever when no new question can be found; the driver gives up
-    // after its bound and says so, leaving nothing half-made in the slot.
+    // When no new question can be found the driver gives up after its bound and says
+    // so, leaving nothing half-made in the slot.
     void givesUpWhenNoNewSumTurnsUp() {
         auto m = session(1, 2);
         m->slot(1).Q = "7x + (\u20133x)";

@@ -218,6 +218,36 @@ private slots:
         QCOMPARE(f.Text(), QString("abcdefg"));
     }
 
+    // The line edit checks its limit on every edit and on focus-out, also while the window
+    // closes and the field's control is already gone: the limit lives with the line edit.
+    void limitOutlivesTheFieldControl() {
+        TextField& f = FormWindow::instance()->textField("NameField");
+        f.SetText("abcdefgh");
+        QPointer<QLineEdit> edit = f.lineEdit();
+        edit->setParent(nullptr); // keep it past the window
+        WindowRegistry::discardAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(edit);
+        QVERIFY(edit->validator());
+        edit->setText("ab");
+        QTest::keyClicks(edit, "cdefgh");
+        QCOMPARE(edit->text(), QString("abcde"));
+        delete edit;
+    }
+
+    void closingWithAFocusedLimitedField() {
+        FormWindow* w = FormWindow::instance();
+        focusOn("NameField");
+        QTest::keyClicks(widgetOf("NameField"), "abc");
+        w->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!windowIsLive<FormWindow>());
+        // A fresh window still bounds typing.
+        focusOn("NameField");
+        QTest::keyClicks(widgetOf("NameField"), "abcdefgh");
+        QCOMPARE(FormWindow::instance()->textField("NameField").Text(), QString("abcde"));
+    }
+
     void keyDownSwallowsOrPasses_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("typed");

@@ -14,8 +14,7 @@ using Entry = Menu::Entry;
 using Title = Menu::Title;
 using EntryClass = Menu::EntryClass;
 
-// Shortcuts use Ctrl where the original used the Command key; the letters, and their
-// case, are kept.
+// Shortcuts are Ctrl with the entry's letter, in the letter's own case.
 // clang-format off
 constexpr Title FileTitle{"FileMenu", "File", false};
 constexpr Entry FileEntries[] = {

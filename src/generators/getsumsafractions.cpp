@@ -62,7 +62,8 @@ bool GetSumsAFractions(Module1& m, Graphics& measurer, int maxDraws) {
         fractionframe::ClearFractionSumFields(slot);
         generate(m, measurer);
     };
-    // The original redrew without end; the bound lets the window say so instead.
+    // Drawing is bounded, so that a session whose sums have run out tells the window
+    // instead of hanging it.
     if (drawUntilNew(m, drawOnce, maxDraws, RejectedPieces::Markers, &SumSlot::Q1))
         return true;
     fractionframe::ClearFractionSumFields(slot);

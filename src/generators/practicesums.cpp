@@ -37,8 +37,8 @@ bool drawExpressionSum(Module1& m, const PracticeOptions& options) {
         }
         slot.Q = respaceExpressionQuestion(slot.Q);
     };
-    // The original redrew without end; a session whose ranges have run dry would hang
-    // the window, so the number of draws is bounded and the window is told instead.
+    // A session whose ranges have run dry would hang the window if drawing went on
+    // until a new sum turned up, so the number of draws is bounded and the window is told.
     if (!drawUntilNew(m, drawOnce, options.maxDraws, RejectedPieces::Markers)) {
         slot.Q.clear();
         m.Ans1.clear();

@@ -38,7 +38,7 @@ private:
     MenuBarFactory m_menuBarFactory;
 };
 
-// The framework's spelling.
+// Application::instance().Quit, for handlers.
 void Quit(int exitCode = 0);
 
 } // namespace tq

@@ -28,7 +28,6 @@ Clock* g_clock = nullptr;
 } // namespace
 
 Clock& clock() { return g_clock ? *g_clock : systemClock(); }
-void setClock(Clock* c) { g_clock = c; }
 
 qint64 Ticks() { return clock().ticks(); }
 QDate Today() { return clock().today(); }

@@ -15,9 +15,8 @@ public:
 };
 
 Clock& clock();
-void setClock(Clock* clock); // not owned; nullptr restores the real clock
 
-// The framework's spellings.
+// The current clock's time, in sixtieths of a second.
 qint64 Ticks();
 // The date as the system writes it in short form.
 QString ShortDate(const QDate& date);

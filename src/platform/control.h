@@ -21,7 +21,7 @@ class Window;
 
 // A control of a window: the framework's view of one widget (or, for a Timer, of none).
 // The window builds it from a row of its table and owns it; handlers reach it by name
-// through the window.  Properties carry the framework's names: `Visible()` and
+// through the window.  Properties are read and set in pairs: `Visible()` and
 // `SetVisible(bool)`, `Text()` and `SetText(...)`.
 class Control : public QObject {
     Q_OBJECT

@@ -12,7 +12,7 @@
 namespace tq {
 
 // One row of a window's control table: the property list of one control.  Fields carry the
-// framework's property names; the lower-case members are chainable setters so that a table
+// controls' property names; the lower-case members are chainable setters so that a table
 // reads as one expression per control:
 //
 //   ctl::PushButton("OKButton", 591, 379, 76, 20).caption("OK").font("System", 12)

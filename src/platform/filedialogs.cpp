@@ -17,8 +17,6 @@ FileDialogs& qtDialogs() {
 
 FileDialogs& fileDialogs() { return g_current ? *g_current : qtDialogs(); }
 
-void setFileDialogs(FileDialogs* dialogs) { g_current = dialogs; }
-
 ScopedFileDialogs::ScopedFileDialogs(FileDialogs& dialogs) : m_previous(g_current) {
     g_current = &dialogs;
 }

@@ -22,8 +22,6 @@ public:
 
 // The dialogs in force (never null): the program's own Qt dialogs unless replaced.
 FileDialogs& fileDialogs();
-// Installs `dialogs` (not owned); nullptr restores the Qt dialogs.
-void setFileDialogs(FileDialogs* dialogs);
 
 class ScopedFileDialogs {
 public:

@@ -51,8 +51,8 @@ public:
     static constexpr int AllPages = 9999;
 };
 
-// The framework's Graphics: settings stay in force for every later call until set again.
-// Members carry the framework's names so that routines read as they are written.
+// A drawing surface: settings stay in force for every later call until set again.
+// Members are named as the drawing routines of the program speak of them.
 //
 // DrawString takes the left end of the text's BASELINE; a wrap width > 0 breaks the text
 // into lines at blanks (a word wider than the width is cut between characters), each

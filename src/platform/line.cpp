@@ -24,24 +24,6 @@ void Line::applySettings(const ControlSettings& s) {
     place();
 }
 
-void Line::SetEnds(int x1, int y1, int x2, int y2) {
-    m_x1 = x1;
-    m_y1 = y1;
-    m_x2 = x2;
-    m_y2 = y2;
-    place();
-}
-
-void Line::SetBorderWidth(int width) {
-    m_width = std::max(1, width);
-    place();
-}
-
-void Line::SetLineColor(const QColor& color) {
-    m_color = color;
-    m_stroke->update();
-}
-
 // The widget covers the line with room for its thickness on every side.
 void Line::place() {
     const int margin = m_width;

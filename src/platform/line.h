@@ -18,11 +18,8 @@ public:
     int Y1() const { return m_y1; }
     int X2() const { return m_x2; }
     int Y2() const { return m_y2; }
-    void SetEnds(int x1, int y1, int x2, int y2);
     int BorderWidth() const { return m_width; }
-    void SetBorderWidth(int width);
     QColor LineColor() const { return m_color; }
-    void SetLineColor(const QColor& color);
 
 protected:
     void applySettings(const ControlSettings& settings) override;

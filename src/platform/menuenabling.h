@@ -38,7 +38,7 @@ private:
     static MenuEnabling* instance();
 };
 
-// The framework's EnableMenuItems: raises the menu-enabling event at once.
+// Raises the menu-enabling event at once.
 void EnableMenuItems();
 
 } // namespace tq

@@ -46,16 +46,6 @@ void PopupMenu::AddRow(const QString& text) {
     }
 }
 
-void PopupMenu::DeleteAllRows() {
-    const bool hadChoice = m_combo->currentIndex() >= 0;
-    {
-        const QSignalBlocker quiet(m_combo);
-        m_combo->clear();
-    }
-    if (hadChoice)
-        raise(ControlEvent::Change);
-}
-
 QString PopupMenu::Text() const {
     return m_combo->currentIndex() >= 0 ? m_combo->currentText() : QString();
 }

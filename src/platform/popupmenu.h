@@ -21,7 +21,6 @@ public:
     int ListCount() const;
     QString List(int row) const;
     void AddRow(const QString& text);
-    void DeleteAllRows();
     // The chosen row's text ("" when none); setting it chooses the first row of that text.
     QString Text() const override;
     void SetText(const QString& text) override;

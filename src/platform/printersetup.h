@@ -7,7 +7,7 @@ class QPrinter;
 
 namespace tq {
 
-// The framework's PrinterSetup: a paper (size and orientation, with the margins the page
+// A printer setup: a paper (size and orientation, with the margins the page
 // dialog showed) and the printer it was chosen for.  Its SetupString is a short text that
 // holds all of it, so that a setup confirmed once can be kept for the run and handed to
 // each later print.
@@ -17,7 +17,7 @@ namespace tq {
 // the numbers a layout reads here are the numbers it draws with.
 class PrinterSetup {
 public:
-    // The framework's defaults: the default printer's paper when one is known, otherwise
+    // The defaults: the default printer's paper when one is known, otherwise
     // the paper of the system's measurement (A4, or Letter where inches are used),
     // portrait.
     PrinterSetup();

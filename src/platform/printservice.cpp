@@ -17,8 +17,6 @@ PrintService& realService() {
 
 PrintService& printService() { return g_service ? *g_service : realService(); }
 
-void setPrintService(PrintService* service) { g_service = service; }
-
 ScopedPrintService::ScopedPrintService(PrintService& service) : m_previous(g_service) {
     g_service = &service;
 }

@@ -26,8 +26,6 @@ public:
 
 // The service in force (never null).
 PrintService& printService();
-// Installs `service` (not owned); nullptr restores the real dialogs.
-void setPrintService(PrintService* service);
 
 // Swaps a service in for the lifetime of the guard.
 class ScopedPrintService {
@@ -41,7 +39,7 @@ private:
     PrintService* m_previous;
 };
 
-// The framework's OpenPrinterDialog: the print dialog with `setup` (null: none) and no
+// The print dialog with `setup` (null: none) and no
 // parent window; the printer page, or nothing when the user cancelled.  The job is
 // sent when the last copy of the page is gone, or at FinishPrintJob.
 std::optional<Graphics> OpenPrinterDialog(const PrinterSetup* setup = nullptr);

@@ -31,8 +31,6 @@ RandomSource* g_current = nullptr;
 
 RandomSource& randomSource() { return g_current ? *g_current : systemSource(); }
 
-void setRandomSource(RandomSource* source) { g_current = source; }
-
 ScopedRandomSource::ScopedRandomSource(RandomSource& source) : m_previous(g_current) {
     g_current = &source;
 }

@@ -20,8 +20,6 @@ public:
 
 // The source in force (never null).
 RandomSource& randomSource();
-// Installs `source` (not owned) as the source in force; nullptr restores the real one.
-void setRandomSource(RandomSource* source);
 
 // Swaps a source in for the lifetime of the guard.
 class ScopedRandomSource {
@@ -35,7 +33,7 @@ private:
     RandomSource* m_previous;
 };
 
-// The framework's spelling: `Random r; r.InRange(1, 6)` and `Rnd()`.
+// Draws from the current source: `Random r; r.InRange(1, 6)` and `Rnd()`.
 class Random {
 public:
     int InRange(int low, int high) { return randomSource().inRange(low, high); }

@@ -20,21 +20,6 @@ void Rectangle::applySettings(const ControlSettings& s) {
     m_borderWidth = s.BorderWidth;
 }
 
-void Rectangle::SetFillColor(const QColor& color) {
-    m_fill = color;
-    m_box->update();
-}
-
-void Rectangle::SetBorderColor(const QColor& color) {
-    m_border = color;
-    m_box->update();
-}
-
-void Rectangle::SetBorderWidth(int width) {
-    m_borderWidth = width;
-    m_box->update();
-}
-
 void Rectangle::paint(QPainter& painter) {
     const QRect r = m_box->rect();
     painter.fillRect(r, m_fill);

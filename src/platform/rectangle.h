@@ -15,11 +15,8 @@ public:
     Rectangle(Window& window, const ControlSettings& settings);
 
     QColor FillColor() const { return m_fill; }
-    void SetFillColor(const QColor& color);
     QColor BorderColor() const { return m_border; }
-    void SetBorderColor(const QColor& color);
     int BorderWidth() const { return m_borderWidth; }
-    void SetBorderWidth(int width);
 
 protected:
     void applySettings(const ControlSettings& settings) override;

@@ -28,30 +28,6 @@ int ScrollBar::Value() const {
 void ScrollBar::SetValue(int value) {
     m_bar->setValue(value);
 }
-int ScrollBar::Minimum() const {
-    return m_bar->minimum();
-}
-void ScrollBar::SetMinimum(int value) {
-    m_bar->setMinimum(value);
-}
-int ScrollBar::Maximum() const {
-    return m_bar->maximum();
-}
-void ScrollBar::SetMaximum(int value) {
-    m_bar->setMaximum(value);
-}
-int ScrollBar::LineStep() const {
-    return m_bar->singleStep();
-}
-void ScrollBar::SetLineStep(int step) {
-    m_bar->setSingleStep(step);
-}
-int ScrollBar::PageStep() const {
-    return m_bar->pageStep();
-}
-void ScrollBar::SetPageStep(int step) {
-    m_bar->setPageStep(step);
-}
 
 bool ScrollBar::supportsEvent(ControlEvent event) const {
     return event == ControlEvent::ValueChanged || Control::supportsEvent(event);

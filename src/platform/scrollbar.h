@@ -15,15 +15,7 @@ public:
     ScrollBar(Window& window, const ControlSettings& settings);
 
     int Value() const;
-    void SetValue(int value); // kept within Minimum..Maximum
-    int Minimum() const;
-    void SetMinimum(int value);
-    int Maximum() const;
-    void SetMaximum(int value);
-    int LineStep() const;
-    void SetLineStep(int step);
-    int PageStep() const;
-    void SetPageStep(int step);
+    void SetValue(int value); // kept within the range of its table row
 
     bool supportsEvent(ControlEvent event) const override;
 

@@ -33,9 +33,6 @@ int TabPanel::Value() const {
 void TabPanel::SetValue(int tab) {
     m_tabs->setCurrentIndex(tab);
 }
-int TabPanel::TabCount() const {
-    return m_tabs->count();
-}
 QString TabPanel::Caption(int tab) const {
     return m_tabs->tabText(tab);
 }

@@ -18,7 +18,6 @@ public:
 
     int Value() const;
     void SetValue(int tab);
-    int TabCount() const;
     QString Caption(int tab) const;
 
     bool supportsEvent(ControlEvent event) const override;

@@ -116,9 +116,6 @@ int Asc(const QString& s) {
     return s[0].unicode();
 }
 
-QString Lowercase(const QString& s) { return s.toLower(); }
-QString Uppercase(const QString& s) { return s.toUpper(); }
-
 bool TextEq(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }

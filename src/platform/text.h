@@ -31,8 +31,6 @@ QString LTrim(const QString& s);
 QString RTrim(const QString& s);
 QString Chr(int code);
 int Asc(const QString& s); // code of the first character, 0 for ""
-QString Lowercase(const QString& s);
-QString Uppercase(const QString& s);
 // Text comparison as the program's `=` and `<>`: letter case is ignored.
 bool TextEq(const QString& a, const QString& b);
 // Ordering comparison, case ignored: < 0, 0 or > 0.

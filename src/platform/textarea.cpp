@@ -57,33 +57,11 @@ void TextArea::contentChanged() {
     raise(ControlEvent::TextChange);
 }
 
-bool TextArea::ReadOnly() const {
-    return m_edit->isReadOnly();
-}
-void TextArea::SetReadOnly(bool on) {
-    m_edit->setReadOnly(on);
-}
-
-void TextArea::SetBackColor(std::optional<QColor> color) {
-    m_back = color;
-    applyColors();
-}
-
 void TextArea::applyColors() {
     QPalette pal = m_edit->palette();
     pal.setColor(QPalette::Base, m_back.value_or(QColor(Qt::white)));
     ProgramPalette::setText(pal, QPalette::Text, TextColor(), QPalette::Base);
     m_edit->setPalette(pal);
-}
-
-int TextArea::SelStart() const {
-    return m_edit->textCursor().selectionStart();
-}
-
-void TextArea::SetSelStart(int position) {
-    QTextCursor c = m_edit->textCursor();
-    c.setPosition(std::clamp(position, 0, int(m_edit->toPlainText().size())));
-    m_edit->setTextCursor(c);
 }
 
 bool TextArea::supportsEvent(ControlEvent event) const {

@@ -19,13 +19,7 @@ public:
     QString Text() const override;
     void SetText(const QString& text) override;
     int LimitText() const { return m_limit; }
-    void SetLimitText(int characters) { m_limit = characters; }
-    bool ReadOnly() const;
-    void SetReadOnly(bool on);
     std::optional<QColor> BackColor() const { return m_back; }
-    void SetBackColor(std::optional<QColor> color);
-    int SelStart() const;
-    void SetSelStart(int position);
 
     bool supportsEvent(ControlEvent event) const override;
     bool takesReturnKey() const override { return true; }

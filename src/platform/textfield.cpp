@@ -1,6 +1,7 @@
 #include "platform/textfield.h"
 
 #include "platform/programpalette.h"
+#include "platform/textlimitvalidator.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,51 +13,33 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QValidator>
 
 namespace tq {
 
-namespace {
-
-// Refuses an edit that would make the text longer than the limit, but lets the user
-// shorten a text that code set longer than that.
-class LimitValidator : public QValidator {
-public:
-    LimitValidator(QObject* parent, const int* limit, const int* acceptedLength)
-        : QValidator(parent), m_limit(limit), m_acceptedLength(acceptedLength) {}
-
-    State validate(QString& input, int&) const override {
-        if (*m_limit <= 0 || input.size() <= *m_limit || input.size() <= *m_acceptedLength)
-            return Acceptable;
-        return Invalid;
-    }
-
-private:
-    const int* m_limit;
-    const int* m_acceptedLength;
-};
-
-} // namespace
-
 TextField::TextField(Window& window, const ControlSettings& settings)
-    : Control(window, settings), m_edit(new QLineEdit(surface())) {
-    m_edit->setValidator(new LimitValidator(m_edit, &m_limit, &m_acceptedLength));
+    : Control(window, settings), m_edit(new QLineEdit(surface())),
+      m_limit(new TextLimitValidator(m_edit)) {
+    // The line edit owns the validator and keeps it up to date: it outlives this control
+    // while the window closes.
+    m_edit->setValidator(m_limit);
+    connect(m_edit, &QLineEdit::textChanged, m_limit, &TextLimitValidator::accept);
     m_edit->setAttribute(Qt::WA_Hover, true);
-    connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_acceptedLength = int(text.size());
-        raise(ControlEvent::TextChange);
-    });
+    connect(m_edit, &QLineEdit::textChanged, this, [this] { raise(ControlEvent::TextChange); });
     setWidget(m_edit);
 }
 
 void TextField::applySettings(const ControlSettings& s) {
-    m_limit = s.LimitText;
+    m_limit->setLimit(s.LimitText);
     m_pasteMinusAsHyphen = s.PasteMinusAsHyphen;
     m_edit->setReadOnly(s.ReadOnly);
     m_back = s.BackColor;
     SetTextAlign(s.TextAlign);
     applyColors();
     m_edit->setText(s.Text);
+}
+
+int TextField::LimitText() const {
+    return m_limit->limit();
 }
 
 QString TextField::Text() const {
@@ -67,24 +50,12 @@ void TextField::SetText(const QString& text) {
     m_edit->setText(text);
 }
 
-bool TextField::ReadOnly() const {
-    return m_edit->isReadOnly();
-}
-void TextField::SetReadOnly(bool on) {
-    m_edit->setReadOnly(on);
-}
-
 void TextField::SetTextAlign(int align) {
     m_align = align;
     const Qt::Alignment h = align == 1   ? Qt::AlignHCenter
                             : align == 2 ? Qt::AlignRight
                                          : Qt::AlignLeft;
     m_edit->setAlignment(h | Qt::AlignVCenter);
-}
-
-void TextField::SetBackColor(std::optional<QColor> color) {
-    m_back = color;
-    applyColors();
 }
 
 void TextField::applyColors() {
@@ -101,22 +72,6 @@ int TextField::SelStart() const {
 void TextField::SetSelStart(int position) {
     m_edit->deselect();
     m_edit->setCursorPosition(position);
-}
-
-int TextField::SelLength() const {
-    return m_edit->selectedText().size();
-}
-
-void TextField::SetSelLength(int length) {
-    const int start = SelStart();
-    if (length <= 0)
-        m_edit->setCursorPosition(start);
-    else
-        m_edit->setSelection(start, length);
-}
-
-QString TextField::SelText() const {
-    return m_edit->selectedText();
 }
 
 void TextField::TypeText(const QString& text) {

@@ -27,10 +27,6 @@ void Timer::SetPeriod(int milliseconds) {
     arm();
 }
 
-void Timer::Reset() {
-    arm();
-}
-
 // Inside Action nothing is armed: the end of Action arms once, with the settings then in
 // force.
 void Timer::arm() {

@@ -23,8 +23,6 @@ public:
     void SetMode(int mode);
     int Period() const { return m_period; }
     void SetPeriod(int milliseconds);
-    // Starts the wait for the next Action afresh.
-    void Reset();
 
     bool supportsEvent(ControlEvent event) const override;
     void windowClosing() override;

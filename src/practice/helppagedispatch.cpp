@@ -100,11 +100,6 @@ void HelpPageDispatch::registerPage(const QString& name, Opener opener) {
         openers().remove(name);
 }
 
-bool HelpPageDispatch::hasOpener(const QString& name) {
-    const auto it = openers().constFind(name);
-    return it != openers().constEnd() && *it;
-}
-
 void HelpPageDispatch::setObserver(Observer o) { observer() = std::move(o); }
 
 } // namespace tq

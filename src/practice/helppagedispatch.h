@@ -27,7 +27,6 @@ public:
 
     // Installs (or, with an empty opener, removes) the opener of a page.
     static void registerPage(const QString& name, Opener opener);
-    static bool hasOpener(const QString& name);
 
     // Told every dispatch before it opens anything: the code, the topic and the page
     // name it resolved to (tests watch the button through this).

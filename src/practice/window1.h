@@ -85,9 +85,6 @@ public:
     // The topic the list shows (its ListIndex).
     int topicIndex() const;
 
-    // Puts every award well back to its own blank picture.
-    void ResetWells();
-
 protected:
     WindowLayout windowLayout() const override;
 

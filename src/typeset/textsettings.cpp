@@ -29,11 +29,6 @@ TextSettings& TextSettings::withItalic(bool on) {
     return *this;
 }
 
-TextSettings& TextSettings::withUnderline(bool on) {
-    underline = on;
-    return *this;
-}
-
 TextSettings& TextSettings::withColor(const QColor& c) {
     color = c;
     return *this;

@@ -26,7 +26,6 @@ struct TextSettings {
     // Builders, so that a parameter table reads as a row: Font("Times", 16).Bold().Italic()
     TextSettings& withBold(bool on = true);
     TextSettings& withItalic(bool on = true);
-    TextSettings& withUnderline(bool on = true);
     TextSettings& withColor(const QColor& c);
     TextSettings& withOldRenderer(bool on = true);
 
