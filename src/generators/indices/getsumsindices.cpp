@@ -50,8 +50,8 @@ IndexGenerator Level3IndexGenerator(int k, int j, bool negativeIndices) {
 }
 
 bool GetSumsIndices(Module1& m, int maxDraws) {
-    // The original compared and drew again whatever the level, so a level with no
-    // generator compared an unchanged question with itself for ever.
+    // A level with no generator would compare an unchanged question with itself for ever,
+    // so it draws nothing.
     if (m.Level < 1 || m.Level > 3 || m.N < 1 || m.N > Module1::MaxSlot) {
         m.Flag = 0;
         return false;
@@ -77,8 +77,8 @@ bool GetSumsIndices(Module1& m, int maxDraws) {
         }
         }
     };
-    // The original drew again without end; a session whose questions have run out would
-    // hang the practice window, so the draws are bounded and the caller is told.
+    // A session whose questions have run out would hang the practice window if redrawing
+    // had no end, so the draws are bounded and the caller is told.
     const bool fresh = drawUntilNew(m, drawOnce, maxDraws, RejectedPieces::Markers);
     m.Flag = 0;
     SumSlot& slot = m.slot(m.N);
