@@ -14,6 +14,7 @@
 #include "platform/seededrandomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
+#include "typeset/storedtextwidths.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     SeededRandomSource scoreSource(seed ^ 0x5bd1e995u);
     PracticeOptions options;
     options.easy = easy;
+    options.measurer = &StoredTextWidths::measurer();
 
     QByteArray out;
     out.reserve(1 << 20);

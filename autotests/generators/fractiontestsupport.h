@@ -217,9 +217,9 @@ inline QStringList TypingFaults(const tq::SumSlot& s) {
         if (form.isEmpty())
             continue;
         const tq::PreparedAnswer prepared =
-            tq::AnswerPreparation::prepare(form, tq::TopicIndex::Fractions);
+            tq::AnswerPreparation::prepare(form, tq::Topic::Fractions);
         const tq::NotationResult notation =
-            tq::AnswerNotationCheck::check(prepared, tq::TopicIndex::Fractions);
+            tq::AnswerNotationCheck::check(prepared, tq::Topic::Fractions);
         if (!notation.passed) {
             faults << QStringLiteral("An%1 \"%2\" is refused: %3 [Q1 \"%4\"]")
                           .arg(k).arg(form, notation.message, s.Q1);

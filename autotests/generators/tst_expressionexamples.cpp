@@ -146,16 +146,19 @@ private slots:
         QFETCH(QList<int>, numbers);
         QFETCH(DrawScript, draws);
         auto m = freshModule();
-        m->e1 = numbers[0];
-        m->f1 = numbers[1];
-        m->g1 = numbers[2];
-        m->j1 = numbers[3];
-        spellLevel1Terms(*m);
+        ExpressionWork v;
+        v.e1 = numbers[0];
+        v.f1 = numbers[1];
+        v.g1 = numbers[2];
+        v.j1 = numbers[3];
+        spellLevel1Terms(v);
         ScriptedRandomSource source;
         draws.load(source);
         ScopedRandomSource scoped(source);
         Random r;
-        writeLevel1Kind(*m, ExprSumTarget::practice(*m), r, kind);
+        ExpressionSum sum;
+        writeLevel1Kind(v, sum, r, kind);
+        StorePracticeExpressionSum(*m, sum);
         checkOutputs(*m, source);
     }
 
@@ -521,14 +524,17 @@ private slots:
         QFETCH(QList<int>, numbers);
         QFETCH(DrawScript, draws);
         auto m = freshModule();
-        m->e1 = numbers[0];
-        m->f1 = numbers[1];
-        m->g1 = numbers[2];
+        ExpressionWork v;
+        v.e1 = numbers[0];
+        v.f1 = numbers[1];
+        v.g1 = numbers[2];
         ScriptedRandomSource source;
         draws.load(source);
         ScopedRandomSource scoped(source);
         Random gen;
-        writeLevel3Kind(*m, ExprSumTarget::practice(*m), gen, kind);
+        ExpressionSum sum;
+        writeLevel3Kind(v, sum, gen, kind);
+        StorePracticeExpressionSum(*m, sum);
         checkOutputs(*m, source);
     }
 
@@ -712,22 +718,25 @@ private slots:
         draws.load(source);
         ScopedRandomSource scoped(source);
         Random r;
-        const ExprSumTarget paper = ExprSumTarget::testPaper(*m);
+        ExpressionWork v;
+        ExpressionSum paper;
+        paper.style = ExprSumStyle::TestPaper;
         if (level == 1) {
-            m->e1 = numbers[0];
-            m->f1 = numbers[1];
-            m->g1 = numbers[2];
-            m->j1 = numbers[3];
-            spellLevel1Terms(*m);
-            writeLevel1Kind(*m, paper, r, kind);
+            v.e1 = numbers[0];
+            v.f1 = numbers[1];
+            v.g1 = numbers[2];
+            v.j1 = numbers[3];
+            spellLevel1Terms(v);
+            writeLevel1Kind(v, paper, r, kind);
         } else if (level == 2) {
-            makeLevel2Sum(*m, paper, {70, 3}, {8, 5}, true);
+            makeLevel2Sum(v, paper, {70, 3}, {8, 5}, true);
         } else {
-            m->e1 = numbers[0];
-            m->f1 = numbers[1];
-            m->g1 = numbers[2];
-            writeLevel3Kind(*m, paper, r, kind);
+            v.e1 = numbers[0];
+            v.f1 = numbers[1];
+            v.g1 = numbers[2];
+            writeLevel3Kind(v, paper, r, kind);
         }
+        StoreTestPaperExpressionSum(*m, paper);
         QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
         QCOMPARE(source.remaining(), 0);
         QCOMPARE(m->slot(3).Q, question);

@@ -178,7 +178,7 @@ struct Coverage {
 class TestExpressionProperties : public QObject {
     Q_OBJECT
 
-    static void checkSum(const Module1& m, bool easy, Coverage& cover) {
+    static void checkSum(const Module1& m, const ExpressionWork& v, bool easy, Coverage& cover) {
         const int n = m.N;
         const double score = m.score1;
         const QString& q = m.slot(n).Q;
@@ -221,19 +221,19 @@ class TestExpressionProperties : public QObject {
         const int rung = rungIndex(easy, n, score);
         const Rung& r = level == 1 ? kLevel1Rungs[rung] : level == 2 ? kLevel2Rungs[rung]
                                                                       : kLevel3Rungs[rung];
-        const int e = int(Round(m.e));
-        const int f = int(Round(m.f));
+        const int e = int(Round(v.e));
+        const int f = int(Round(v.f));
         QVERIFY2(r.e.holds(e) && r.f.holds(f),
                  qPrintable(where + QString(" / rung %1: e %2 f %3").arg(rung).arg(e).arg(f)));
         cover.rungs.insert({level, rung});
 
         const bool wide = !easy && n > 5 && score > 50;
-        int kind = m.d1;
+        int kind = v.d1;
         if (level == 1) {
-            QCOMPARE(Abs(m.e1), e);
-            QCOMPARE(Abs(m.f1), f);
+            QCOMPARE(Abs(v.e1), e);
+            QCOMPARE(Abs(v.f1), f);
             const Range y{3, 53};
-            QVERIFY2(y.holds(Abs(m.g1)) && y.holds(Abs(m.j1)), qPrintable(where));
+            QVERIFY2(y.holds(Abs(v.g1)) && y.holds(Abs(v.j1)), qPrintable(where));
             QSet<int> allowed;
             if (easy)
                 allowed = (n < 4 || score < 50) ? QSet<int>{1} : QSet<int>{1, 4, 6};
@@ -242,12 +242,12 @@ class TestExpressionProperties : public QObject {
                     allowed.insert(k);
             QVERIFY2(allowed.contains(kind), qPrintable(where));
         } else if (level == 2) {
-            QCOMPARE(Abs(m.e1), e);
+            QCOMPARE(Abs(v.e1), e);
             const Range bands{1, wide ? 100 : 64};
             const Range letters{97, 100};
-            QVERIFY2(bands.holds(m.d1), qPrintable(where));
-            QVERIFY2(letters.holds(m.b), qPrintable(where));
-            kind = bandOf(m.d1);
+            QVERIFY2(bands.holds(v.d1), qPrintable(where));
+            QVERIFY2(letters.holds(v.b), qPrintable(where));
+            kind = bandOf(v.d1);
             QVERIFY2(!t1.empty() && Abs(int(t1.front().coefficient)) >= 2, qPrintable(where));
         } else {
             const int top = easy ? 2 : wide ? 12 : 6;
@@ -283,9 +283,11 @@ private slots:
                                             : Round(scoreSource.rnd() * 1000.0) / 10.0;
                             PracticeOptions options;
                             options.easy = easy;
+                            ExpressionSum drawn;
+                            options.drawnExpression = &drawn;
                             QVERIFY2(drawPracticeSum(*m, Topic::Expressions, options),
                                      qPrintable(QString("no new sum at %1").arg(n)));
-                            checkSum(*m, easy, cover);
+                            checkSum(*m, drawn.work, easy, cover);
                             if (QTest::currentTestFailed())
                                 return;
                             const QString key = m->slot(n).Q.toLower();

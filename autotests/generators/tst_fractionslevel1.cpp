@@ -227,8 +227,8 @@ private slots:
     // The spelling that is no longer stored: a pupil typing it is refused by the notation
     // checks, so it could never have been marked right.
     void signOverAnEmptyBarCannotBeTyped() {
-        const PreparedAnswer prepared = AnswerPreparation::prepare("-/2x+1", TopicIndex::Fractions);
-        QVERIFY(!AnswerNotationCheck::check(prepared, TopicIndex::Fractions).passed);
+        const PreparedAnswer prepared = AnswerPreparation::prepare("-/2x+1", Topic::Fractions);
+        QVERIFY(!AnswerNotationCheck::check(prepared, Topic::Fractions).passed);
     }
 
     void twoTermDenominators() {

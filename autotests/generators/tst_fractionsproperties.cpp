@@ -234,7 +234,7 @@ private slots:
             // The pupil types the first spelling and presses OK: marked right.
             OkPressInput press;
             press.answerText = s.An1;
-            press.topic = TopicIndex::Fractions;
+            press.topic = Topic::Fractions;
             const OkPressResult result = AnswerCheck::OKButton_Action(m, press);
             if (result.verdict != OkVerdict::Right)
                 faults << QStringLiteral("typing \"%1\" for \"%2\" is not marked right: %3")

@@ -189,7 +189,7 @@ private slots:
     void acceptedAnswerIsMarkedRight() {
         QFETCH(int, level);
         QFETCH(bool, negative);
-        const TopicIndex topic = negative ? TopicIndex::IndicesNegative : TopicIndex::IndicesPositive;
+        const Topic topic = negative ? Topic::IndicesNegative : Topic::IndicesPositive;
         SeededRandomSource source(quint32(1000 + level * 2 + (negative ? 1 : 0)));
         ScopedRandomSource use(source);
         for (int round = 0; round < 300; ++round) {

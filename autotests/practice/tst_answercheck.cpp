@@ -10,16 +10,16 @@
 
 using namespace tq;
 
-Q_DECLARE_METATYPE(tq::TopicIndex)
+Q_DECLARE_METATYPE(tq::Topic)
 
 namespace {
 
-constexpr auto E = TopicIndex::Expressions;
-constexpr auto F = TopicIndex::Fractions;
-constexpr auto IP = TopicIndex::IndicesPositive;
-constexpr auto IN = TopicIndex::IndicesNegative;
+constexpr auto E = Topic::Expressions;
+constexpr auto F = Topic::Fractions;
+constexpr auto IP = Topic::IndicesPositive;
+constexpr auto IN = Topic::IndicesNegative;
 
-const char* topicName(TopicIndex t) {
+const char* topicName(Topic t) {
     switch (t) {
     case E: return "expressions";
     case F: return "fractions";
@@ -75,11 +75,11 @@ private slots:
 };
 
 void TestAnswerCheck::keyFilter_data() {
-    QTest::addColumn<TopicIndex>("topic");
+    QTest::addColumn<Topic>("topic");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("swallowed");
     const QString enDash(QChar(0x2013));
-    for (TopicIndex t : {E, F, IP, IN}) {
+    for (Topic t : {E, F, IP, IN}) {
         const QByteArray n = topicName(t);
         QTest::newRow(n + " [") << t << "[" << true;
         QTest::newRow(n + " ]") << t << "]" << true;
@@ -101,14 +101,14 @@ void TestAnswerCheck::keyFilter_data() {
 }
 
 void TestAnswerCheck::keyFilter() {
-    QFETCH(TopicIndex, topic);
+    QFETCH(Topic, topic);
     QFETCH(QString, key);
     QFETCH(bool, swallowed);
     QCOMPARE(AnswerKeyFilter::KeyDown(topic, key), swallowed);
 }
 
 void TestAnswerCheck::preparation_data() {
-    QTest::addColumn<TopicIndex>("topic");
+    QTest::addColumn<Topic>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("Y1");
     QTest::addColumn<QString>("Y2");
@@ -148,7 +148,7 @@ void TestAnswerCheck::preparation_data() {
 }
 
 void TestAnswerCheck::preparation() {
-    QFETCH(TopicIndex, topic);
+    QFETCH(Topic, topic);
     QFETCH(QString, typed);
     QFETCH(QString, Y1);
     QFETCH(QString, Y2);
@@ -160,7 +160,7 @@ void TestAnswerCheck::preparation() {
 }
 
 void TestAnswerCheck::findings_data() {
-    QTest::addColumn<TopicIndex>("topic");
+    QTest::addColumn<Topic>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("carets");
     QTest::addColumn<QString>("afterBare"); // "none" when there is no bare index sign
@@ -186,7 +186,7 @@ void TestAnswerCheck::findings_data() {
 }
 
 void TestAnswerCheck::findings() {
-    QFETCH(TopicIndex, topic);
+    QFETCH(Topic, topic);
     QFETCH(QString, typed);
     QFETCH(int, carets);
     QFETCH(QString, afterBare);
@@ -235,7 +235,7 @@ void TestAnswerCheck::fractionFindings() {
 }
 
 void TestAnswerCheck::notation_data() {
-    QTest::addColumn<TopicIndex>("topic");
+    QTest::addColumn<Topic>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("test"); // 0: passes the chain
     QTest::addColumn<QString>("message");
@@ -318,7 +318,7 @@ void TestAnswerCheck::notation_data() {
 }
 
 void TestAnswerCheck::notation() {
-    QFETCH(TopicIndex, topic);
+    QFETCH(Topic, topic);
     QFETCH(QString, typed);
     QFETCH(int, test);
     QFETCH(QString, message);
@@ -329,7 +329,7 @@ void TestAnswerCheck::notation() {
 }
 
 void TestAnswerCheck::notationCaret_data() {
-    QTest::addColumn<TopicIndex>("topic");
+    QTest::addColumn<Topic>("topic");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("selStart");
 
@@ -343,7 +343,7 @@ void TestAnswerCheck::notationCaret_data() {
 }
 
 void TestAnswerCheck::notationCaret() {
-    QFETCH(TopicIndex, topic);
+    QFETCH(Topic, topic);
     QFETCH(QString, typed);
     QFETCH(int, selStart);
     const NotationResult r = AnswerNotationCheck::check(AnswerPreparation::prepare(typed, topic), topic);
@@ -352,7 +352,7 @@ void TestAnswerCheck::notationCaret() {
 }
 
 void TestAnswerCheck::everyTopicRefusesEmptyAndCapitals() {
-    for (TopicIndex t : {E, F, IP, IN}) {
+    for (Topic t : {E, F, IP, IN}) {
         for (const QString& typed : {QString(), QStringLiteral("   ")}) {
             const auto r = AnswerNotationCheck::check(AnswerPreparation::prepare(typed, t), t);
             QCOMPARE(r.message, msgNoAnswer);

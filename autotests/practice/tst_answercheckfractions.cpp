@@ -163,8 +163,8 @@ void TestAnswerCheckFractions::keepsTheValue() {
         case 3: typed = pick({"2", "-2", "+1"}) + u'/' + part() + u'/' + part(); break;
         default: typed = pick({"", "-", "+"}) + part() + u'/' + part(); break;
         }
-        const PreparedAnswer prepared = AnswerPreparation::prepare(typed, TopicIndex::Fractions);
-        if (!AnswerNotationCheck::check(prepared, TopicIndex::Fractions).passed)
+        const PreparedAnswer prepared = AnswerPreparation::prepare(typed, Topic::Fractions);
+        if (!AnswerNotationCheck::check(prepared, Topic::Fractions).passed)
             continue;
         if (!answertest::sameValue(prepared.Y2, prepared.Y2))
             continue; // not a readable answer (a zero denominator, say)

@@ -17,15 +17,15 @@
 
 using namespace tq;
 
-Q_DECLARE_METATYPE(tq::TopicIndex)
+Q_DECLARE_METATYPE(tq::Topic)
 Q_DECLARE_METATYPE(tq::OkVerdict)
 
 namespace {
 
-constexpr auto E = TopicIndex::Expressions;
-constexpr auto F = TopicIndex::Fractions;
-constexpr auto IP = TopicIndex::IndicesPositive;
-constexpr auto IN = TopicIndex::IndicesNegative;
+constexpr auto E = Topic::Expressions;
+constexpr auto F = Topic::Fractions;
+constexpr auto IP = Topic::IndicesPositive;
+constexpr auto IN = Topic::IndicesNegative;
 
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
@@ -101,7 +101,7 @@ private slots:
 
 void TestAnswerCheckMarking::levelText_data() {
     QTest::addColumn<int>("level");
-    QTest::addColumn<TopicIndex>("topic");
+    QTest::addColumn<Topic>("topic");
     QTest::addColumn<bool>("easy");
     QTest::addColumn<QString>("text");
     QTest::newRow("1 easy") << 1 << E << true << "Addition and Subtraction (Easy)";
@@ -117,14 +117,14 @@ void TestAnswerCheckMarking::levelText_data() {
 
 void TestAnswerCheckMarking::levelText() {
     QFETCH(int, level);
-    QFETCH(TopicIndex, topic);
+    QFETCH(Topic, topic);
     QFETCH(bool, easy);
     QFETCH(QString, text);
     QCOMPARE(AnswerMarking::levelText(level, topic, easy, "before"), text);
 }
 
 void TestAnswerCheckMarking::comparison_data() {
-    QTest::addColumn<TopicIndex>("topic");
+    QTest::addColumn<Topic>("topic");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("right");
     // Expressions compare Y1 with Ans1 "3x+y" and Ans2 "y+3x"; fractions Y2 with slot N's
@@ -141,11 +141,11 @@ void TestAnswerCheckMarking::comparison_data() {
     QTest::newRow("IP model") << IP << "3a^1b^2" << true;
     QTest::newRow("IN model") << IN << "3a^1b^2" << true;
     QTest::newRow("IP other") << IP << "3a^2b^1" << false;
-    QTest::newRow("unknown topic") << TopicIndex(7) << "3x+y" << false;
+    QTest::newRow("unknown topic") << Topic(7) << "3x+y" << false;
 }
 
 void TestAnswerCheckMarking::comparison() {
-    QFETCH(TopicIndex, topic);
+    QFETCH(Topic, topic);
     QFETCH(QString, answer);
     QFETCH(bool, right);
     Module1 m;
@@ -483,7 +483,7 @@ void TestAnswerCheckMarking::storePieces() {
 }
 
 void TestAnswerCheckMarking::storeOtherTopics() {
-    for (TopicIndex t : {F, IP, IN}) {
+    for (Topic t : {F, IP, IN}) {
         Module1 m;
         m.N = 2;
         m.Ans1 = "3x^2";
@@ -557,7 +557,7 @@ void TestAnswerCheckMarking::feedbackOnModule() {
 }
 
 void TestAnswerCheckMarking::okPress_data() {
-    QTest::addColumn<TopicIndex>("topic");
+    QTest::addColumn<Topic>("topic");
     QTest::addColumn<QString>("accepted"); // Ans1 (= Ans2) or slot N's An1
     QTest::addColumn<QString>("typed");
     QTest::addColumn<OkVerdict>("verdict");
@@ -594,7 +594,7 @@ void TestAnswerCheckMarking::okPress_data() {
 }
 
 void TestAnswerCheckMarking::okPress() {
-    QFETCH(TopicIndex, topic);
+    QFETCH(Topic, topic);
     QFETCH(QString, accepted);
     QFETCH(QString, typed);
     QFETCH(OkVerdict, verdict);

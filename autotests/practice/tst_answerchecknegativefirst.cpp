@@ -62,7 +62,7 @@ OkVerdict mark(Module1& m, const QString& typed) {
     Module1 copy = m; // the press books its marks; each spelling meets the sum afresh
     OkPressInput input;
     input.answerText = typed;
-    input.topic = TopicIndex::Fractions;
+    input.topic = Topic::Fractions;
     input.dateText = QStringLiteral("today");
     return AnswerCheck::OKButton_Action(copy, input).verdict;
 }

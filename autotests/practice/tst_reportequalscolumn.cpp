@@ -57,7 +57,7 @@ void TestReportEqualsColumn::equalsClearsEveryQuestion() {
         auto page = std::make_shared<RecordingPrintPage>(612, 792); // real metrics
         Graphics g(page);
         PracticeReportForm form;
-        form.topic = static_cast<TopicIndex>(topic);
+        form.topic = static_cast<Topic>(topic);
         form.name = QStringLiteral("Ann");
         QVERIFY(PracticeReport::LayOut(g, *m, form));
 

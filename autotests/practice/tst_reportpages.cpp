@@ -12,7 +12,7 @@ namespace {
 
 using Record = RecordingGraphicsBackend::Record;
 
-PracticeReportForm form(TopicIndex topic = TopicIndex::Expressions,
+PracticeReportForm form(Topic topic = Topic::Expressions,
                         const QString& className = QString()) {
     PracticeReportForm f;
     f.topic = topic;
@@ -95,7 +95,7 @@ void TestReportPages::firstPageHeader() {
     expressionSession(m, 1);
     auto rec = rp::page(612, 792);
     Graphics g(rec);
-    QVERIFY(PracticeReport::LayOut(g, m, form(TopicIndex::Expressions, className)));
+    QVERIFY(PracticeReport::LayOut(g, m, form(Topic::Expressions, className)));
     const QStringList all = rp::pieces(*rec);
     QCOMPARE(all.mid(0, 4),
              (QStringList{"\"" + NameLine + "\" 32,36 Times 12 b wrap 560",
@@ -104,11 +104,11 @@ void TestReportPages::firstPageHeader() {
 }
 
 void TestReportPages::topicTexts() {
-    QCOMPARE(PracticeReport::TopicText(TopicIndex::Expressions), "Algebraic Expressions");
-    QCOMPARE(PracticeReport::TopicText(TopicIndex::Fractions), "Algebraic Fractions");
-    QCOMPARE(PracticeReport::TopicText(TopicIndex::IndicesPositive), "Indices (Positive Only)");
-    QCOMPARE(PracticeReport::TopicText(TopicIndex::IndicesNegative), "Indices (with Negative)");
-    QCOMPARE(PracticeReport::TopicText(static_cast<TopicIndex>(7)), "Algebraic Expressions");
+    QCOMPARE(PracticeReport::TopicText(Topic::Expressions), "Algebraic Expressions");
+    QCOMPARE(PracticeReport::TopicText(Topic::Fractions), "Algebraic Fractions");
+    QCOMPARE(PracticeReport::TopicText(Topic::IndicesPositive), "Indices (Positive Only)");
+    QCOMPARE(PracticeReport::TopicText(Topic::IndicesNegative), "Indices (with Negative)");
+    QCOMPARE(PracticeReport::TopicText(static_cast<Topic>(7)), "Algebraic Expressions");
 }
 
 void TestReportPages::shortPageBreaksBetweenRows_data() {
@@ -146,7 +146,7 @@ void TestReportPages::continuationPageHeader() {
     expressionSession(m, 10);
     auto rec = rp::page(612, 300);
     Graphics g(rec);
-    QVERIFY(PracticeReport::LayOut(g, m, form(TopicIndex::Expressions, "2B")));
+    QVERIFY(PracticeReport::LayOut(g, m, form(Topic::Expressions, "2B")));
     // No class, no "Simplify.", rows from 73.
     const QStringList page2 = rp::piecesOnPage(*rec, 2);
     QCOMPARE(page2.mid(0, 3),
@@ -178,7 +178,7 @@ void TestReportPages::rowAdvanceByTopic() {
     }
     auto rec = rp::page();
     Graphics g(rec);
-    QVERIFY(PracticeReport::LayOut(g, m, form(static_cast<TopicIndex>(topic))));
+    QVERIFY(PracticeReport::LayOut(g, m, form(static_cast<Topic>(topic))));
     QCOMPARE(labelPlaces(*rec), places);
 }
 
@@ -266,7 +266,7 @@ void TestReportPages::columns() {
         return rp::halfSize(s, t);
     });
     Graphics g(rec);
-    QVERIFY(PracticeReport::LayOut(g, m, form(static_cast<TopicIndex>(topic))));
+    QVERIFY(PracticeReport::LayOut(g, m, form(static_cast<Topic>(topic))));
     const Record label = rp::find(*rec, "Your ans: ");
     QCOMPARE(QString::number(label.x), labelAt);
     for (const Record& r : rec->strings()) {
@@ -333,7 +333,7 @@ void TestReportPages::resultBlock() {
     PracticeReport::AverageTime(m);
     auto rec = rp::page(612, pageH);
     Graphics g(rec);
-    QVERIFY(PracticeReport::LayOut(g, m, form(TopicIndex::Expressions, "2B")));
+    QVERIFY(PracticeReport::LayOut(g, m, form(Topic::Expressions, "2B")));
 
     const QStringList block = rp::pieces(*rec);
     // Everything after the row's mark.

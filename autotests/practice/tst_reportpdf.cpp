@@ -16,7 +16,7 @@
 #include "practice/twoplayerreport.h"
 #include "state/module1.h"
 #include "typeset/qdisplaypieces.h"
-#include "typeset/slottopic.h"
+#include "state/topic.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,11 +42,11 @@ int pdfPages(const QString& fileName) {
 }
 
 // A wrong answer the notation checks let through, when there is an obvious one.
-QString wrongAnswer(TopicIndex topic, const QString& right) {
+QString wrongAnswer(Topic topic, const QString& right) {
     switch (topic) {
-    case TopicIndex::Expressions:
+    case Topic::Expressions:
         return right + QStringLiteral("+1");
-    case TopicIndex::Fractions:
+    case Topic::Fractions:
         return QStringLiteral("/1/7");
     default:
         return QStringLiteral("a^-2b^3");
@@ -55,7 +55,7 @@ QString wrongAnswer(TopicIndex topic, const QString& right) {
 
 // Plays `sums` sums of a topic as a pupil would: most right, every fourth wrong, every
 // seventh after Help.
-void play(Module1& m, TopicIndex topic, int level, quint32 seed, int sums) {
+void play(Module1& m, Topic topic, int level, quint32 seed, int sums) {
     SeededRandomSource source(seed);
     ScopedRandomSource scope(source);
     m.reset();
@@ -72,14 +72,14 @@ void play(Module1& m, TopicIndex topic, int level, quint32 seed, int sums) {
         m.slot(m.N).Qn = m.N;
         PracticeOptions options;
         options.measurer = &measurer;
-        if (topic == TopicIndex::Expressions)
+        if (topic == Topic::Expressions)
             options.displayPieces = [&measurer](Module1& mod, int slot) {
                 QDisplayPieces(mod.slot(slot), measurer,
                                QDisplayPiecesSettings::QuestionCanvas());
             };
-        QVERIFY(drawPracticeSum(m, static_cast<Topic>(int(topic)), options));
-        SlotTopic::record(m.slot(m.N), int(topic));
-        const QString right = practiceAnswers(m, static_cast<Topic>(int(topic))).first();
+        QVERIFY(drawPracticeSum(m, topic, options));
+        m.slot(m.N).Topic = topicCode(topic);
+        const QString right = practiceAnswers(m, topic).first();
         m.HelpUse = i % 7 == 0 ? 1 : 0;
         m.s1 = 15 + (i * 7) % 50;
         OkPressInput input;
@@ -93,7 +93,7 @@ void play(Module1& m, TopicIndex topic, int level, quint32 seed, int sums) {
     }
 }
 
-PracticeReportForm formFor(TopicIndex topic) {
+PracticeReportForm formFor(Topic topic) {
     PracticeReportForm f;
     f.topic = topic;
     f.name = QStringLiteral("Ann Lee");
@@ -144,7 +144,7 @@ void TestReportPdf::practiceReport() {
     QFETCH(int, topic);
     QFETCH(int, level);
     QFETCH(int, sums);
-    const TopicIndex t = static_cast<TopicIndex>(topic);
+    const Topic t = static_cast<Topic>(topic);
     Module1 m;
     play(m, t, level, quint32(1000 + topic), sums);
     m.PageSetup = a4();
@@ -171,7 +171,7 @@ void TestReportPdf::practiceReport() {
 
 void TestReportPdf::twoPlayerReport() {
     Module1 m;
-    play(m, TopicIndex::Expressions, 1, 77, 13);
+    play(m, Topic::Expressions, 1, 77, 13);
     TwoPlayerPlayer ann, bob;
     ann.name = QStringLiteral("Ann Lee");
     ann.className = QStringLiteral("2B");

@@ -15,7 +15,7 @@ namespace {
 
 PracticeReportForm form() {
     PracticeReportForm f;
-    f.topic = TopicIndex::Expressions;
+    f.topic = Topic::Expressions;
     f.name = QStringLiteral("Ann Lee");
     f.date = QStringLiteral("3/4/2025");
     return f;

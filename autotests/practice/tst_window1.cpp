@@ -221,7 +221,7 @@ void TestWindow1::practiseNowDrawsASumAndStartsTheClock() {
     QVERIFY(!m.slot(1).Q.isEmpty());
     QVERIFY(m.NQ > 0);
     QVERIFY(m.w != 0);
-    QCOMPARE(SlotTopic::indexOf(m.slot(1)), topic == 3 ? 2 : topic);
+    QCOMPARE(m.slot(1).Topic, topicCode(*topicOfListRow(topic)));
     QCOMPARE(w->staticText("EquationNumber").Text(), QStringLiteral("1"));
     QCOMPARE(w->pushButton("HelpButton").Caption(), QStringLiteral("Help Me"));
     QVERIFY(!w->pushButton("StartButton").Visible());

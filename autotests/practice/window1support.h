@@ -17,7 +17,7 @@
 #include "practice/helppagedispatch.h"
 #include "practice/window1.h"
 #include "state/module1.h"
-#include "typeset/slottopic.h"
+#include "state/topic.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 #include "platform/recordinggraphicsbackend.h"
 #include "state/module1.h"
 #include "typeset/practicecanvases.h"
-#include "typeset/slottopic.h"
+#include "state/topic.h"
 #include "typesetprobe.h"
 
 #include <QStandardPaths>
@@ -20,11 +20,17 @@ constexpr int Fractions = 1;
 constexpr int IndicesPositive = 2;
 constexpr int IndicesNegative = 3;
 
-// A state module whose current sum is sum 1, made under `topic`.
+// The topic code recorded for a sum made under topic list row `row` (0 for none).
+int codeOfRow(int row) {
+    const std::optional<Topic> topic = topicOfListRow(row);
+    return topic ? topicCode(*topic) : 0;
+}
+
+// A state module whose current sum is sum 1, made under topic list row `topic`.
 Module1 withSum(int topic) {
     Module1 m;
     m.N = 1;
-    SlotTopic::record(m.slot(1), topic);
+    m.slot(1).Topic = codeOfRow(topic);
     return m;
 }
 
@@ -204,7 +210,7 @@ void TestPracticeCanvases::questionIndices() {
     m.slot(1).Q1 = QStringLiteral("a^3 x a^-5");
     auto rec = probe::recorder(0.5);
     Graphics g(rec);
-    (void)PracticeCanvases::Canvas1_Paint(g, m, topic);
+    (void)PracticeCanvases::Canvas1_Paint(g, m, topicOfListRow(topic));
     QCOMPARE(pieces(*rec), QStringList({R"("a" 1,19 Times 16 bi)", R"("3" 10,16 Times 12 b)",
                                         R"(" x " 16,19 Geneva 12 b)", R"("a" 35,19 Times 16 bi)",
                                         R"("-5" 44,16 Times 12 b)"}));
@@ -530,12 +536,12 @@ void TestPracticeCanvases::slotTopicCodes_data() {
     QTest::addColumn<int>("topicIndex");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("readBack");
-    QTest::newRow("expressions") << 0 << 2 << SlotTopic::Expressions;
-    QTest::newRow("fractions") << 1 << 10 << SlotTopic::Fractions;
-    QTest::newRow("indices, positive only") << 2 << 8 << SlotTopic::Indices;
-    QTest::newRow("indices, with negative") << 3 << 8 << SlotTopic::Indices;
-    QTest::newRow("no topic chosen") << -1 << 0 << SlotTopic::None;
-    QTest::newRow("out of the list") << 4 << 0 << SlotTopic::None;
+    QTest::newRow("expressions") << 0 << 2 << 0;
+    QTest::newRow("fractions") << 1 << 10 << 1;
+    QTest::newRow("indices, positive only") << 2 << 8 << 2;
+    QTest::newRow("indices, with negative") << 3 << 8 << 2;
+    QTest::newRow("no topic chosen") << -1 << 0 << -1;
+    QTest::newRow("out of the list") << 4 << 0 << -1;
 }
 
 void TestPracticeCanvases::slotTopicCodes() {
@@ -543,9 +549,10 @@ void TestPracticeCanvases::slotTopicCodes() {
     QFETCH(int, code);
     QFETCH(int, readBack);
     SumSlot s;
-    SlotTopic::record(s, topicIndex);
+    s.Topic = codeOfRow(topicIndex);
     QCOMPARE(s.Topic, code);
-    QCOMPARE(SlotTopic::indexOf(s), readBack);
+    const std::optional<Topic> read = topicOfCode(s.Topic);
+    QCOMPARE(read ? topicListRow(*read) : -1, readBack);
 }
 
 // The pupil may choose another topic once a sum has been marked; until the next sum is
@@ -580,7 +587,7 @@ void TestPracticeCanvases::canvasesDrawTheSumByItsOwnTopic() {
     QCOMPARE(pieces(*t), QStringList({R"("a" 0,20 Helvetica 15 b)", R"("5" 8,17 Helvetica 12 b)"}));
 
     // The same slot recorded as an expression sum is drawn as one.
-    SlotTopic::record(s, Expressions);
+    s.Topic = codeOfRow(Expressions);
     auto e = probe::recorder(0.5);
     Graphics ge(e);
     (void)PracticeCanvases::Canvas3_Paint(ge, m, false);

@@ -20,7 +20,7 @@ constexpr DrawSpan kYSpan{50, 3};
 // Answers of a result whose second term, in y, is free to vanish or be a unit.
 // A test paper keeps the "+" of a lone "+y" that leads the second answer, except in the
 // kind whose question starts x - y + x + y.
-void writeFreeSecondTerm(const ExprSumTarget& t, const QString& a2, int a, int a1,
+void writeFreeSecondTerm(ExpressionSum& t, const QString& a2, int a, int a1,
                          bool keepPlusOfUnitY) {
     const QString y = QStringLiteral("y");
     if (a1 == -1) {
@@ -45,7 +45,7 @@ void writeFreeSecondTerm(const ExprSumTarget& t, const QString& a2, int a, int a
 }
 
 // Answers of a result whose second term is -g1 (never 0 or a unit).
-void writeFixedSecondTerm(const ExprSumTarget& t, const QString& a2, int g1,
+void writeFixedSecondTerm(ExpressionSum& t, const QString& a2, int g1,
                           const QString& letters) {
     if (g1 < 0) {
         t.answer1 = a2 + QStringLiteral("+") + CStr(-g1) + letters;
@@ -73,90 +73,90 @@ const PracticeLadder& level1Ladder() {
     return ladder;
 }
 
-void spellLevel1Terms(Module1& m) {
-    m.es = termText(m.e1, QStringLiteral("x"));
-    m.fs = bracketedNegative(m.f1, termText(m.f1, QStringLiteral("x")));
-    m.gs = bracketedNegative(m.g1, termText(m.g1, QStringLiteral("y")));
-    m.js = bracketedNegative(m.j1, termText(m.j1, QStringLiteral("y")));
+void spellLevel1Terms(ExpressionWork& v) {
+    v.es = termText(v.e1, QStringLiteral("x"));
+    v.fs = bracketedNegative(v.f1, termText(v.f1, QStringLiteral("x")));
+    v.gs = bracketedNegative(v.g1, termText(v.g1, QStringLiteral("y")));
+    v.js = bracketedNegative(v.j1, termText(v.j1, QStringLiteral("y")));
 }
 
-void drawLevel1Numbers(Module1& m, DrawSpan e, DrawSpan f) {
-    m.e = e.draw();
-    m.f = f.draw();
-    m.e1 = signedCoefficientDraw(m.e, m.h);
-    m.f1 = signedCoefficientDraw(m.f, m.h);
-    m.g = kYSpan.draw();
-    m.g1 = signedCoefficientDraw(m.g, m.h);
-    m.j = kYSpan.draw();
-    m.j1 = signedCoefficientDraw(m.j, m.h);
-    spellLevel1Terms(m);
+void drawLevel1Numbers(ExpressionWork& v, DrawSpan e, DrawSpan f) {
+    v.e = e.draw();
+    v.f = f.draw();
+    v.e1 = signedCoefficientDraw(v.e, v.h);
+    v.f1 = signedCoefficientDraw(v.f, v.h);
+    v.g = kYSpan.draw();
+    v.g1 = signedCoefficientDraw(v.g, v.h);
+    v.j = kYSpan.draw();
+    v.j1 = signedCoefficientDraw(v.j, v.h);
+    spellLevel1Terms(v);
 }
 
-int chooseLevel1Kind(Module1& m, bool easy, Random& r) {
+int chooseLevel1Kind(ExpressionWork& v, bool easy, int n, double score1, Random& r) {
     if (easy) {
-        if (m.N < 4 || m.score1 < 50.0) {
-            m.d1 = 1;
+        if (n < 4 || score1 < 50.0) {
+            v.d1 = 1;
         } else {
             static constexpr int easyKinds[] = {1, 4, 6};
-            m.d1 = easyKinds[r.InRange(1, 3) - 1];
+            v.d1 = easyKinds[r.InRange(1, 3) - 1];
         }
-    } else if (m.N > 5 && m.score1 > 50.0) {
-        m.d1 = r.InRange(1, 9);
+    } else if (n > 5 && score1 > 50.0) {
+        v.d1 = r.InRange(1, 9);
     } else {
-        m.d1 = r.InRange(1, 6);
+        v.d1 = r.InRange(1, 6);
     }
-    return m.d1;
+    return v.d1;
 }
 
-void writeLevel1Kind(Module1& m, const ExprSumTarget& t, Random& r, int kind) {
+void writeLevel1Kind(ExpressionWork& v, ExpressionSum& t, Random& r, int kind) {
     const QString plus = QStringLiteral(" + ");
     const QString minus = QStringLiteral(" - ");
     const QString x = QStringLiteral("x");
     const QString xSquared = QStringLiteral("x^2");
     switch (kind) {
     case 1:
-        m.w = 1;
-        t.question = m.es + plus + m.fs;
-        m.A = m.e1 + m.f1;
-        t.answer1 = singleAnswerTerm(m.A, x);
+        t.code = 1;
+        t.question = v.es + plus + v.fs;
+        v.A = v.e1 + v.f1;
+        t.answer1 = singleAnswerTerm(v.A, x);
         t.answer2 = t.answer1;
         break;
     case 2:
-        m.w = 2;
-        t.question = m.es + minus + m.gs + plus + m.fs + plus + m.js;
-        m.A = m.e1 + m.f1;
-        m.A1 = m.j1 - m.g1;
-        m.A2 = signedAnswerPiece(m.A, x);
-        writeFreeSecondTerm(t, m.A2, m.A, m.A1, false);
+        t.code = 2;
+        t.question = v.es + minus + v.gs + plus + v.fs + plus + v.js;
+        v.A = v.e1 + v.f1;
+        v.A1 = v.j1 - v.g1;
+        v.A2 = signedAnswerPiece(v.A, x);
+        writeFreeSecondTerm(t, v.A2, v.A, v.A1, false);
         break;
     case 3:
-        m.w = 2;
-        t.question = m.es + plus + m.gs + minus + m.fs + minus + m.js;
-        m.A = m.e1 - m.f1;
-        m.A1 = m.g1 - m.j1;
-        m.A2 = signedAnswerPiece(m.A, x);
-        writeFreeSecondTerm(t, m.A2, m.A, m.A1, t.testPaper());
+        t.code = 2;
+        t.question = v.es + plus + v.gs + minus + v.fs + minus + v.js;
+        v.A = v.e1 - v.f1;
+        v.A1 = v.g1 - v.j1;
+        v.A2 = signedAnswerPiece(v.A, x);
+        writeFreeSecondTerm(t, v.A2, v.A, v.A1, t.testPaper());
         break;
     case 4:
-        m.w = 1;
-        t.question = m.es + minus + m.fs;
-        m.A = m.e1 - m.f1;
-        t.answer1 = singleAnswerTerm(m.A, x);
+        t.code = 1;
+        t.question = v.es + minus + v.fs;
+        v.A = v.e1 - v.f1;
+        t.answer1 = singleAnswerTerm(v.A, x);
         t.answer2 = t.answer1;
         break;
     case 5:
-        m.w = 2;
-        t.question = m.es + minus + m.gs + minus + m.fs;
-        m.A = m.e1 - m.f1;
-        m.A2 = signedAnswerPiece(m.A, x);
-        writeFixedSecondTerm(t, m.A2, m.g1, QStringLiteral("y"));
+        t.code = 2;
+        t.question = v.es + minus + v.gs + minus + v.fs;
+        v.A = v.e1 - v.f1;
+        v.A2 = signedAnswerPiece(v.A, x);
+        writeFixedSecondTerm(t, v.A2, v.g1, QStringLiteral("y"));
         break;
     case 6: {
         int third = r.InRange(1, 20);
         if (r.InRange(1, 2) == 1)
             third = -third;
-        const QString second = m.f1 > 0 ? plus + CStr(m.f1) + x
-                                         : ReplaceAll(CStr(m.f1) + x, QStringLiteral("-"),
+        const QString second = v.f1 > 0 ? plus + CStr(v.f1) + x
+                                         : ReplaceAll(CStr(v.f1) + x, QStringLiteral("-"),
                                                       QStringLiteral(" -"));
         QString thirdText;
         if (third == 1)
@@ -165,57 +165,65 @@ void writeLevel1Kind(Module1& m, const ExprSumTarget& t, Random& r, int kind) {
             thirdText = QStringLiteral("-x");
         else
             thirdText = CStr(third) + x;
-        t.question = third > 0 ? m.es + second + plus + thirdText
-                               : m.es + second
+        t.question = third > 0 ? v.es + second + plus + thirdText
+                               : v.es + second
                                      + ReplaceAll(thirdText, QStringLiteral("-"),
                                                   QStringLiteral(" -"));
-        m.A = m.e1 + m.f1 + third;
+        v.A = v.e1 + v.f1 + third;
         if (!t.testPaper()) // a test paper leaves the lesson page as it was
-            m.w = threeTermLessonPage(m.e1, m.f1, third, m.A);
-        t.answer1 = singleAnswerTerm(m.A, x);
+            t.code = threeTermLessonPage(v.e1, v.f1, third, v.A);
+        t.answer1 = singleAnswerTerm(v.A, x);
         t.answer2 = t.answer1;
         break;
     }
     case 7:
-        m.w = 25;
-        m.es = termText(m.e1, xSquared);
-        m.fs = bracketedNegative(m.f1, termText(m.f1, xSquared));
-        m.gs = bracketedNegative(m.g1, termText(m.g1, x));
-        t.question = m.es + minus + m.gs + minus + m.fs;
-        m.A = m.e1 - m.f1;
-        m.A2 = signedAnswerPiece(m.A, xSquared);
-        writeFixedSecondTerm(t, m.A2, m.g1, x);
+        t.code = 25;
+        v.es = termText(v.e1, xSquared);
+        v.fs = bracketedNegative(v.f1, termText(v.f1, xSquared));
+        v.gs = bracketedNegative(v.g1, termText(v.g1, x));
+        t.question = v.es + minus + v.gs + minus + v.fs;
+        v.A = v.e1 - v.f1;
+        v.A2 = signedAnswerPiece(v.A, xSquared);
+        writeFixedSecondTerm(t, v.A2, v.g1, x);
         break;
     case 8:
-        m.w = 25;
-        m.es = termText(m.e1, QStringLiteral("a^2b"));
-        m.fs = bracketedNegative(m.f1, termText(m.f1, QStringLiteral("ba^2")));
-        t.question = m.es + plus + m.fs;
-        m.A = m.e1 + m.f1;
-        t.answer1 = singleAnswerTerm(m.A, QStringLiteral("a^2b"));
-        t.answer2 = singleAnswerTerm(m.A, QStringLiteral("ba^2"));
+        t.code = 25;
+        v.es = termText(v.e1, QStringLiteral("a^2b"));
+        v.fs = bracketedNegative(v.f1, termText(v.f1, QStringLiteral("ba^2")));
+        t.question = v.es + plus + v.fs;
+        v.A = v.e1 + v.f1;
+        t.answer1 = singleAnswerTerm(v.A, QStringLiteral("a^2b"));
+        t.answer2 = singleAnswerTerm(v.A, QStringLiteral("ba^2"));
         break;
     case 9:
-        m.w = 25;
-        m.es = termText(m.e1, xSquared);
-        m.fs = bracketedNegative(m.f1, termText(m.f1, xSquared));
-        t.question = m.es + plus + m.gs + minus + m.fs + minus + m.js;
-        m.A = m.e1 - m.f1;
-        m.A1 = m.g1 - m.j1;
-        m.A2 = signedAnswerPiece(m.A, xSquared);
-        writeFreeSecondTerm(t, m.A2, m.A, m.A1, t.testPaper());
+        t.code = 25;
+        v.es = termText(v.e1, xSquared);
+        v.fs = bracketedNegative(v.f1, termText(v.f1, xSquared));
+        t.question = v.es + plus + v.gs + minus + v.fs + minus + v.js;
+        v.A = v.e1 - v.f1;
+        v.A1 = v.g1 - v.j1;
+        v.A2 = signedAnswerPiece(v.A, xSquared);
+        writeFreeSecondTerm(t, v.A2, v.A, v.A1, t.testPaper());
         break;
     default:
         break;
     }
 }
 
+ExpressionSum DrawCASE1Sum(Random& r, bool easy, int n, double score1) {
+    ExpressionWork v;
+    const PracticeLadder::Choice spans = level1Ladder().select(easy, n, score1);
+    drawLevel1Numbers(v, spans.e, spans.f);
+    const int kind = chooseLevel1Kind(v, easy, n, score1, r);
+    ExpressionSum sum;
+    writeLevel1Kind(v, sum, r, kind);
+    sum.work = v;
+    return sum;
+}
+
 void CASE1Sums(Module1& m, bool easy) {
     Random r;
-    const PracticeLadder::Choice spans = level1Ladder().select(easy, m.N, m.score1);
-    drawLevel1Numbers(m, spans.e, spans.f);
-    const int kind = chooseLevel1Kind(m, easy, r);
-    writeLevel1Kind(m, ExprSumTarget::practice(m), r, kind);
+    StorePracticeExpressionSum(m, DrawCASE1Sum(r, easy, m.N, m.score1));
 }
 
 } // namespace tq

@@ -8,8 +8,10 @@ class Module1;
 class Random;
 
 // Level 1, "Addition and Subtraction": two to four terms in x, y, x^2 or a^2b to be
-// collected.  Writes slot N's question, Module1.Ans1/Ans2 and the lesson page code w.
-// `easy` is the practice window's "Easy Sums" box.
+// collected.  The core draws the practice sum for sum number `n` at running score
+// `score1`; `easy` is the practice window's "Easy Sums" box.  The practice store function
+// draws one for Module1.N and score1 and stores it (StorePracticeExpressionSum).
+ExpressionSum DrawCASE1Sum(Random& r, bool easy, int n, double score1);
 void CASE1Sums(Module1& m, bool easy);
 
 // ---- the pieces CASE1Sums is made of, shared with the test paper's level 1 ----
@@ -18,13 +20,13 @@ void CASE1Sums(Module1& m, bool easy);
 const PracticeLadder& level1Ladder();
 // e and f from the given spans, then g and j (Rnd × 50 + 3); each rounded and signed by
 // a coin in h, in the order e, f, g, j; then the term texts.
-void drawLevel1Numbers(Module1& m, DrawSpan e, DrawSpan f);
+void drawLevel1Numbers(ExpressionWork& v, DrawSpan e, DrawSpan f);
 // es = e1 x (never bracketed), fs = f1 x, gs = g1 y, js = j1 y (bracketed when negative).
-void spellLevel1Terms(Module1& m);
-// The practice kind (1 to 9) from the easy box, N and score1; kept in d1.
-int chooseLevel1Kind(Module1& m, bool easy, Random& r);
-// One kind's question, answers, A/A1/A2 and w, from e1, f1, g1, j1 and their texts.
-// Kind 6 draws its third x coefficient from `r`.
-void writeLevel1Kind(Module1& m, const ExprSumTarget& target, Random& r, int kind);
+void spellLevel1Terms(ExpressionWork& v);
+// The practice kind (1 to 9) from the easy box, the sum number and score1; kept in d1.
+int chooseLevel1Kind(ExpressionWork& v, bool easy, int n, double score1, Random& r);
+// One kind's question, answers and lesson page into `sum` (A/A1/A2 into `v`), from e1,
+// f1, g1, j1 and their texts.  Kind 6 draws its third x coefficient from `r`.
+void writeLevel1Kind(ExpressionWork& v, ExpressionSum& sum, Random& r, int kind);
 
 } // namespace tq

@@ -26,26 +26,26 @@ struct Quotient {
     QString divisorLetter, otherLetter;
 };
 
-Quotient setUpQuotient(Module1& m, const QString& p, const QString& s) {
-    m.g1 = m.e1 * m.f1;
-    if (m.f1 > 0 && m.g1 > 0)
-        m.f1 = -m.f1;
-    const bool onFirst = m.h < 0.6;
-    m.x = onFirst ? m.b : m.c;
-    m.x1 = m.b * m.c / m.x;
+Quotient setUpQuotient(ExpressionWork& v, const QString& p, const QString& s) {
+    v.g1 = v.e1 * v.f1;
+    if (v.f1 > 0 && v.g1 > 0)
+        v.f1 = -v.f1;
+    const bool onFirst = v.h < 0.6;
+    v.x = onFirst ? v.b : v.c;
+    v.x1 = v.b * v.c / v.x;
     return {onFirst ? p : s, onFirst ? s : p};
 }
 
 // The extra factor of a quotient whose result is small: 2..7, negative on a coin above
 // one half.
-void drawExtraFactor(Module1& m) {
-    m.j = Rnd() * 5 + 2;
-    m.j1 = roundToInt(m.j);
-    if (coinAboveHalf(m.h))
-        m.j1 = -m.j1;
+void drawExtraFactor(ExpressionWork& v) {
+    v.j = Rnd() * 5 + 2;
+    v.j1 = roundToInt(v.j);
+    if (coinAboveHalf(v.h))
+        v.j1 = -v.j1;
 }
 
-void writeBoth(const ExprSumTarget& t, const QString& answer) {
+void writeBoth(ExpressionSum& t, const QString& answer) {
     t.answer1 = answer;
     t.answer2 = answer;
 }
@@ -57,8 +57,8 @@ const PracticeLadder& level2Ladder() {
     return ladder;
 }
 
-bool level2WideBands(const Module1& m, bool easy) {
-    return !easy && m.N > 5 && m.score1 > 50.0;
+bool level2WideBands(bool easy, int n, double score1) {
+    return !easy && n > 5 && score1 > 50.0;
 }
 
 int level2Band(int d1) {
@@ -73,88 +73,88 @@ int level2Band(int d1) {
     return 5;
 }
 
-void makeLevel2Sum(Module1& m, const ExprSumTarget& t, DrawSpan e, DrawSpan f,
+void makeLevel2Sum(ExpressionWork& v, ExpressionSum& t, DrawSpan e, DrawSpan f,
                    bool wideBands) {
-    m.e = e.draw();
-    m.f = f.draw();
-    m.e1 = signedCoefficientDraw(m.e, m.h);
-    m.f1 = signedCoefficientDraw(m.f, m.h);
-    m.g = Rnd() * 11 + 2;
-    m.g1 = signedCoefficientDraw(m.g, m.h);
+    v.e = e.draw();
+    v.f = f.draw();
+    v.e1 = signedCoefficientDraw(v.e, v.h);
+    v.f1 = signedCoefficientDraw(v.f, v.h);
+    v.g = Rnd() * 11 + 2;
+    v.g1 = signedCoefficientDraw(v.g, v.h);
 
-    m.b2 = Rnd() * 3 + 97;
-    m.b = roundToInt(m.b2);
-    m.c = m.b + 1;
-    if (m.c == 101) // no sum uses "e": it reads as a number's exponent
-        m.c = 103;
-    const QString p = Chr(m.b);
-    const QString s = Chr(m.c);
+    v.b2 = Rnd() * 3 + 97;
+    v.b = roundToInt(v.b2);
+    v.c = v.b + 1;
+    if (v.c == 101) // no sum uses "e": it reads as a number's exponent
+        v.c = 103;
+    const QString p = Chr(v.b);
+    const QString s = Chr(v.c);
 
-    m.es = termText(m.e1, p);
-    m.fs = bracketedNegative(m.f1, termText(m.f1, s));
-    m.gs = bracketedNegative(m.g1, CStr(m.g1));
+    v.es = termText(v.e1, p);
+    v.fs = bracketedNegative(v.f1, termText(v.f1, s));
+    v.gs = bracketedNegative(v.g1, CStr(v.g1));
 
-    m.d = wideBands ? Rnd() * 99 + 1 : Rnd() * 63 + 1;
-    m.d1 = roundToInt(m.d);
+    v.d = wideBands ? Rnd() * 99 + 1 : Rnd() * 63 + 1;
+    v.d1 = roundToInt(v.d);
 
-    switch (level2Band(m.d1)) {
+    switch (level2Band(v.d1)) {
     case 1:
-        m.w = 3;
-        t.question = m.es + kTimes + m.fs;
-        m.A = m.e1 * m.f1;
-        t.answer1 = CStr(m.A) + p + s;
-        t.answer2 = CStr(m.A) + s + p;
+        t.code = 3;
+        t.question = v.es + kTimes + v.fs;
+        v.A = v.e1 * v.f1;
+        t.answer1 = CStr(v.A) + p + s;
+        t.answer2 = CStr(v.A) + s + p;
         break;
     case 2:
-        m.w = 3;
-        t.question = m.es + kTimes + m.fs + kTimes + m.gs;
-        m.A = m.e1 * m.f1 * m.g1;
-        t.answer1 = CStr(m.A) + p + s;
-        t.answer2 = CStr(m.A) + s + p;
+        t.code = 3;
+        t.question = v.es + kTimes + v.fs + kTimes + v.gs;
+        v.A = v.e1 * v.f1 * v.g1;
+        t.answer1 = CStr(v.A) + p + s;
+        t.answer2 = CStr(v.A) + s + p;
         break;
     case 3: {
-        const Quotient q = setUpQuotient(m, p, s);
-        m.fs = bracketedNegative(m.f1, termText(m.f1, q.divisorLetter));
-        m.gs = termText(m.g1, p + s);
-        m.w = 4;
-        t.question = m.gs + kDivide + m.fs;
-        m.A = m.g1 / m.f1;
-        writeBoth(t, CStr(m.A) + q.otherLetter);
-        if (Abs(m.A) < 10) {
-            drawExtraFactor(m);
-            m.d = Rnd();
-            const QString z = m.d < 0.5 ? p : s;
-            m.js = bracketedNegative(m.j1, termText(m.j1, z));
-            t.question = m.gs + kDivide + m.fs + kTimes + m.js;
-            m.A = m.g1 / m.f1 * m.j1;
+        const Quotient q = setUpQuotient(v, p, s);
+        v.fs = bracketedNegative(v.f1, termText(v.f1, q.divisorLetter));
+        v.gs = termText(v.g1, p + s);
+        t.code = 4;
+        t.question = v.gs + kDivide + v.fs;
+        v.A = v.g1 / v.f1;
+        writeBoth(t, CStr(v.A) + q.otherLetter);
+        if (Abs(v.A) < 10) {
+            drawExtraFactor(v);
+            v.d = Rnd();
+            const QString z = v.d < 0.5 ? p : s;
+            v.js = bracketedNegative(v.j1, termText(v.j1, z));
+            t.question = v.gs + kDivide + v.fs + kTimes + v.js;
+            v.A = v.g1 / v.f1 * v.j1;
             if (z != q.otherLetter) {
-                t.answer1 = CStr(m.A) + p + s;
-                t.answer2 = CStr(m.A) + s + p;
+                t.answer1 = CStr(v.A) + p + s;
+                t.answer2 = CStr(v.A) + s + p;
             } else {
-                writeBoth(t, CStr(m.A) + q.otherLetter + QStringLiteral("^2"));
+                writeBoth(t, CStr(v.A) + q.otherLetter + QStringLiteral("^2"));
             }
-        } else if (m.A % 2 == 0) {
-            t.question = m.gs + kDivide + m.fs + QStringLiteral(" \u00F7 2");
-            m.A = m.g1 / m.f1 / 2;
-            writeBoth(t, CStr(m.A) + q.otherLetter);
-        } else if (m.A % 3 == 0) {
-            t.question = m.gs + kDivide + m.fs + QStringLiteral(" \u00F7 3");
-            m.A = m.g1 / m.f1 / 3;
-            writeBoth(t, CStr(m.A) + q.otherLetter);
+        } else if (v.A % 2 == 0) {
+            t.question = v.gs + kDivide + v.fs + QStringLiteral(" \u00F7 2");
+            v.A = v.g1 / v.f1 / 2;
+            writeBoth(t, CStr(v.A) + q.otherLetter);
+        } else if (v.A % 3 == 0) {
+            t.question = v.gs + kDivide + v.fs + QStringLiteral(" \u00F7 3");
+            v.A = v.g1 / v.f1 / 3;
+            writeBoth(t, CStr(v.A) + q.otherLetter);
         }
         break;
     }
     case 4: {
         const int index = roundDraw(1, 2);
         const QString power = QStringLiteral("^") + CStr(index);
-        m.es = termText(m.e1, p + power);
-        m.d = Rnd();
-        const bool thirdOnFirst = m.d < 0.5;
-        m.gs = bracketedNegative(m.g1, termText(m.g1, thirdOnFirst ? p : s));
-        m.w = 45;
-        t.question = m.es + kTimes + m.fs + kTimes + m.gs;
-        m.A = m.e1 * m.f1 * m.g1;
-        const QString a = CStr(m.A);
+        v.es = termText(v.e1, p + power);
+        v.d = Rnd();
+        const bool thirdOnFirst = v.d < 0.5;
+        v.gs = bracketedNegative(v.g1, termText(v.g1, thirdOnFirst ? p : s));
+        t.code = 45;
+        t.question = v.es + kTimes + v.fs + kTimes + v.gs;
+        v.A = v.e1 * v.f1 * v.g1;
+        const QString a = CStr(v.A);
         if (thirdOnFirst) {
             const QString raised = QStringLiteral("^") + CStr(index + 1);
             t.answer1 = a + p + raised + s;
@@ -169,26 +169,26 @@ void makeLevel2Sum(Module1& m, const ExprSumTarget& t, DrawSpan e, DrawSpan f,
         const int index = roundDraw(1, 2);
         const QString power = QStringLiteral("^") + CStr(index);
         const QString left = index == 2 ? QString() : QStringLiteral("^2");
-        const Quotient q = setUpQuotient(m, p, s);
+        const Quotient q = setUpQuotient(v, p, s);
         const bool divisorFirst = q.divisorLetter == p;
-        m.fs = bracketedNegative(m.f1, termText(m.f1, q.divisorLetter));
-        m.gs = termText(m.g1, p + s + power);
-        m.w = 45;
-        t.question = m.gs + kDivide + m.fs;
-        m.A = m.g1 / m.f1;
-        QString a = CStr(m.A);
+        v.fs = bracketedNegative(v.f1, termText(v.f1, q.divisorLetter));
+        v.gs = termText(v.g1, p + s + power);
+        t.code = 45;
+        t.question = v.gs + kDivide + v.fs;
+        v.A = v.g1 / v.f1;
+        QString a = CStr(v.A);
         if (divisorFirst) {
             writeBoth(t, a + s + power);
         } else {
             t.answer1 = a + p + s + left;
             t.answer2 = a + s + left + p;
         }
-        if (Abs(m.A) < 10) {
-            drawExtraFactor(m);
-            m.js = bracketedNegative(m.j1, termText(m.j1, p));
-            t.question = m.gs + kDivide + m.fs + kTimes + m.js;
-            m.A = m.g1 / m.f1 * m.j1;
-            a = CStr(m.A);
+        if (Abs(v.A) < 10) {
+            drawExtraFactor(v);
+            v.js = bracketedNegative(v.j1, termText(v.j1, p));
+            t.question = v.gs + kDivide + v.fs + kTimes + v.js;
+            v.A = v.g1 / v.f1 * v.j1;
+            a = CStr(v.A);
             if (divisorFirst) {
                 t.answer1 = a + p + s + power;
                 t.answer2 = a + s + power + p;
@@ -202,9 +202,17 @@ void makeLevel2Sum(Module1& m, const ExprSumTarget& t, DrawSpan e, DrawSpan f,
     }
 }
 
+ExpressionSum DrawCASE2Sum(bool easy, int n, double score1) {
+    ExpressionWork v;
+    ExpressionSum sum;
+    const PracticeLadder::Choice spans = level2Ladder().select(easy, n, score1);
+    makeLevel2Sum(v, sum, spans.e, spans.f, level2WideBands(easy, n, score1));
+    sum.work = v;
+    return sum;
+}
+
 void CASE2Sums(Module1& m, bool easy) {
-    const PracticeLadder::Choice spans = level2Ladder().select(easy, m.N, m.score1);
-    makeLevel2Sum(m, ExprSumTarget::practice(m), spans.e, spans.f, level2WideBands(m, easy));
+    StorePracticeExpressionSum(m, DrawCASE2Sum(easy, m.N, m.score1));
 }
 
 } // namespace tq

@@ -63,183 +63,183 @@ QString spacedNumber(int v, const QString& letters, int plusFrom = 1) {
 QString bracketed(const QString& text) { return QStringLiteral("(") + text + QStringLiteral(")"); }
 
 // A two-term result: A with `firstLetters`, A1 with `secondLetters`.
-void writeAnswers(Module1& m, const ExprSumTarget& t, const QString& firstLetters,
+void writeAnswers(ExpressionWork& v, ExpressionSum& t, const QString& firstLetters,
                   const QString& secondLetters) {
-    m.A2 = signedAnswerPiece(m.A, firstLetters);
-    m.A0 = signedAnswerPiece(m.A1, secondLetters);
-    writeTwoTermAnswers(t, m.A2, m.A0);
+    v.A2 = signedAnswerPiece(v.A, firstLetters);
+    v.A0 = signedAnswerPiece(v.A1, secondLetters);
+    writeTwoTermAnswers(t, v.A2, v.A0);
 }
 
 // Fresh coins in h for the signs of e1, f1 (that coin read the other way) and g1; a
 // positive g1 then leaves f1 negative.
-void tossSignsOfEFG(Module1& m) {
-    if (coinBelowHalf(m.h))
-        m.e1 = -m.e1;
-    if (coinAboveHalf(m.h))
-        m.f1 = -m.f1;
-    if (coinBelowHalf(m.h))
-        m.g1 = -m.g1;
-    if (m.g1 > 0 && m.f1 > 0)
-        m.f1 = -m.f1;
+void tossSignsOfEFG(ExpressionWork& v) {
+    if (coinBelowHalf(v.h))
+        v.e1 = -v.e1;
+    if (coinAboveHalf(v.h))
+        v.f1 = -v.f1;
+    if (coinBelowHalf(v.h))
+        v.g1 = -v.g1;
+    if (v.g1 > 0 && v.f1 > 0)
+        v.f1 = -v.f1;
 }
 
 // Kinds 1 and 2: the order of operations, one letter, a one-term answer.
-void orderOfOperations(Module1& m, const ExprSumTarget& t, Random& gen, bool secondKind) {
+void orderOfOperations(ExpressionWork& v, ExpressionSum& t, Random& gen, bool secondKind) {
     const QString letter = secondKind ? QStringLiteral("b") : QStringLiteral("a");
-    tossSignsOfEFG(m);
-    if (m.e1 == 1)
-        m.e1 = 2;
-    else if (m.e1 == -1)
-        m.e1 = -2;
+    tossSignsOfEFG(v);
+    if (v.e1 == 1)
+        v.e1 = 2;
+    else if (v.e1 == -1)
+        v.e1 = -2;
 
     if (secondKind) {
-        m.es = CStr(m.e1);
-        m.fs = m.f1 > 0 ? CStr(m.f1) + letter : bracketed(CStr(m.f1) + letter);
+        v.es = CStr(v.e1);
+        v.fs = v.f1 > 0 ? CStr(v.f1) + letter : bracketed(CStr(v.f1) + letter);
     } else {
-        m.es = CStr(m.e1) + letter;
-        m.fs = tightNumber(m.f1, QString());
+        v.es = CStr(v.e1) + letter;
+        v.fs = tightNumber(v.f1, QString());
     }
-    m.gs = m.g1 > 0 ? CStr(m.g1) + letter : bracketed(CStr(m.g1) + letter);
+    v.gs = v.g1 > 0 ? CStr(v.g1) + letter : bracketed(CStr(v.g1) + letter);
 
-    m.j = Rnd() * 17 + 3;
-    m.j1 = signedCoefficientDraw(m.j, m.d);
-    m.js = tightNumber(m.j1, letter);
-    m.w = 5;
+    v.j = Rnd() * 17 + 3;
+    v.j1 = signedCoefficientDraw(v.j, v.d);
+    v.js = tightNumber(v.j1, letter);
+    t.code = 5;
     const int shape = gen.InRange(1, 2);
 
     const QString times = QStringLiteral(" * ");
     if (!secondKind) {
-        t.question = m.es + m.fs + times + m.gs;
-        m.A = m.e1 + m.f1 * m.g1;
+        t.question = v.es + v.fs + times + v.gs;
+        v.A = v.e1 + v.f1 * v.g1;
         if (shape == 2) {
-            t.question += m.js;
-            m.A += m.j1;
+            t.question += v.js;
+            v.A += v.j1;
         }
     } else if (shape == 1) {
-        t.question = m.es + times + m.fs + m.js;
-        m.A = m.e1 * m.f1 + m.j1;
+        t.question = v.es + times + v.fs + v.js;
+        v.A = v.e1 * v.f1 + v.j1;
     } else {
-        t.question = m.es + times + m.fs + QStringLiteral(" -") + m.gs + m.js;
-        m.A = m.e1 * m.f1 - m.g1 + m.j1;
+        t.question = v.es + times + v.fs + QStringLiteral(" -") + v.gs + v.js;
+        v.A = v.e1 * v.f1 - v.g1 + v.j1;
     }
-    m.A2 = CStr(m.A);
-    t.answer1 = singleAnswerTerm(m.A, letter);
+    v.A2 = CStr(v.A);
+    t.answer1 = singleAnswerTerm(v.A, letter);
     t.answer2 = t.answer1;
 }
 
 // Kind 3: a number, a multiple of a bracket in c and a number, and a c-term.
-void kind3(Module1& m, const ExprSumTarget& t) {
-    m.j = Rnd() * 17 + 3;
-    m.j1 = signedCoefficientDraw(m.j, m.d);
-    factorNudge(m.f1, m.g1);
-    tossSignsOfEFG(m);
+void kind3(ExpressionWork& v, ExpressionSum& t) {
+    v.j = Rnd() * 17 + 3;
+    v.j1 = signedCoefficientDraw(v.j, v.d);
+    factorNudge(v.f1, v.g1);
+    tossSignsOfEFG(v);
 
-    m.js = CStr(m.j1);
-    m.es = spacedTerm(m.e1, QString());
-    m.fs = leadingTerm(m.f1, QStringLiteral("c"));
-    m.gs = tightNumber(m.g1, QString());
+    v.js = CStr(v.j1);
+    v.es = spacedTerm(v.e1, QString());
+    v.fs = leadingTerm(v.f1, QStringLiteral("c"));
+    v.gs = tightNumber(v.g1, QString());
     int m1 = roundDraw(15, 2);
-    if (coinBelowHalf(m.d))
+    if (coinBelowHalf(v.d))
         m1 = -m1;
     const QString ms = tightNumber(m1, QStringLiteral("c"));
 
-    m.w = 6;
-    t.question = m.js + m.es + QStringLiteral("(") + m.fs + m.gs + QStringLiteral(")") + ms;
-    m.A = m.e1 * m.f1 + m1;
-    m.A1 = m.e1 * m.g1 + m.j1;
-    m.A2 = signedAnswerPiece(m.A, QStringLiteral("c"));
-    m.A0 = signedAnswerNumber(m.A1);
-    writeTwoTermAnswers(t, m.A2, m.A0);
+    t.code = 6;
+    t.question = v.js + v.es + QStringLiteral("(") + v.fs + v.gs + QStringLiteral(")") + ms;
+    v.A = v.e1 * v.f1 + m1;
+    v.A1 = v.e1 * v.g1 + v.j1;
+    v.A2 = signedAnswerPiece(v.A, QStringLiteral("c"));
+    v.A0 = signedAnswerNumber(v.A1);
+    writeTwoTermAnswers(t, v.A2, v.A0);
 }
 
 // Kind 4: a multiple of a bracket in d and e, then a d-term and an e-term.
-void kind4(Module1& m, const ExprSumTarget& t) {
-    m.g = Rnd() * 18 + 2;
-    m.g1 = roundToInt(m.g);
-    m.j = Rnd() * 4 + 2;
-    m.j1 = roundToInt(m.j);
-    m.js = CStr(m.j1);
-    factorNudge(m.e1, m.f1);
-    tossSignsOfEFG(m);
+void kind4(ExpressionWork& v, ExpressionSum& t) {
+    v.g = Rnd() * 18 + 2;
+    v.g1 = roundToInt(v.g);
+    v.j = Rnd() * 4 + 2;
+    v.j1 = roundToInt(v.j);
+    v.js = CStr(v.j1);
+    factorNudge(v.e1, v.f1);
+    tossSignsOfEFG(v);
 
     // In practice a bracket that opens with -d keeps a blank before the sign.
-    m.es = m.e1 == -1 && !t.testPaper() ? QStringLiteral(" -d")
-                                        : leadingTerm(m.e1, QStringLiteral("d"));
-    m.fs = spacedTerm(m.f1, QStringLiteral("e"));
-    m.gs = spacedNumber(m.g1, QStringLiteral("d"));
+    v.es = v.e1 == -1 && !t.testPaper() ? QStringLiteral(" -d")
+                                        : leadingTerm(v.e1, QStringLiteral("d"));
+    v.fs = spacedTerm(v.f1, QStringLiteral("e"));
+    v.gs = spacedNumber(v.g1, QStringLiteral("d"));
     int m1 = roundDraw(15, 2);
-    if (coinBelowHalf(m.d))
+    if (coinBelowHalf(v.d))
         m1 = -m1;
     const QString ms = tightNumber(m1, QStringLiteral("e"));
 
-    m.w = 6;
-    t.question = m.js + QStringLiteral("(") + m.es + m.fs + QStringLiteral(")") + m.gs + ms;
-    m.A = m.j1 * m.e1 + m.g1;
-    m.A1 = m.j1 * m.f1 + m1;
-    writeAnswers(m, t, QStringLiteral("d"), QStringLiteral("e"));
+    t.code = 6;
+    t.question = v.js + QStringLiteral("(") + v.es + v.fs + QStringLiteral(")") + v.gs + ms;
+    v.A = v.j1 * v.e1 + v.g1;
+    v.A1 = v.j1 * v.f1 + m1;
+    writeAnswers(v, t, QStringLiteral("d"), QStringLiteral("e"));
 }
 
 // Kind 5: the sum of two multiples of brackets in x and y.
-void kind5(Module1& m, const ExprSumTarget& t) {
-    m.j = Rnd() * 10 + 3;
-    m.j1 = signedCoefficientDraw(m.j, m.d);
-    if (coinBelowHalf(m.h))
-        m.f1 = -m.f1;
-    factorNudge(m.e1, m.f1);
-    factorNudge(m.g1, m.j1);
+void kind5(ExpressionWork& v, ExpressionSum& t) {
+    v.j = Rnd() * 10 + 3;
+    v.j1 = signedCoefficientDraw(v.j, v.d);
+    if (coinBelowHalf(v.h))
+        v.f1 = -v.f1;
+    factorNudge(v.e1, v.f1);
+    factorNudge(v.g1, v.j1);
     // Practice tosses a second coin on f1 here; either way f1 ends negative.
-    if (!t.testPaper() && coinAboveHalf(m.h))
-        m.f1 = -m.f1;
-    if (m.g1 > 0 && m.f1 > 0)
-        m.f1 = -m.f1;
+    if (!t.testPaper() && coinAboveHalf(v.h))
+        v.f1 = -v.f1;
+    if (v.g1 > 0 && v.f1 > 0)
+        v.f1 = -v.f1;
 
-    m.es = leadingTerm(m.e1, QStringLiteral("x"));
-    m.gs = leadingTerm(m.g1, QStringLiteral("x"));
-    m.fs = spacedTerm(m.f1, QStringLiteral("y"));
-    m.js = spacedTerm(m.j1, QStringLiteral("y"));
-    m.k = Rnd() * 4 + 1;
-    m.k1 = signedCoefficientDraw(m.k, m.d);
-    m.ks = spacedTerm(m.k1, QString());
+    v.es = leadingTerm(v.e1, QStringLiteral("x"));
+    v.gs = leadingTerm(v.g1, QStringLiteral("x"));
+    v.fs = spacedTerm(v.f1, QStringLiteral("y"));
+    v.js = spacedTerm(v.j1, QStringLiteral("y"));
+    v.k = Rnd() * 4 + 1;
+    v.k1 = signedCoefficientDraw(v.k, v.d);
+    v.ks = spacedTerm(v.k1, QString());
     const int m1 = roundDraw(3, 2);
     const QString ms = CStr(m1);
 
-    m.w = 7;
-    t.question = ms + QStringLiteral("(") + m.es + m.fs + QStringLiteral(")") + m.ks
-                 + QStringLiteral("(") + m.gs + m.js + QStringLiteral(")");
-    m.A = m1 * m.e1 + m.k1 * m.g1;
-    m.A1 = m1 * m.f1 + m.k1 * m.j1;
-    writeAnswers(m, t, QStringLiteral("x"), QStringLiteral("y"));
+    t.code = 7;
+    t.question = ms + QStringLiteral("(") + v.es + v.fs + QStringLiteral(")") + v.ks
+                 + QStringLiteral("(") + v.gs + v.js + QStringLiteral(")");
+    v.A = m1 * v.e1 + v.k1 * v.g1;
+    v.A1 = m1 * v.f1 + v.k1 * v.j1;
+    writeAnswers(v, t, QStringLiteral("x"), QStringLiteral("y"));
 }
 
 // Kind 6: a multiple of a square bracket holding an x-term and a multiple of a round
 // bracket, then a y-term.
-void kind6(Module1& m, const ExprSumTarget& t) {
-    m.g = Rnd() * 18 + 2;
-    m.g1 = signedCoefficientDraw(m.g, m.h);
-    m.j = Rnd() * 10 + 3;
-    m.j1 = signedCoefficientDraw(m.j, m.h);
-    factorNudge(m.e1, m.j1);
-    m.k = Rnd() * 4 + 1;
-    m.k1 = roundToInt(m.k);
+void kind6(ExpressionWork& v, ExpressionSum& t) {
+    v.g = Rnd() * 18 + 2;
+    v.g1 = signedCoefficientDraw(v.g, v.h);
+    v.j = Rnd() * 10 + 3;
+    v.j1 = signedCoefficientDraw(v.j, v.h);
+    factorNudge(v.e1, v.j1);
+    v.k = Rnd() * 4 + 1;
+    v.k1 = roundToInt(v.k);
     // Three tests that all run, each on the values the one before left.
-    if (bothDivisibleBy(m.f1, m.k1, 2))
-        m.f1 += 1;
-    if (bothDivisibleBy(m.f1, m.k1, 3))
-        m.f1 += 2;
-    if (bothDivisibleBy(m.f1, m.k1, 5))
-        m.f1 += 2;
-    if (coinBelowHalf(m.h))
-        m.g1 = -m.g1;
-    if (m.g1 > 0 && m.f1 > 0)
-        m.f1 = -m.f1;
+    if (bothDivisibleBy(v.f1, v.k1, 2))
+        v.f1 += 1;
+    if (bothDivisibleBy(v.f1, v.k1, 3))
+        v.f1 += 2;
+    if (bothDivisibleBy(v.f1, v.k1, 5))
+        v.f1 += 2;
+    if (coinBelowHalf(v.h))
+        v.g1 = -v.g1;
+    if (v.g1 > 0 && v.f1 > 0)
+        v.f1 = -v.f1;
 
-    m.es = leadingTerm(m.e1, QStringLiteral("x"));
-    m.fs = m.f1 == 1 ? QStringLiteral("x") : CStr(m.f1) + QStringLiteral("x");
-    m.gs = spacedNumber(m.g1, QStringLiteral("y"));
-    m.js = spacedTerm(m.j1, QStringLiteral("y"));
-    if (coinBelowHalf(m.h))
-        m.k1 = -m.k1;
-    m.ks = spacedTerm(m.k1, QString());
+    v.es = leadingTerm(v.e1, QStringLiteral("x"));
+    v.fs = v.f1 == 1 ? QStringLiteral("x") : CStr(v.f1) + QStringLiteral("x");
+    v.gs = spacedNumber(v.g1, QStringLiteral("y"));
+    v.js = spacedTerm(v.j1, QStringLiteral("y"));
+    if (coinBelowHalf(v.h))
+        v.k1 = -v.k1;
+    v.ks = spacedTerm(v.k1, QString());
     // A multiplier of 1 would be invisible before the square bracket; it becomes -1.
     int m1 = roundDraw(4, 1);
     QString ms;
@@ -250,160 +250,160 @@ void kind6(Module1& m, const ExprSumTarget& t) {
         ms = CStr(m1);
     }
 
-    m.w = 8;
-    t.question = ms + QStringLiteral("[") + m.fs + m.ks + QStringLiteral("(") + m.es + m.js
-                 + QStringLiteral(")]") + m.gs;
-    m.A = m1 * (m.k1 * m.e1 + m.f1);
-    m.A1 = m1 * m.k1 * m.j1 + m.g1;
-    writeAnswers(m, t, QStringLiteral("x"), QStringLiteral("y"));
+    t.code = 8;
+    t.question = ms + QStringLiteral("[") + v.fs + v.ks + QStringLiteral("(") + v.es + v.js
+                 + QStringLiteral(")]") + v.gs;
+    v.A = m1 * (v.k1 * v.e1 + v.f1);
+    v.A1 = m1 * v.k1 * v.j1 + v.g1;
+    writeAnswers(v, t, QStringLiteral("x"), QStringLiteral("y"));
 }
 
 // Kinds 7 and 11: an x-term, a multiple of x times a bracket, and a like term of the
 // product (xy in kind 7, x^2 in kind 11).
-void termTimesBracket(Module1& m, const ExprSumTarget& t, bool inXOnly) {
+void termTimesBracket(ExpressionWork& v, ExpressionSum& t, bool inXOnly) {
     const QString inner = inXOnly ? QStringLiteral("x") : QStringLiteral("y");
     const QString product = inXOnly ? QStringLiteral("x^2") : QStringLiteral("xy");
-    m.g = Rnd() * 18 + 2;
-    m.g1 = signedCoefficientDraw(m.g, m.h);
-    m.j = Rnd() * 10 + 3;
-    m.j1 = signedCoefficientDraw(m.j, m.h);
-    factorNudge(m.e1, m.j1);
-    if (coinBelowHalf(m.h))
-        m.g1 = -m.g1;
-    if (m.g1 > 0 && m.f1 > 0)
-        m.f1 = -m.f1;
+    v.g = Rnd() * 18 + 2;
+    v.g1 = signedCoefficientDraw(v.g, v.h);
+    v.j = Rnd() * 10 + 3;
+    v.j1 = signedCoefficientDraw(v.j, v.h);
+    factorNudge(v.e1, v.j1);
+    if (coinBelowHalf(v.h))
+        v.g1 = -v.g1;
+    if (v.g1 > 0 && v.f1 > 0)
+        v.f1 = -v.f1;
 
-    m.es = m.e1 == 1 ? inner : CStr(m.e1) + inner;
-    m.fs = m.f1 == 1 ? QStringLiteral("x") : CStr(m.f1) + QStringLiteral("x");
-    m.gs = spacedNumber(m.g1, product);
-    m.js = spacedNumber(m.j1, QString(), 2);
-    m.k = Rnd() * 4 + 1;
-    m.k1 = signedCoefficientDraw(m.k, m.h);
-    m.ks = spacedTerm(m.k1, QStringLiteral("x"));
+    v.es = v.e1 == 1 ? inner : CStr(v.e1) + inner;
+    v.fs = v.f1 == 1 ? QStringLiteral("x") : CStr(v.f1) + QStringLiteral("x");
+    v.gs = spacedNumber(v.g1, product);
+    v.js = spacedNumber(v.j1, QString(), 2);
+    v.k = Rnd() * 4 + 1;
+    v.k1 = signedCoefficientDraw(v.k, v.h);
+    v.ks = spacedTerm(v.k1, QStringLiteral("x"));
 
-    m.w = inXOnly ? 12 : 9;
-    t.question = m.fs + m.ks + QStringLiteral("(") + m.es + m.js + QStringLiteral(")") + m.gs;
-    m.A = m.f1 + m.k1 * m.j1;
-    m.A1 = m.k1 * m.e1 + m.g1;
-    writeAnswers(m, t, QStringLiteral("x"), product);
+    t.code = inXOnly ? 12 : 9;
+    t.question = v.fs + v.ks + QStringLiteral("(") + v.es + v.js + QStringLiteral(")") + v.gs;
+    v.A = v.f1 + v.k1 * v.j1;
+    v.A1 = v.k1 * v.e1 + v.g1;
+    writeAnswers(v, t, QStringLiteral("x"), product);
 }
 
 // Kinds 8 and 12: two multiples of brackets in x and y, the multipliers in z (kind 8)
 // or in x (kind 12).
-void twoBrackets(Module1& m, const ExprSumTarget& t, bool multipliersInX) {
+void twoBrackets(ExpressionWork& v, ExpressionSum& t, bool multipliersInX) {
     const QString outer = multipliersInX ? QStringLiteral("x") : QStringLiteral("z");
-    m.j = Rnd() * 10 + 3;
-    m.j1 = signedCoefficientDraw(m.j, m.d);
-    if (coinBelowHalf(m.h))
-        m.f1 = -m.f1;
-    factorNudge(m.e1, m.f1);
-    factorNudge(m.g1, m.j1);
-    if (coinAboveHalf(m.h))
-        m.f1 = -m.f1;
+    v.j = Rnd() * 10 + 3;
+    v.j1 = signedCoefficientDraw(v.j, v.d);
+    if (coinBelowHalf(v.h))
+        v.f1 = -v.f1;
+    factorNudge(v.e1, v.f1);
+    factorNudge(v.g1, v.j1);
+    if (coinAboveHalf(v.h))
+        v.f1 = -v.f1;
 
-    m.es = leadingTerm(m.e1, QStringLiteral("x"));
-    m.gs = leadingTerm(m.g1, QStringLiteral("x"));
-    m.fs = spacedTerm(m.f1, QStringLiteral("y"));
-    m.js = spacedTerm(m.j1, QStringLiteral("y"));
-    m.k = Rnd() * 4 + 1;
-    m.k1 = signedCoefficientDraw(m.k, m.d);
-    m.ks = spacedTerm(m.k1, outer);
+    v.es = leadingTerm(v.e1, QStringLiteral("x"));
+    v.gs = leadingTerm(v.g1, QStringLiteral("x"));
+    v.fs = spacedTerm(v.f1, QStringLiteral("y"));
+    v.js = spacedTerm(v.j1, QStringLiteral("y"));
+    v.k = Rnd() * 4 + 1;
+    v.k1 = signedCoefficientDraw(v.k, v.d);
+    v.ks = spacedTerm(v.k1, outer);
     const int m1 = roundDraw(3, 1);
     // A multiplier of 1 is the bare letter; practice puts a blank before it.
     const QString ms = m1 != 1         ? CStr(m1) + outer
                        : t.testPaper() ? outer
                                        : QStringLiteral(" ") + outer;
 
-    m.w = multipliersInX ? 12 : 9;
-    t.question = ms + QStringLiteral("(") + m.es + m.fs + QStringLiteral(")") + m.ks
-                 + QStringLiteral("(") + m.gs + m.js + QStringLiteral(")");
-    m.A = m1 * m.e1 + m.k1 * m.g1;
-    m.A1 = m1 * m.f1 + m.k1 * m.j1;
+    t.code = multipliersInX ? 12 : 9;
+    t.question = ms + QStringLiteral("(") + v.es + v.fs + QStringLiteral(")") + v.ks
+                 + QStringLiteral("(") + v.gs + v.js + QStringLiteral(")");
+    v.A = m1 * v.e1 + v.k1 * v.g1;
+    v.A1 = m1 * v.f1 + v.k1 * v.j1;
     if (multipliersInX)
-        writeAnswers(m, t, QStringLiteral("x^2"), QStringLiteral("xy"));
+        writeAnswers(v, t, QStringLiteral("x^2"), QStringLiteral("xy"));
     else
-        writeAnswers(m, t, QStringLiteral("xz"), QStringLiteral("yz"));
+        writeAnswers(v, t, QStringLiteral("xz"), QStringLiteral("yz"));
 }
 
 // Kind 9: a pq-term plus a multiple of q times a square bracket holding a number and a
 // multiple of a round bracket.
-void kind9(Module1& m, const ExprSumTarget& t) {
-    m.g = Rnd() * 18 + 2;
-    m.g1 = roundToInt(m.g);
-    m.j = Rnd() * 10 + 3;
-    m.j1 = signedCoefficientDraw(m.j, m.h);
-    factorNudge(m.e1, m.j1);
-    m.k = Rnd() * 3 + 1;
-    m.k1 = roundToInt(m.k);
-    factorNudge(m.f1, m.k1, NudgeChain::ThreeOnly);
-    if (coinBelowHalf(m.h))
-        m.g1 = -m.g1;
-    if (coinBelowHalf(m.h))
-        m.k1 = -m.k1;
+void kind9(ExpressionWork& v, ExpressionSum& t) {
+    v.g = Rnd() * 18 + 2;
+    v.g1 = roundToInt(v.g);
+    v.j = Rnd() * 10 + 3;
+    v.j1 = signedCoefficientDraw(v.j, v.h);
+    factorNudge(v.e1, v.j1);
+    v.k = Rnd() * 3 + 1;
+    v.k1 = roundToInt(v.k);
+    factorNudge(v.f1, v.k1, NudgeChain::ThreeOnly);
+    if (coinBelowHalf(v.h))
+        v.g1 = -v.g1;
+    if (coinBelowHalf(v.h))
+        v.k1 = -v.k1;
 
-    m.es = leadingTerm(m.e1, QStringLiteral("p"));
-    m.fs = CStr(m.f1);
-    m.gs = CStr(m.g1) + QStringLiteral("pq");
-    m.js = spacedNumber(m.j1, QString(), 2);
-    m.ks = tightTerm(m.k1, QString());
+    v.es = leadingTerm(v.e1, QStringLiteral("p"));
+    v.fs = CStr(v.f1);
+    v.gs = CStr(v.g1) + QStringLiteral("pq");
+    v.js = spacedNumber(v.j1, QString(), 2);
+    v.ks = tightTerm(v.k1, QString());
     int m1 = roundDraw(3, 1);
-    if (coinBelowHalf(m.h))
+    if (coinBelowHalf(v.h))
         m1 = -m1;
     const QString ms = tightTerm(m1, QStringLiteral("q"));
 
-    m.w = 10;
-    t.question = m.gs + ms + QStringLiteral("[") + m.fs + m.ks + QStringLiteral("(") + m.es
-                 + m.js + QStringLiteral(")]");
-    m.A = m.g1 + m1 * m.k1 * m.e1;
-    m.A1 = m1 * m.f1 + m.j1 * m.k1 * m1;
-    writeAnswers(m, t, QStringLiteral("pq"), QStringLiteral("q"));
+    t.code = 10;
+    t.question = v.gs + ms + QStringLiteral("[") + v.fs + v.ks + QStringLiteral("(") + v.es
+                 + v.js + QStringLiteral(")]");
+    v.A = v.g1 + m1 * v.k1 * v.e1;
+    v.A1 = m1 * v.f1 + v.j1 * v.k1 * m1;
+    writeAnswers(v, t, QStringLiteral("pq"), QStringLiteral("q"));
 }
 
 // Kind 10: an r-term times a { } bracket holding a p-term and a multiple of a [ ]
 // bracket, which holds a multiple of a ( ) bracket and a number.
-void kind10(Module1& m, const ExprSumTarget& t) {
-    m.g = Rnd() * 10 + 2;
-    m.g1 = signedCoefficientDraw(m.g, m.h);
+void kind10(ExpressionWork& v, ExpressionSum& t) {
+    v.g = Rnd() * 10 + 2;
+    v.g1 = signedCoefficientDraw(v.g, v.h);
     int p1 = roundDraw(8, 1);
-    factorNudge(m.g1, p1, NudgeChain::WithoutEleven);
+    factorNudge(v.g1, p1, NudgeChain::WithoutEleven);
     int m1 = roundDraw(3, 1);
     // Both raises go to e1 here.
-    if (bothDivisibleBy(m.e1, m1, 2))
-        m.e1 += 1;
-    if (bothDivisibleBy(m.e1, m1, 3))
-        m.e1 += 2;
-    m.k = Rnd() * 3 + 1;
-    m.k1 = roundToInt(m.k);
-    factorNudge(m.f1, m.k1, NudgeChain::ThreeOnly);
-    if (coinAboveHalf(m.h))
-        m.f1 = -m.f1;
-    if (coinBelowHalf(m.h))
-        m.g1 = -m.g1;
-    if (coinBelowHalf(m.h))
-        m.k1 = -m.k1;
-    if (coinBelowHalf(m.h))
+    if (bothDivisibleBy(v.e1, m1, 2))
+        v.e1 += 1;
+    if (bothDivisibleBy(v.e1, m1, 3))
+        v.e1 += 2;
+    v.k = Rnd() * 3 + 1;
+    v.k1 = roundToInt(v.k);
+    factorNudge(v.f1, v.k1, NudgeChain::ThreeOnly);
+    if (coinAboveHalf(v.h))
+        v.f1 = -v.f1;
+    if (coinBelowHalf(v.h))
+        v.g1 = -v.g1;
+    if (coinBelowHalf(v.h))
+        v.k1 = -v.k1;
+    if (coinBelowHalf(v.h))
         m1 = -m1;
-    m.j = Rnd() * 2 + 1;
-    m.j1 = signedCoefficientDraw(m.j, m.h);
+    v.j = Rnd() * 2 + 1;
+    v.j1 = signedCoefficientDraw(v.j, v.h);
 
-    m.es = leadingTerm(m.e1, QStringLiteral("p"));
-    m.fs = tightNumber(m.f1, QString());
-    m.gs = tightNumber(m.g1, QString());
-    m.js = leadingTerm(m.j1, QStringLiteral("r"));
+    v.es = leadingTerm(v.e1, QStringLiteral("p"));
+    v.fs = tightNumber(v.f1, QString());
+    v.gs = tightNumber(v.g1, QString());
+    v.js = leadingTerm(v.j1, QStringLiteral("r"));
     // The round bracket always shows its multiplier: a 1 is taken as -1.
-    if (m.k1 == 1)
-        m.k1 = -1;
-    m.ks = m.k1 == -1 ? QStringLiteral("-") : CStr(m.k1);
+    if (v.k1 == 1)
+        v.k1 = -1;
+    v.ks = v.k1 == -1 ? QStringLiteral("-") : CStr(v.k1);
     const QString ms = tightTerm(m1, QString());
     const QString ps = leadingTerm(p1, QStringLiteral("p"));
 
-    m.w = 11;
-    t.question = m.js + QStringLiteral("{") + m.es + ms + QStringLiteral("[") + m.ks
-                 + QStringLiteral("(") + ps + m.gs + QStringLiteral(")") + m.fs
+    t.code = 11;
+    t.question = v.js + QStringLiteral("{") + v.es + ms + QStringLiteral("[") + v.ks
+                 + QStringLiteral("(") + ps + v.gs + QStringLiteral(")") + v.fs
                  + QStringLiteral("]}");
-    m.A = (m1 * m.k1 * p1 + m.e1) * m.j1;
-    m.A1 = (m.k1 * m.g1 + m.f1) * m1 * m.j1;
-    writeAnswers(m, t, QStringLiteral("pr"), QStringLiteral("r"));
+    v.A = (m1 * v.k1 * p1 + v.e1) * v.j1;
+    v.A1 = (v.k1 * v.g1 + v.f1) * m1 * v.j1;
+    writeAnswers(v, t, QStringLiteral("pr"), QStringLiteral("r"));
 }
 
 } // namespace
@@ -413,71 +413,79 @@ const PracticeLadder& level3Ladder() {
     return ladder;
 }
 
-int level3KindSpan(const Module1& m, bool easy) {
+int level3KindSpan(bool easy, int n, double score1) {
     if (easy)
         return 1;
-    return m.N > 5 && m.score1 > 50.0 ? 11 : 5;
+    return n > 5 && score1 > 50.0 ? 11 : 5;
 }
 
-void drawLevel3Entry(Module1& m, DrawSpan e, DrawSpan f, int kindSpan) {
-    m.e = e.draw();
-    m.f = f.draw();
-    m.e1 = roundToInt(m.e);
-    m.f1 = roundToInt(m.f);
-    m.g = Rnd() * 10 + 2;
-    m.g1 = roundToInt(m.g);
-    m.d = Rnd() * kindSpan + 1;
-    m.d1 = roundToInt(m.d);
+void drawLevel3Entry(ExpressionWork& v, DrawSpan e, DrawSpan f, int kindSpan) {
+    v.e = e.draw();
+    v.f = f.draw();
+    v.e1 = roundToInt(v.e);
+    v.f1 = roundToInt(v.f);
+    v.g = Rnd() * 10 + 2;
+    v.g1 = roundToInt(v.g);
+    v.d = Rnd() * kindSpan + 1;
+    v.d1 = roundToInt(v.d);
 }
 
-void writeLevel3Kind(Module1& m, const ExprSumTarget& t, Random& gen, int kind) {
+void writeLevel3Kind(ExpressionWork& v, ExpressionSum& t, Random& gen, int kind) {
     switch (kind) {
     case 1:
-        orderOfOperations(m, t, gen, false);
+        orderOfOperations(v, t, gen, false);
         break;
     case 2:
-        orderOfOperations(m, t, gen, true);
+        orderOfOperations(v, t, gen, true);
         break;
     case 3:
-        kind3(m, t);
+        kind3(v, t);
         break;
     case 4:
-        kind4(m, t);
+        kind4(v, t);
         break;
     case 5:
-        kind5(m, t);
+        kind5(v, t);
         break;
     case 6:
-        kind6(m, t);
+        kind6(v, t);
         break;
     case 7:
-        termTimesBracket(m, t, false);
+        termTimesBracket(v, t, false);
         break;
     case 8:
-        twoBrackets(m, t, false);
+        twoBrackets(v, t, false);
         break;
     case 9:
-        kind9(m, t);
+        kind9(v, t);
         break;
     case 10:
-        kind10(m, t);
+        kind10(v, t);
         break;
     case 11:
-        termTimesBracket(m, t, true);
+        termTimesBracket(v, t, true);
         break;
     case 12:
-        twoBrackets(m, t, true);
+        twoBrackets(v, t, true);
         break;
     default:
         break;
     }
 }
 
+ExpressionSum DrawCASE3Sum(Random& gen, bool easy, int n, double score1) {
+    ExpressionWork v;
+    const PracticeLadder::Choice spans = level3Ladder().select(easy, n, score1);
+    drawLevel3Entry(v, spans.e, spans.f, level3KindSpan(easy, n, score1));
+    ExpressionSum sum;
+    writeLevel3Kind(v, sum, gen, v.d1);
+    sum.work = v;
+    return sum;
+}
+
 void CASE3Sums(Module1& m, bool easy) {
     Random gen;
-    const PracticeLadder::Choice spans = level3Ladder().select(easy, m.N, m.score1);
-    drawLevel3Entry(m, spans.e, spans.f, level3KindSpan(m, easy));
-    writeLevel3Kind(m, ExprSumTarget::practice(m), gen, m.d1);
+    StorePracticeExpressionSum(m, DrawCASE3Sum(gen, easy, m.N, m.score1));
 }
 
 } // namespace tq

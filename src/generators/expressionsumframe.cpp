@@ -6,13 +6,21 @@
 
 namespace tq {
 
-ExprSumTarget ExprSumTarget::practice(Module1& m) {
-    return {m.slot(m.N).Q, m.Ans1, m.Ans2, ExprSumStyle::Practice};
+void StorePracticeExpressionSum(Module1& m, const ExpressionSum& sum) {
+    m.slot(m.N).Q = sum.question;
+    m.Ans1 = sum.answer1;
+    m.Ans2 = sum.answer2;
+    if (sum.code != 0)
+        m.w = sum.code;
 }
 
-ExprSumTarget ExprSumTarget::testPaper(Module1& m) {
+void StoreTestPaperExpressionSum(Module1& m, const ExpressionSum& sum) {
     SumSlot& s = m.slot(m.N);
-    return {s.Q, s.Ans10, s.Ans20, ExprSumStyle::TestPaper};
+    s.Q = sum.question;
+    s.Ans10 = sum.answer1;
+    s.Ans20 = sum.answer2;
+    if (sum.code != 0)
+        m.w = sum.code;
 }
 
 double DrawSpan::draw() const { return Rnd() * span + base; }
@@ -82,7 +90,7 @@ QString singleAnswerTerm(int coefficient, const QString& letters) {
     return CStr(coefficient) + letters;
 }
 
-void writeTwoTermAnswers(const ExprSumTarget& target, const QString& first,
+void writeTwoTermAnswers(ExpressionSum& target, const QString& first,
                          const QString& second) {
     if (first.isEmpty() && second.isEmpty()) {
         target.answer1 = QStringLiteral("0");

@@ -19,20 +19,44 @@ class Module1;
 // here.
 enum class ExprSumStyle { Practice, TestPaper };
 
-// Where one generated expression sum goes.  Practice keeps the two accepted answers of
-// the current sum in Module1.Ans1/Ans2; a test paper keeps them with the sum, in the
-// slot's Ans10/Ans20.  The question always goes to slot N's Q.
-struct ExprSumTarget {
-    QString& question;
-    QString& answer1;
-    QString& answer2;
+// The working values of one expression sum while its kind is drawn and written: the
+// drawn Doubles, their rounded and signed whole numbers, the term texts and the answer's
+// coefficients and pieces.  They live only as long as one draw.
+struct ExpressionWork {
+    double e = 0.0, f = 0.0, g = 0.0, j = 0.0, k = 0.0;
+    double h = 0.0; // the latest coin
+    double d = 0.0; // the band or kind draw, and a coin of some kinds
+    double b2 = 0.0;
+    int e1 = 0, f1 = 0, g1 = 0, j1 = 0, k1 = 0;
+    int d1 = 0; // the kind or band
+    int b = 0, c = 0, x = 0, x1 = 0;
+    QString es, fs, gs, js, ks;
+    int A = 0, A1 = 0;
+    QString A2, A0;
+};
+
+// One expression sum as a core draws it: the question as written (before the driver's
+// respacing), its two accepted answers and the lesson page.  A code of 0 leaves the lesson
+// page as it was (the test paper's three-x-term kind).
+struct ExpressionSum {
+    QString question;
+    QString answer1;
+    QString answer2;
+    int code = 0;
     ExprSumStyle style = ExprSumStyle::Practice;
+    ExpressionWork work; // the numbers and texts it was drawn from
+
 
     bool testPaper() const { return style == ExprSumStyle::TestPaper; }
-
-    static ExprSumTarget practice(Module1& m);
-    static ExprSumTarget testPaper(Module1& m);
 };
+
+// The practice store: the question into slot Module1.N's Q, the answers into
+// Module1.Ans1/Ans2 (practice keeps the current sum's answers there) and the lesson page
+// into Module1.w.
+void StorePracticeExpressionSum(Module1& m, const ExpressionSum& sum);
+// The test-paper store: the question into slot N's Q, the answers with the sum, into the
+// slot's Ans10/Ans20, and the lesson page into Module1.w.
+void StoreTestPaperExpressionSum(Module1& m, const ExpressionSum& sum);
 
 // One drawn Double: Rnd × span + base, whose Round lies from base to base + span.
 struct DrawSpan {
@@ -40,8 +64,6 @@ struct DrawSpan {
     int base = 0;
 
     double draw() const;
-    int low() const { return base; }
-    int high() const { return base + span; }
 };
 
 // A rung applies when the sum number and the running percentage both exceed its
@@ -91,7 +113,7 @@ QString singleAnswerTerm(int coefficient, const QString& letters);
 
 // Both answers of a two-term result whose terms are already spelled as pieces: "0" when
 // both are empty, otherwise the two pieces in both orders.
-void writeTwoTermAnswers(const ExprSumTarget& target, const QString& first,
+void writeTwoTermAnswers(ExpressionSum& target, const QString& first,
                          const QString& second);
 
 // Nudges a pair that stands side by side so that it shares fewer small factors: both

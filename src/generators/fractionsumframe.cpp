@@ -2,14 +2,9 @@
 
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
-#include "platform/recordinggraphicsbackend.h"
 #include "platform/text.h"
-#include "state/sumslot.h"
-
-#include <QGuiApplication>
 
 #include <cstdlib>
-#include <memory>
 #include <utility>
 
 namespace tq::fractionframe {
@@ -49,12 +44,12 @@ LetterTriple DrawLetterTriple(Random& r) {
     return t;
 }
 
-QString DrawSumLetter(SumSlot& s, Random& r) {
+QString DrawSumLetter(FractionSum& s, Random& r) {
     s.Vr1 = Chr(DrawLetterCode(r));
     return s.Vr1;
 }
 
-bool DrawOperator(SumSlot& s, Random& r, const QString& first, const QString& second) {
+bool DrawOperator(FractionSum& s, Random& r, const QString& first, const QString& second) {
     const bool chosen = r.InRange(1, 2) == 1;
     s.Q = chosen ? first : second;
     return chosen;
@@ -93,14 +88,6 @@ void ReduceTwoTermFraction(Random& r, int& coefficient, int& constant, int& numb
     ReduceByTrialDivision({&coefficient, &constant, &number}, least);
     if (r.InRange(0, 1) == 0)
         constant = -constant;
-}
-
-void ClearFractionSumFields(SumSlot& s) {
-    for (QString* f : {&s.Q, &s.Q1, &s.As1, &s.As2, &s.Cs1, &s.Cs2, &s.Af1, &s.Af2, &s.Cf1,
-                       &s.Cf2, &s.Vr1, &s.Vr2, &s.Vr3, &s.Ans11, &s.Ans22, &s.tq1})
-        f->clear();
-    for (int k = 1; k <= 8; ++k)
-        s.An(k).clear();
 }
 
 int ReduceByTrialDivision(std::initializer_list<int*> group, int start) {
@@ -167,7 +154,7 @@ void PadToWidth(QString& top, const QString& bottom, Graphics& measurer) {
     }
 }
 
-void CopyStoredFractions(SumSlot& s) {
+void CopyStoredFractions(FractionSum& s) {
     s.Af1 = s.As1;
     s.Af2 = s.As2;
     s.Cf1 = s.Cs1;
@@ -175,7 +162,7 @@ void CopyStoredFractions(SumSlot& s) {
     s.Q1 = s.As1 + QStringLiteral("/") + s.As2 + s.Q + s.Cs1 + QStringLiteral("/") + s.Cs2;
 }
 
-void WriteFirstAnswer(SumSlot& s) {
+void WriteFirstAnswer(FractionSum& s) {
     const QString slash = QStringLiteral("/");
     if (s.Ans22 == QStringLiteral("1"))
         s.An1 = s.Ans11;
@@ -188,31 +175,7 @@ void WriteFirstAnswer(SumSlot& s) {
     s.An1 = NoBlanks(s.An1);
 }
 
-void PadDisplayCopies(SumSlot& s, Graphics& measurer) {
-    measurer.TextFont = QStringLiteral("Times");
-    measurer.Bold = false;
-    measurer.TextSize = 14;
-    PadToWidth(s.Af1, s.Af2, measurer);
-    PadToWidth(s.Cf1, s.Cf2, measurer);
-    measurer.TextFont = QStringLiteral("Helvetica");
-    measurer.TextSize = 12;
-    PadToWidth(s.Ans11, s.Ans22, measurer);
-}
-
-Graphics& StandaloneMeasurer() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        static Graphics realFonts(nullptr);
-        return realFonts;
-    }
-    static Graphics fixedWidths = [] {
-        auto backend = std::make_shared<RecordingGraphicsBackend>();
-        backend->setFixedMetrics(7);
-        return Graphics(backend);
-    }();
-    return fixedWidths;
-}
-
-void ArrangeQuestion(SumSlot& s, Random& r) {
+void ArrangeQuestion(FractionSum& s, Random& r) {
     const int order = r.InRange(0, 1);
     if (s.Q == kTimes) {
         if (order == 0) {

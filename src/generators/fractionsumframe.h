@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generators/fractionsum.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -8,7 +10,6 @@ namespace tq {
 
 class Graphics;
 class Random;
-struct SumSlot;
 
 // The pieces every fraction-sum generator shares: the letter draw, trial-division
 // reduction, the spelling helpers, the display arrangement and the padding of the stacked
@@ -33,10 +34,10 @@ struct LetterTriple {
 LetterTriple DrawLetterTriple(Random& r);
 
 // The sum's one letter, drawn and kept in Vr1.
-QString DrawSumLetter(SumSlot& s, Random& r);
+QString DrawSumLetter(FractionSum& s, Random& r);
 
 // One draw, 1 or 2, puts `first` or `second` in Q; true when it chose `first`.
-bool DrawOperator(SumSlot& s, Random& r, const QString& first, const QString& second);
+bool DrawOperator(FractionSum& s, Random& r, const QString& first, const QString& second);
 
 // A proper fraction from a numerator draw 1 to 12 and a denominator draw 2 to 12, the
 // denominator drawn first when `denominatorFirst`: the smaller goes on top, and a pair
@@ -59,11 +60,6 @@ TermsAndNumber DrawTermsAndNumber(Random& r, int numberMax, int constantMax);
 // the three are put in lowest terms, and then a draw of 0 (from 0 to 1) makes the constant
 // negative.
 void ReduceTwoTermFraction(Random& r, int& coefficient, int& constant, int& number);
-
-// Empties every field of a slot that any fraction generator writes, so that a draw the
-// driver throws away can never leave an accepted answer, a sign marker or a letter behind
-// for the sum that replaces it.
-void ClearFractionSumFields(SumSlot& s);
 
 // Trial division: a divisor runs from `start` down to 2; whenever it divides every number
 // of the group exactly, each is replaced by its quotient.  Started at or above the
@@ -99,27 +95,17 @@ void PadToWidth(QString& top, const QString& bottom, Graphics& measurer);
 
 // The stored fractions shown as they stand: Af1/Af2 and Cf1/Cf2 copied from As1/As2 and
 // Cs1/Cs2 (before any padding), and Q1 written from them.
-void CopyStoredFractions(SumSlot& s);
+void CopyStoredFractions(FractionSum& s);
 
 // The first accepted answer of the product frame from tq1, Ans11 and Ans22, with no
 // blanks: Ans11 alone over 1, "0" for a zero numerator, else the fraction with tq1 (a sign
 // or a whole part) in front.
-void WriteFirstAnswer(SumSlot& s);
-
-// Copies of the question parts are made by the caller; this pads Af1 against Af2 and Cf1
-// against Cf2 in "Times" 14, then Ans11 against Ans22 in "Helvetica" 12, and leaves the
-// measurer at "Helvetica" 12, not bold.
-void PadDisplayCopies(SumSlot& s, Graphics& measurer);
-
-// A measurer for callers that have no question canvas at hand (the benchmark, tests):
-// the real fonts while the program's windows exist, else a fixed width per character, since
-// fonts cannot be measured without them and nothing is shown anyway.
-Graphics& StandaloneMeasurer();
+void WriteFirstAnswer(FractionSum& s);
 
 // The product frame's display arrangement: an order draw chooses which stored fraction is
 // shown first, and for a division the fraction shown second is the other stored one turned
 // over.  Writes Af1, Af2, Cf1, Cf2 and Q1 (before any padding).
-void ArrangeQuestion(SumSlot& s, Random& r);
+void ArrangeQuestion(FractionSum& s, Random& r);
 
 } // namespace fractionframe
 } // namespace tq

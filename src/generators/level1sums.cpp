@@ -18,10 +18,8 @@ const QString kSlash = QStringLiteral("/");
 
 } // namespace
 
-void Level1Sums1(Module1& m, Graphics& measurer) {
-    SumSlot& s = m.slot(m.N);
-    ClearFractionSumFields(s);
-    Random r;
+FractionSum DrawLevel1Sum1(Random& r) {
+    FractionSum s;
 
     const QString x = DrawSumLetter(s, r);
     DrawOperator(s, r, QStringLiteral("+"), kMinusOperator);
@@ -84,14 +82,12 @@ void Level1Sums1(Module1& m, Graphics& measurer) {
     s.An2 = NoBlanks(s.An2);
 
     CopyStoredFractions(s);
-    PadDisplayCopies(s, measurer);
-    m.w = 101;
+    s.code = 101;
+    return s;
 }
 
-void Level1Sums2(Module1& m, Graphics& measurer) {
-    SumSlot& s = m.slot(m.N);
-    ClearFractionSumFields(s);
-    Random r;
+FractionSum DrawLevel1Sum2(Random& r) {
+    FractionSum s;
 
     const QString x = DrawSumLetter(s, r);
     const bool plus = DrawOperator(s, r, QStringLiteral("+"), kMinusOperator);
@@ -208,8 +204,18 @@ void Level1Sums2(Module1& m, Graphics& measurer) {
     s.An2 = NoBlanks(s.An2);
 
     CopyStoredFractions(s);
-    PadDisplayCopies(s, measurer);
-    m.w = 102;
+    s.code = 102;
+    return s;
+}
+
+void Level1Sums1(Module1& m, Graphics& measurer) {
+    Random r;
+    StorePracticeFractionSum(m, DrawLevel1Sum1(r), measurer);
+}
+
+void Level1Sums2(Module1& m, Graphics& measurer) {
+    Random r;
+    StorePracticeFractionSum(m, DrawLevel1Sum2(r), measurer);
 }
 
 } // namespace tq

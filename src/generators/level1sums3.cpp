@@ -41,14 +41,12 @@ struct AnswerForms {
 
 } // namespace
 
-void Level1Sums3(Module1& m, Graphics& measurer) {
-    SumSlot& s = m.slot(m.N);
-    ClearFractionSumFields(s);
-    Random r;
+FractionSum DrawLevel1Sum3(Random& r) {
+    FractionSum s;
 
     const QString x = DrawSumLetter(s, r);
     const bool plus = DrawOperator(s, r, QStringLiteral("+"), kMinusOperator);
-    m.w = plus ? 103 : 104;
+    s.code = plus ? 103 : 104;
 
     // p/(ax + b) and q/(cx + d); all positive until the two sign draws.
     auto [a, p, b] = DrawTermsAndNumber(r, 12, 10);
@@ -236,7 +234,12 @@ void Level1Sums3(Module1& m, Graphics& measurer) {
     s.Af2 = s.As1;
     s.Cf1 = s.Cs2;
     s.Cf2 = s.Cs1;
-    PadDisplayCopies(s, measurer);
+    return s;
+}
+
+void Level1Sums3(Module1& m, Graphics& measurer) {
+    Random r;
+    StorePracticeFractionSum(m, DrawLevel1Sum3(r), measurer);
 }
 
 } // namespace tq

@@ -20,7 +20,7 @@ struct Letters {
     QString l1, l2, l3;
 };
 
-Letters WriteLetters(SumSlot& s, Random& r) {
+Letters WriteLetters(FractionSum& s, Random& r) {
     const LetterTriple t = DrawLetterTriple(r);
     s.Vr1 = Chr(t.l1);
     s.Vr2 = Chr(t.l2);
@@ -68,7 +68,7 @@ constexpr KindRow kQuotientKinds[8] = {
     {"1", "2", "3", "2", "1", "3"}, {"12", "3", "1", "", "2", "3"},
 };
 
-void WriteKind(SumSlot& s, const KindRow& row, const Letters& l, int num1, int den1, int num2,
+void WriteKind(FractionSum& s, const KindRow& row, const Letters& l, int num1, int den1, int num2,
                int den2, int pn, int pd) {
     s.As1 = TermText(num1, LettersOf(row.as1, l));
     s.As2 = TermText(den1, LettersOf(row.as2, l));
@@ -81,10 +81,8 @@ void WriteKind(SumSlot& s, const KindRow& row, const Letters& l, int num1, int d
 // Two different one-term proper fractions multiplied or divided, their letters placed by
 // one of the eight rows of the kinds table.  Dividing is multiplying by the second fraction
 // turned over; that fraction's denominator is drawn first.
-void OneTermFractions(Module1& m, Graphics& measurer, bool divide) {
-    SumSlot& s = m.slot(m.N);
-    ClearFractionSumFields(s);
-    Random r;
+FractionSum OneTermFractions(Random& r, bool divide) {
+    FractionSum s;
     const Letters l = WriteLetters(s, r);
     s.Q = divide ? kDivide : kTimes;
 
@@ -108,20 +106,18 @@ void OneTermFractions(Module1& m, Graphics& measurer, bool divide) {
     }
     CopyStoredFractions(s);
     WriteFirstAnswer(s);
-    PadDisplayCopies(s, measurer);
-    m.w = divide ? 106 : 105;
+    s.code = divide ? 106 : 105;
+    return s;
 }
 
 } // namespace
 
-void Level2Sums1(Module1& m, Graphics& measurer) { OneTermFractions(m, measurer, false); }
+FractionSum DrawLevel2Sum1(Random& r) { return OneTermFractions(r, false); }
 
-void Level2Sums2(Module1& m, Graphics& measurer) { OneTermFractions(m, measurer, true); }
+FractionSum DrawLevel2Sum2(Random& r) { return OneTermFractions(r, true); }
 
-void Level2Sums3(Module1& m, Graphics& measurer) {
-    SumSlot& s = m.slot(m.N);
-    ClearFractionSumFields(s);
-    Random r;
+FractionSum DrawLevel2Sum3(Random& r) {
+    FractionSum s;
     const Letters l = WriteLetters(s, r);
 
     // The shared letter cancels; the kept letter passes into the answer's denominator.
@@ -136,7 +132,7 @@ void Level2Sums3(Module1& m, Graphics& measurer) {
     default: break;
     }
 
-    m.w = DrawOperator(s, r, kTimes, kDivide) ? 107 : 108;
+    s.code = DrawOperator(s, r, kTimes, kDivide) ? 107 : 108;
 
     auto [a1, d1, b1] = DrawTermsAndNumber(r, 12, 12);
     auto [a2, h, b2] = DrawTermsAndNumber(r, 5, 12);
@@ -174,16 +170,14 @@ void Level2Sums3(Module1& m, Graphics& measurer) {
     WriteFirstAnswer(s);
 
     ArrangeQuestion(s, r);
-    PadDisplayCopies(s, measurer);
+    return s;
 }
 
-void Level2Sums4(Module1& m, Graphics& measurer) {
-    SumSlot& s = m.slot(m.N);
-    ClearFractionSumFields(s);
-    Random r;
+FractionSum DrawLevel2Sum4(Random& r) {
+    FractionSum s;
 
     const QString v = DrawSumLetter(s, r);
-    m.w = DrawOperator(s, r, kTimes, kDivide) ? 109 : 110;
+    s.code = DrawOperator(s, r, kTimes, kDivide) ? 109 : 110;
 
     // (A v - C)/B and (D v + F)/(K C - K A v): the second denominator is -K times the
     // first numerator.
@@ -242,7 +236,27 @@ void Level2Sums4(Module1& m, Graphics& measurer) {
     s.An2 = NoBlanks(s.An2);
 
     ArrangeQuestion(s, r);
-    PadDisplayCopies(s, measurer);
+    return s;
+}
+
+void Level2Sums1(Module1& m, Graphics& measurer) {
+    Random r;
+    StorePracticeFractionSum(m, DrawLevel2Sum1(r), measurer);
+}
+
+void Level2Sums2(Module1& m, Graphics& measurer) {
+    Random r;
+    StorePracticeFractionSum(m, DrawLevel2Sum2(r), measurer);
+}
+
+void Level2Sums3(Module1& m, Graphics& measurer) {
+    Random r;
+    StorePracticeFractionSum(m, DrawLevel2Sum3(r), measurer);
+}
+
+void Level2Sums4(Module1& m, Graphics& measurer) {
+    Random r;
+    StorePracticeFractionSum(m, DrawLevel2Sum4(r), measurer);
 }
 
 } // namespace tq

@@ -45,13 +45,11 @@ AnswerSide BuildSide(const QString& letter, int factor, int coefficient, int con
 
 } // namespace
 
-void Level2Sums5(Module1& m, Graphics& measurer) {
-    SumSlot& s = m.slot(m.N);
-    ClearFractionSumFields(s);
-    Random r;
+FractionSum DrawLevel2Sum5(Random& r) {
+    FractionSum s;
 
     const QString x = DrawSumLetter(s, r);
-    m.w = DrawOperator(s, r, kTimes, kDivide) ? 111 : 112;
+    s.code = DrawOperator(s, r, kTimes, kDivide) ? 111 : 112;
 
     // (a x + b)/(c x + d) and (e x + f)/(m a x + m b): the first numerator cancels whole.
     auto [a, c, b] = DrawTermsAndNumber(r, 12, 12);
@@ -117,7 +115,12 @@ void Level2Sums5(Module1& m, Graphics& measurer) {
     if (!negatedNumerator.isEmpty() && !bottom.negated.isEmpty())
         s.An2 = negatedNumerator + kSlash + bottom.negated;
 
-    PadDisplayCopies(s, measurer);
+    return s;
+}
+
+void Level2Sums5(Module1& m, Graphics& measurer) {
+    Random r;
+    StorePracticeFractionSum(m, DrawLevel2Sum5(r), measurer);
 }
 
 } // namespace tq

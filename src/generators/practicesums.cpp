@@ -3,13 +3,15 @@
 #include "generators/case1sums.h"
 #include "generators/case2sums.h"
 #include "generators/case3sums.h"
-#include "generators/fractionsumframe.h"
 #include "generators/getsumsafractions.h"
 #include "generators/indices/getsumsindices.h"
 #include "generators/norepeatdraw.h"
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
+#include "platform/recordinggraphicsbackend.h"
 #include "state/module1.h"
+
+#include <memory>
 
 namespace tq {
 
@@ -20,21 +22,23 @@ bool drawExpressionSum(Module1& m, const PracticeOptions& options) {
         return false;
     SumSlot& slot = m.slot(m.N);
     Random gen;
+    ExpressionSum drawn;
     const auto drawOnce = [&] {
         int level = m.Level;
         if (level == 3)
             level = gen.InRange(1, 3);
         switch (level) {
         case 1:
-            CASE1Sums(m, options.easy);
+            drawn = DrawCASE1Sum(gen, options.easy, m.N, m.score1);
             break;
         case 2:
-            CASE2Sums(m, options.easy);
+            drawn = DrawCASE2Sum(options.easy, m.N, m.score1);
             break;
         default:
-            CASE3Sums(m, options.easy);
+            drawn = DrawCASE3Sum(gen, options.easy, m.N, m.score1);
             break;
         }
+        StorePracticeExpressionSum(m, drawn);
         slot.Q = respaceExpressionQuestion(slot.Q);
     };
     // A session whose ranges have run dry would hang the window if drawing went on
@@ -50,13 +54,20 @@ bool drawExpressionSum(Module1& m, const PracticeOptions& options) {
         options.displayPieces(m, m.N);
     m.Ans1 = dropLeadingPlus(m.Ans1);
     m.Ans2 = dropLeadingPlus(m.Ans2);
+    if (options.drawnExpression)
+        *options.drawnExpression = drawn;
     return true;
 }
 
 bool drawFractionSum(Module1& m, const PracticeOptions& options) {
-    Graphics& measurer =
-        options.measurer ? *options.measurer : fractionframe::StandaloneMeasurer();
-    return GetSumsAFractions(m, measurer, options.maxDraws);
+    if (options.measurer)
+        return GetSumsAFractions(m, *options.measurer, options.maxDraws);
+    static Graphics fixedWidths = [] {
+        auto backend = std::make_shared<RecordingGraphicsBackend>();
+        backend->setFixedMetrics(7);
+        return Graphics(backend);
+    }();
+    return GetSumsAFractions(m, fixedWidths, options.maxDraws);
 }
 
 bool drawIndexSum(Module1& m, Topic topic, const PracticeOptions& options) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "generators/expressionsumframe.h"
+#include "state/topic.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -8,9 +11,6 @@ namespace tq {
 
 class Graphics;
 class Module1;
-
-// The practice topics, in the order of the practice window's topic list.
-enum class Topic { Expressions = 0, Fractions = 1, IndicesPositive = 2, IndicesNegative = 3 };
 
 struct PracticeOptions {
     // The practice window's "Easy Sums" box (expressions only).
@@ -21,10 +21,14 @@ struct PracticeOptions {
     // Cuts slot N's display line into its pieces, measured on the caller's canvas; called
     // once the sum is final.  Left empty by callers that show nothing (tests, benchmark).
     std::function<void(Module1&, int slot)> displayPieces;
-    // The question canvas's graphics, on which fraction sums measure their display copies
-    // (and leave it at "Helvetica" 12, not bold).  Null: a stand-in surface (the real
-    // fonts while the windows exist, else fixed widths).
+    // The surface on which fraction sums measure the blanks that pad their display copies
+    // (left at "Helvetica" 12, not bold).  The program passes the stored-text widths of
+    // typesetting, so a sum is stored the same with or without a display.  Null: every
+    // character 7 pixels wide, for callers that want the sums' values and show nothing.
     Graphics* measurer = nullptr;
+    // When set, receives the expression sum kept, as its core drew it, with the numbers it
+    // was drawn from.
+    ExpressionSum* drawnExpression = nullptr;
 };
 
 // Draws the next practice sum of `topic` into slot Module1.N, which the caller has

@@ -8,10 +8,10 @@
 
 namespace tq {
 
-void AnswerCheck::normalise(Module1& m, TopicIndex topic) {
-    if (topic == TopicIndex::Expressions)
+void AnswerCheck::normalise(Module1& m, Topic topic) {
+    if (topic == Topic::Expressions)
         m.Y1 = AnswerSpellingTable::apply(m.Y1);
-    else if (topic == TopicIndex::Fractions)
+    else if (topic == Topic::Fractions)
         AFcleanAnsText(m);
 }
 

@@ -3,7 +3,7 @@
 #include "practice/answermarking.h"
 #include "practice/answernotationcheck.h"
 #include "practice/answerpreparation.h"
-#include "practice/topicindex.h"
+#include "state/topic.h"
 
 #include <QColor>
 #include <QString>
@@ -16,7 +16,7 @@ class Module1;
 // What the practice window reads off its controls when OK is pressed.
 struct OkPressInput {
     QString answerText;    // Window1.Answer1
-    TopicIndex topic = TopicIndex::Expressions; // Window1.PopupMenu1's list index
+    Topic topic = Topic::Expressions; // Window1.PopupMenu1's list index
     bool easySums = false; // Window1.EasyCkBox
     QString dateText;      // Window1.DateField
 };
@@ -53,7 +53,7 @@ public:
     // The spelling or normaliser step of a topic, on an answer that passed the checks:
     // topic 0 rewrites Y1 with the spelling table, topic 1 Y2 with the fraction
     // normaliser; topics 2 and 3 were normalised while preparing.
-    static void normalise(Module1& m, TopicIndex topic);
+    static void normalise(Module1& m, Topic topic);
 };
 
 } // namespace tq

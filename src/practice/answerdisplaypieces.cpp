@@ -75,9 +75,9 @@ QString AnswerDisplayPieces::spaceModelAnswer(const QString& ans1) {
     return s;
 }
 
-void AnswerDisplayPieces::store(Module1& m, TopicIndex topic) {
+void AnswerDisplayPieces::store(Module1& m, Topic topic) {
     SumSlot& s = m.slot(m.N);
-    if (topic != TopicIndex::Expressions) {
+    if (topic != Topic::Expressions) {
         s.YA = m.Y1;
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/topicindex.h"
+#include "state/topic.h"
 
 #include <QString>
 
@@ -32,7 +32,7 @@ struct AnswerDisplayPieces {
     // Writes slot N's display pieces for the current answer: for expressions the model
     // answer's (An1, sd1, APow1, sd2, APow2; Ans1 is left spaced) and the typed answer's
     // (YA, yd1, YAPow1, yd2, YAPow2); for the other topics only YA = Y1.
-    static void store(Module1& m, TopicIndex topic);
+    static void store(Module1& m, Topic topic);
 };
 
 } // namespace tq

@@ -2,7 +2,7 @@
 
 namespace tq {
 
-bool AnswerKeyFilter::KeyDown(TopicIndex topic, const QString& key) {
+bool AnswerKeyFilter::KeyDown(Topic topic, const QString& key) {
     static const QString alwaysSwallowed[] = {
         QStringLiteral("["), QStringLiteral("]"), QStringLiteral("{"), QStringLiteral("}"),
         QString(QChar(0x2013)),
@@ -10,7 +10,7 @@ bool AnswerKeyFilter::KeyDown(TopicIndex topic, const QString& key) {
     for (const QString& k : alwaysSwallowed)
         if (key == k)
             return true;
-    if (topic == TopicIndex::Expressions && (key == u"(" || key == u")"))
+    if (topic == Topic::Expressions && (key == u"(" || key == u")"))
         return true;
     return false;
 }

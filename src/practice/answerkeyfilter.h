@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/topicindex.h"
+#include "state/topic.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ class AnswerKeyFilter {
 public:
     // `key` is the text of the key typed (one character, or empty for keys that type
     // nothing).  True swallows the key.
-    static bool KeyDown(TopicIndex topic, const QString& key);
+    static bool KeyDown(Topic topic, const QString& key);
 };
 
 } // namespace tq

@@ -7,7 +7,7 @@
 
 namespace tq {
 
-QString AnswerMarking::levelText(int level, TopicIndex topic, bool easySums,
+QString AnswerMarking::levelText(int level, Topic topic, bool easySums,
                                  const QString& current) {
     switch (level) {
     case 1:
@@ -25,22 +25,22 @@ QString AnswerMarking::levelText(int level, TopicIndex topic, bool easySums,
     }
 }
 
-bool AnswerMarking::isRight(const Module1& m, TopicIndex topic) {
+bool AnswerMarking::isRight(const Module1& m, Topic topic) {
     auto matches = [](const QString& answer, const QString& accepted) {
         return !answer.isEmpty() && !accepted.isEmpty() && TextEq(answer, accepted);
     };
     switch (topic) {
-    case TopicIndex::Expressions:
+    case Topic::Expressions:
         return matches(m.Y1, m.Ans1) || matches(m.Y1, m.Ans2);
-    case TopicIndex::Fractions: {
+    case Topic::Fractions: {
         const SumSlot& s = m.slot(m.N);
         for (int k = 1; k <= 8; ++k)
             if (matches(m.Y2, s.An(k)))
                 return true;
         return false;
     }
-    case TopicIndex::IndicesPositive:
-    case TopicIndex::IndicesNegative:
+    case Topic::IndicesPositive:
+    case Topic::IndicesNegative:
         return matches(m.Y2, m.slot(m.N).An1);
     }
     return false;
@@ -61,7 +61,7 @@ QColor AnswerMarking::scoreColour(double score1) {
     return score1 < 50.0 ? QColor(255, 0, 0) : QColor(0, 0, 255);
 }
 
-MarkingOutcome AnswerMarking::mark(Module1& m, TopicIndex topic, bool easySums,
+MarkingOutcome AnswerMarking::mark(Module1& m, Topic topic, bool easySums,
                                    const QString& dateFieldText) {
     MarkingOutcome out;
     m.L = levelText(m.Level, topic, easySums, m.L);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "practice/awardwells.h"
-#include "practice/topicindex.h"
+#include "state/topic.h"
 
 #include <QColor>
 #include <QString>
@@ -26,11 +26,11 @@ struct MarkingOutcome {
 class AnswerMarking {
 public:
     // The level text of the session, or `current` for a level outside 1 to 3.
-    static QString levelText(int level, TopicIndex topic, bool easySums, const QString& current);
+    static QString levelText(int level, Topic topic, bool easySums, const QString& current);
 
     // True when the prepared answer of `topic` equals one of the sum's accepted answers
     // (case ignored).  An empty text is never an accepted answer.
-    static bool isRight(const Module1& m, TopicIndex topic);
+    static bool isRight(const Module1& m, Topic topic);
 
     // Marks per right answer (10) and the mark a right answer after Help loses (1).
     static constexpr int MarksPerSum = 10;
@@ -43,7 +43,7 @@ public:
 
     // Marks the current sum N on `m` (slot N's RorW, Tick, Indicator; Score, Helpmarks,
     // Score2, Wrong, NQ1, NQ2, NAwards, NBombs, SBoard, score1, L, DateS).
-    static MarkingOutcome mark(Module1& m, TopicIndex topic, bool easySums,
+    static MarkingOutcome mark(Module1& m, Topic topic, bool easySums,
                                const QString& dateFieldText);
 };
 

@@ -11,11 +11,11 @@ bool holdsBracket(const QString& s) { return s.contains(u'(') || s.contains(u')'
 
 } // namespace
 
-NotationResult AnswerNotationCheck::check(const PreparedAnswer& a, TopicIndex topic) {
+NotationResult AnswerNotationCheck::check(const PreparedAnswer& a, Topic topic) {
     const AnswerFindings& f = a.findings;
     const QString& answer = a.typedWithoutBlanks;
-    const bool expressions = topic == TopicIndex::Expressions;
-    const bool fractions = topic == TopicIndex::Fractions;
+    const bool expressions = topic == Topic::Expressions;
+    const bool fractions = topic == Topic::Fractions;
     const bool indices = isIndicesTopic(topic);
     const bool powers = expressions || indices;
     // Tests 1 and 7 read the expression answer after its "^1" pieces are cut out.
@@ -36,7 +36,7 @@ NotationResult AnswerNotationCheck::check(const PreparedAnswer& a, TopicIndex to
         return refuse(4, NotationMessage::TooManyCarets);
     if (powers && f.bareIndexSign && f.afterBareIndexSign == u"0")
         return refuse(5, NotationMessage::ZeroAfterCaret);
-    if ((expressions || topic == TopicIndex::IndicesPositive) && f.bareIndexSign &&
+    if ((expressions || topic == Topic::IndicesPositive) && f.bareIndexSign &&
         f.afterBareIndexSign == u"-")
         return refuse(6, NotationMessage::NegativeIndex);
     // A "^" at the very start has no base, also when the cut of a leading "^1" would

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "practice/answerpreparation.h"
-#include "practice/topicindex.h"
+#include "state/topic.h"
 
 #include <QString>
 
@@ -57,7 +57,7 @@ struct NotationResult {
 // `AnswerNotationCheck`: twenty tests in a fixed order; the first that refuses wins.
 class AnswerNotationCheck {
 public:
-    static NotationResult check(const PreparedAnswer& answer, TopicIndex topic);
+    static NotationResult check(const PreparedAnswer& answer, Topic topic);
 };
 
 } // namespace tq

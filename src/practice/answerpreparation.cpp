@@ -147,7 +147,7 @@ bool AnswerPreparation::bracketMismatch(const QString& numerator, const QString&
     return open != close;
 }
 
-PreparedAnswer AnswerPreparation::prepare(const QString& typed, TopicIndex topic) {
+PreparedAnswer AnswerPreparation::prepare(const QString& typed, Topic topic) {
     PreparedAnswer a;
     a.typedWithoutBlanks = withoutBlanks(typed);
     a.Y1 = a.typedWithoutBlanks;
@@ -155,7 +155,7 @@ PreparedAnswer AnswerPreparation::prepare(const QString& typed, TopicIndex topic
     AnswerFindings& f = a.findings;
 
     switch (topic) {
-    case TopicIndex::Expressions: {
+    case Topic::Expressions: {
         f.plainFirstIndex = plainFirstIndex(a.Y1);
         f.indexAfterIndex = indexAfterIndex(a.Y1);
         a.Y2 = respaceExpression(a.Y1);
@@ -165,15 +165,15 @@ PreparedAnswer AnswerPreparation::prepare(const QString& typed, TopicIndex topic
             a.Y1 = cutIndexOnes(a.Y1, &f.indexOneDropped);
         break;
     }
-    case TopicIndex::Fractions:
+    case Topic::Fractions:
         a.Y2 = a.Y1;
         f.slashCount = int(a.Y1.count(u'/'));
         fractionParts(a.Y1, f.slashCount, f.numeratorPart, f.denominatorPart);
         f.bracketMismatch = bracketMismatch(f.numeratorPart, f.denominatorPart);
         a.Y1 = respaceFraction(a.Y1);
         break;
-    case TopicIndex::IndicesPositive:
-    case TopicIndex::IndicesNegative:
+    case Topic::IndicesPositive:
+    case Topic::IndicesNegative:
         f.plainFirstIndex = plainFirstIndex(a.Y1);
         f.indexAfterIndex = indexAfterIndex(a.Y1);
         scanIndexSigns(a.Y1, f);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/topicindex.h"
+#include "state/topic.h"
 
 #include <QString>
 
@@ -46,7 +46,7 @@ struct PreparedAnswer {
 // later stages need and gathers the findings.  It rejects nothing.
 class AnswerPreparation {
 public:
-    static PreparedAnswer prepare(const QString& typed, TopicIndex topic);
+    static PreparedAnswer prepare(const QString& typed, Topic topic);
 
     // The building blocks, shared with the test window's and the two-player window's
     // own checks.

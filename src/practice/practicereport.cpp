@@ -15,15 +15,15 @@
 
 namespace tq {
 
-QString PracticeReport::TopicText(TopicIndex topic) {
+QString PracticeReport::TopicText(Topic topic) {
     switch (topic) {
-    case TopicIndex::Fractions:
+    case Topic::Fractions:
         return QStringLiteral("Algebraic Fractions");
-    case TopicIndex::IndicesPositive:
+    case Topic::IndicesPositive:
         return QStringLiteral("Indices (Positive Only)");
-    case TopicIndex::IndicesNegative:
+    case Topic::IndicesNegative:
         return QStringLiteral("Indices (with Negative)");
-    case TopicIndex::Expressions:
+    case Topic::Expressions:
         break;
     }
     return QStringLiteral("Algebraic Expressions");
@@ -77,19 +77,19 @@ QString PracticeReport::NoSumsMessage() {
     return QStringLiteral("There are no sums to print.");
 }
 
-void PracticeReport::columns(ReportPage& p, Module1& m, TopicIndex topic) {
+void PracticeReport::columns(ReportPage& p, Module1& m, Topic topic) {
     p.AnsX = 0;
     p.YAnsX = 0;
     switch (topic) {
-    case TopicIndex::Expressions:
+    case Topic::Expressions:
         ExpressionReportRow::columns(p, m);
         break;
-    case TopicIndex::Fractions:
+    case Topic::Fractions:
         p.AnsX = FractionAnsX;
         p.YAnsX = p.AnsX + FractionColumn + 30;
         break;
-    case TopicIndex::IndicesPositive:
-    case TopicIndex::IndicesNegative: {
+    case Topic::IndicesPositive:
+    case Topic::IndicesNegative: {
         // The questions are measured as the rows print them, on the page itself, so the
         // "=" column clears the widest one on whatever paper and printer.
         for (int i = 1; i <= m.N; ++i) {
@@ -116,7 +116,7 @@ bool PracticeReport::LayOut(Graphics& page, Module1& m, const PracticeReportForm
     ReportPage p(page);
     if (!p.holdsARow())
         return false;
-    const TopicIndex topic = form.topic;
+    const Topic topic = form.topic;
     const QString topicText = TopicText(topic);
     const QString nameLine = QStringLiteral("Name: ") + form.name;
     const QString topicLine = topicText + QStringLiteral("   Type: ") + m.L +
@@ -135,18 +135,18 @@ bool PracticeReport::LayOut(Graphics& page, Module1& m, const PracticeReportForm
     rows.last = m.slot(m.N).Qn;
     if (rows.last < 1 || rows.last > m.N)
         rows.last = m.N;
-    rows.advance = topic == TopicIndex::Expressions ? ExpressionAdvance : OtherAdvance;
+    rows.advance = topic == Topic::Expressions ? ExpressionAdvance : OtherAdvance;
     rows.label = [&m](int count) { return CStr(m.slot(count).Qn) + QStringLiteral("."); };
     rows.body = [&p, &m, topic](int count) {
         switch (topic) {
-        case TopicIndex::Expressions:
+        case Topic::Expressions:
             ExpressionReportRow::print(p, m.slot(count), m.Fon);
             break;
-        case TopicIndex::Fractions:
+        case Topic::Fractions:
             FractionReportRow::print(p, m);
             break;
-        case TopicIndex::IndicesPositive:
-        case TopicIndex::IndicesNegative:
+        case Topic::IndicesPositive:
+        case Topic::IndicesNegative:
             IndexReportRow::print(p, m);
             break;
         }

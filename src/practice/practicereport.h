@@ -2,7 +2,7 @@
 
 #include "platform/graphics.h"
 #include "practice/reportpage.h"
-#include "practice/topicindex.h"
+#include "state/topic.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ class Module1;
 
 // What the practice report reads of the practice window.
 struct PracticeReportForm {
-    TopicIndex topic = TopicIndex::Expressions; // PopupMenu1's ListIndex
+    Topic topic = Topic::Expressions; // PopupMenu1's ListIndex
     QString name;                               // NameField
     QString date;                               // DateField
     QString className;                          // ClassField
@@ -56,7 +56,7 @@ public:
     static bool LayOut(Graphics& page, Module1& m, const PracticeReportForm& form);
 
     // ---- pieces, for the window and for tests ----
-    static QString TopicText(TopicIndex topic);
+    static QString TopicText(Topic topic);
     // Module1.AveSec (seconds beyond the whole minutes, one decimal) and Module1.AveMin.
     static void AverageTime(Module1& m);
     // Hours, minutes and seconds of the session, "1:2:5. ".
@@ -82,7 +82,7 @@ public:
     static QString NoSumsMessage();
 
 private:
-    static void columns(ReportPage& page, Module1& m, TopicIndex topic);
+    static void columns(ReportPage& page, Module1& m, Topic topic);
 };
 
 } // namespace tq

@@ -30,13 +30,13 @@ const QColor HintRed = hex(0xF63F1B);
 const QColor White = hex(0xFFFFFF);
 const QColor Black = hex(0x000000);
 
-QString levelDescription(int level, int topic) {
+QString levelDescription(int level, std::optional<Topic> topic) {
     switch (level) {
     case 1:
         return QStringLiteral("Addition and Subtraction");
     case 2:
-        return (topic == 2 || topic == 3) ? QStringLiteral("Multiplication")
-                                          : QStringLiteral("Multiplication and Division");
+        return (topic && isIndicesTopic(*topic)) ? QStringLiteral("Multiplication")
+                                                 : QStringLiteral("Multiplication and Division");
     case 3:
         return QStringLiteral("Miscellaneous");
     default:
@@ -241,6 +241,8 @@ void Window1::raiseRefreshFlags() {
 
 int Window1::topicIndex() const { return popupMenu("PopupMenu1").ListIndex(); }
 
+std::optional<Topic> Window1::topic() const { return topicOfListRow(topicIndex()); }
+
 // ---- topic, level and name ----------------------------------------------------------
 
 void Window1::PopupMenu1_Open() { popupMenu("PopupMenu1").SetListIndex(0); }
@@ -248,8 +250,8 @@ void Window1::PopupMenu1_Open() { popupMenu("PopupMenu1").SetListIndex(0); }
 void Window1::PopupMenu1_Change() {
     Module1& m = module1();
     m.NveIndices = 0;
-    const int topic = topicIndex();
-    if (topic == 0) {
+    const std::optional<Topic> topic = this->topic();
+    if (topic == Topic::Expressions) {
         pushButton("PushButton1").SetVisible(true);
         checkBox("EasyCkBox").SetVisible(true);
         staticText("EasyText").SetVisible(true);
@@ -258,7 +260,7 @@ void Window1::PopupMenu1_Change() {
         checkBox("EasyCkBox").SetVisible(false);
         checkBox("EasyCkBox").SetValue(false);
         staticText("EasyText").SetVisible(false);
-        if (topic == 3)
+        if (topic == Topic::IndicesNegative)
             m.NveIndices = 1;
     }
     raiseRefreshFlags();
@@ -284,15 +286,15 @@ void Window1::RadioButton3_Action() { levelChosen(3, QStringLiteral("RadioButton
 
 void Window1::RadioButton1_MouseEnter() {
     if (radioButton("RadioButton1").Enabled())
-        staticText("StaticText3").SetText(levelDescription(1, topicIndex()));
+        staticText("StaticText3").SetText(levelDescription(1, topic()));
 }
 void Window1::RadioButton2_MouseEnter() {
     if (radioButton("RadioButton2").Enabled())
-        staticText("StaticText3").SetText(levelDescription(2, topicIndex()));
+        staticText("StaticText3").SetText(levelDescription(2, topic()));
 }
 void Window1::RadioButton3_MouseEnter() {
     if (radioButton("RadioButton3").Enabled())
-        staticText("StaticText3").SetText(levelDescription(3, topicIndex()));
+        staticText("StaticText3").SetText(levelDescription(3, topic()));
 }
 
 void Window1::showChosenLevel() {
@@ -303,7 +305,7 @@ void Window1::showChosenLevel() {
         level = 2;
     else if (radioButton("RadioButton3").Value())
         level = 3;
-    staticText("StaticText3").SetText(levelDescription(level, topicIndex()));
+    staticText("StaticText3").SetText(levelDescription(level, topic()));
 }
 
 void Window1::RadioButton1_MouseExit() { showChosenLevel(); }
@@ -381,7 +383,7 @@ void Window1::PushButton1_Action() {
     m.Nam = textField("NameField").Text();
     m.DateS = textField("DateField").Text();
     const bool easy = checkBox("EasyCkBox").Value();
-    const QString level = levelDescription(m.Level, 0);
+    const QString level = levelDescription(m.Level, Topic::Expressions);
     if (m.Level >= 1 && m.Level <= 3)
         m.L = easy ? level + QStringLiteral(" (Easy)") : level;
     // The two-player window is not part of the program yet: the particulars are handed

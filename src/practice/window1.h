@@ -2,8 +2,11 @@
 
 #include "platform/window.h"
 #include "platform/windowregistry.h"
+#include "state/topic.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace tq {
 
@@ -82,8 +85,9 @@ public:
     void Event_Open() override;
     void Event_Close() override;
 
-    // The topic the list shows (its ListIndex).
+    // The topic the list shows (its ListIndex), and that row as a topic (none for no row).
     int topicIndex() const;
+    std::optional<Topic> topic() const;
 
 protected:
     WindowLayout windowLayout() const override;

@@ -18,7 +18,7 @@
 #include "state/module1.h"
 #include "typeset/practicecanvases.h"
 #include "typeset/qdisplaypieces.h"
-#include "typeset/slottopic.h"
+#include "typeset/storedtextwidths.h"
 
 #include <QMetaObject>
 
@@ -80,15 +80,17 @@ void Window1::refuseAtCap() {
 }
 
 bool Window1::drawSum(Module1& m) {
-    const int topic = topicIndex();
-    if (topic < 0 || topic > 3)
+    const std::optional<Topic> topic = this->topic();
+    if (!topic)
         return true; // no topic chosen draws nothing, as the list cannot show none
 
     PracticeOptions options;
     options.easy = checkBox("EasyCkBox").Value();
-    Graphics& measurer = canvas("Canvas1").Graphics();
+    // Stored texts are measured in the fonts' own widths, not on the canvas, so a sum is
+    // stored the same whether or not a display shows it.
+    Graphics& measurer = StoredTextWidths::measurer();
     options.measurer = &measurer;
-    if (topic == 0) {
+    if (topic == Topic::Expressions) {
         // The expression drivers leave the award step to their caller.
         constexpr int StepByLevel[] = {0, 12, 15, 13};
         if (m.Level >= 1 && m.Level <= 3)
@@ -97,10 +99,10 @@ bool Window1::drawSum(Module1& m) {
             QDisplayPieces(mod.slot(slot), measurer, QDisplayPiecesSettings::QuestionCanvas());
         };
     }
-    if (!drawPracticeSum(m, static_cast<Topic>(topic), options))
+    if (!drawPracticeSum(m, *topic, options))
         return false;
     // The canvases draw a slot as the kind of sum it holds, whatever the list shows later.
-    SlotTopic::record(m.slot(m.N), topic);
+    m.slot(m.N).Topic = topicCode(*topic);
     return true;
 }
 
@@ -161,7 +163,7 @@ void Window1::StartButton_Action() {
     staticText("StaticText7").SetVisible(true);
     staticText("StaticText10").SetVisible(true);
 
-    if (topicIndex() != 1 && m.N <= 3)
+    if (topic() != Topic::Fractions && m.N <= 3)
         canvas("Canvas4").SetVisible(true);
     answer.SetFocus();
 
@@ -215,7 +217,7 @@ void Window1::Timer1_Action() {
 // ---- the answer ----------------------------------------------------------------------
 
 bool Window1::Answer1_KeyDown(const QString& key) {
-    return AnswerKeyFilter::KeyDown(static_cast<TopicIndex>(topicIndex()), key);
+    return AnswerKeyFilter::KeyDown(static_cast<Topic>(topicIndex()), key);
 }
 
 void Window1::OKButton_Action() {
@@ -228,7 +230,7 @@ void Window1::OKButton_Action() {
     TextField& answer = textField("Answer1");
     OkPressInput input;
     input.answerText = answer.Text();
-    input.topic = static_cast<TopicIndex>(topicIndex());
+    input.topic = static_cast<Topic>(topicIndex());
     input.easySums = checkBox("EasyCkBox").Value();
     input.dateText = textField("DateField").Text();
     const OkPressResult r = AnswerCheck::OKButton_Action(m, input);
@@ -341,7 +343,7 @@ void Window1::PrintButton_Action() {
     Refresh(false);
 
     PracticeReportForm form;
-    form.topic = static_cast<TopicIndex>(topicIndex());
+    form.topic = static_cast<Topic>(topicIndex());
     form.name = textField("NameField").Text();
     form.date = textField("DateField").Text();
     form.className = textField("ClassField").Text();

@@ -140,22 +140,9 @@ public:
     FolderItem Document2;
     FolderItem tqp;
 
-    // ---- working values of the sum generators ----
+    // ---- values the report routines pass to one another ----
     int A = 0;
-    int A1 = 0;
-    QString A2;
-    QString A0;
-    int k1 = 0;
-    QString ks;
     int b = 0;
-    int c = 0, x = 0, x1 = 0;
-    double b2 = 0.0;
-    double d = 0.0;
-    int d1 = 0;
-    double e = 0.0, f = 0.0, g = 0.0;
-    double h = 0.0;
-    int e1 = 0, f1 = 0, g1 = 0, j1 = 0;
-    QString es, fs, gs, js;
     double j = 0.0, k = 0.0;
 
 private:

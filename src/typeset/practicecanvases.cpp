@@ -3,7 +3,6 @@
 #include "platform/text.h"
 #include "typeset/fractiontypesetter.h"
 #include "typeset/indextypesetter.h"
-#include "typeset/slottopic.h"
 
 namespace tq {
 
@@ -20,7 +19,9 @@ const QString Geneva = QStringLiteral("Geneva");
 
 QColor answerYellow() { return RGB(255, 235, 23); }
 
-bool isIndexTopic(int topic) { return topic == 2 || topic == 3; }
+bool isIndexTopic(std::optional<Topic> topic) { return topic && isIndicesTopic(*topic); }
+
+std::optional<Topic> slotTopic(const Module1& m) { return topicOfCode(m.slot(m.N).Topic); }
 
 // An empty piece draws nothing; leaving it out keeps a recording of the canvas to what
 // shows.
@@ -41,14 +42,14 @@ PaintOutcome PracticeCanvases::consume(int& flag) {
 // ---- Canvas1: the question --------------------------------------------------------------
 
 PaintOutcome PracticeCanvases::Canvas1_Paint(Graphics& g, Module1& m) {
-    return Canvas1_Paint(g, m, SlotTopic::indexOf(m.slot(m.N)));
+    return Canvas1_Paint(g, m, slotTopic(m));
 }
 
-PaintOutcome PracticeCanvases::Canvas1_Paint(Graphics& g, Module1& m, int topic) {
+PaintOutcome PracticeCanvases::Canvas1_Paint(Graphics& g, Module1& m, std::optional<Topic> topic) {
     SumSlot& s = m.slot(m.N);
-    if (topic == 0)
+    if (topic == Topic::Expressions)
         drawExpressionQuestion(g, s);
-    else if (topic == 1)
+    else if (topic == Topic::Fractions)
         drawFractionQuestion(g, s);
     else if (isIndexTopic(topic))
         IndexTypesetter::setQuestion(g, s.Q1, IndexLayout::PracticeQuestion(),
@@ -99,16 +100,16 @@ void PracticeCanvases::drawFractionQuestion(Graphics& g, SumSlot& s) {
 // ---- Canvas2: the correct answer --------------------------------------------------------
 
 PaintOutcome PracticeCanvases::Canvas2_Paint(Graphics& g, Module1& m, bool correctLabelVisible) {
-    return Canvas2_Paint(g, m, SlotTopic::indexOf(m.slot(m.N)), correctLabelVisible);
+    return Canvas2_Paint(g, m, slotTopic(m), correctLabelVisible);
 }
 
-PaintOutcome PracticeCanvases::Canvas2_Paint(Graphics& g, Module1& m, int topic,
+PaintOutcome PracticeCanvases::Canvas2_Paint(Graphics& g, Module1& m, std::optional<Topic> topic,
                                              bool correctLabelVisible) {
     if (correctLabelVisible) {
         SumSlot& s = m.slot(m.N);
-        if (topic == 0)
+        if (topic == Topic::Expressions)
             drawExpressionCorrectAnswer(g, m, s);
-        else if (topic == 1)
+        else if (topic == Topic::Fractions)
             drawFractionCorrectAnswer(g, s);
         else if (isIndexTopic(topic))
             IndexTypesetter::setTerm(g, s.An1, IndexLayout::CorrectAnswer(), TypesetMode::Draw);
@@ -147,16 +148,16 @@ void PracticeCanvases::drawFractionCorrectAnswer(Graphics& g, SumSlot& s) {
 // ---- Canvas3: the typed answer ----------------------------------------------------------
 
 PaintOutcome PracticeCanvases::Canvas3_Paint(Graphics& g, Module1& m, bool answerFieldVisible) {
-    return Canvas3_Paint(g, m, SlotTopic::indexOf(m.slot(m.N)), answerFieldVisible);
+    return Canvas3_Paint(g, m, slotTopic(m), answerFieldVisible);
 }
 
-PaintOutcome PracticeCanvases::Canvas3_Paint(Graphics& g, Module1& m, int topic,
+PaintOutcome PracticeCanvases::Canvas3_Paint(Graphics& g, Module1& m, std::optional<Topic> topic,
                                              bool answerFieldVisible) {
     if (answerFieldVisible)
         return PaintOutcome::Done;
-    if (topic == 0)
+    if (topic == Topic::Expressions)
         drawExpressionTypedAnswer(g, m.Y1);
-    else if (topic == 1)
+    else if (topic == Topic::Fractions)
         drawFractionTypedAnswer(g, m.Y1);
     else if (isIndexTopic(topic))
         IndexTypesetter::setTerm(g, m.Y1, IndexLayout::TypedAnswer(), TypesetMode::Draw);

@@ -2,6 +2,9 @@
 
 #include "platform/graphics.h"
 #include "state/module1.h"
+#include "state/topic.h"
+
+#include <optional>
 
 namespace tq {
 
@@ -18,29 +21,28 @@ enum class PaintOutcome {
 // which then returns RefreshWindow: the window calls its Refresh(true), and the repaint
 // that follows draws again without refreshing.
 //
-// `topic` is the topic of the sum in slot m.N (0 expressions, 1 fractions, 2 or 3
-// indices; anything else draws nothing) -- not the topic the list shows now, which the
-// pupil may have changed since the sum was made.  The overloads without it take it
-// from the slot (SlotTopic::indexOf).
+// `topic` is the topic of the sum in slot m.N (none draws nothing) -- not the topic the
+// list shows now, which the pupil may have changed since the sum was made.  The
+// overloads without it take it from the topic code the slot records.
 class PracticeCanvases {
 public:
     // The question.  A fraction sum's numerators narrower than their denominators are
     // widened with blanks in the store, once.
-    [[nodiscard]] static PaintOutcome Canvas1_Paint(Graphics& g, Module1& m, int topic);
+    [[nodiscard]] static PaintOutcome Canvas1_Paint(Graphics& g, Module1& m, std::optional<Topic> topic);
     [[nodiscard]] static PaintOutcome Canvas1_Paint(Graphics& g, Module1& m);
 
     // The model answer with its full stop, while "The correct answer is" shows
     // (`correctLabelVisible`); the flag is consumed whether or not it shows.  Writes
     // m.Ap1/m.Ap2 for an expression answer, and a whole fraction answer's trimmed
     // numerator back into the store.
-    [[nodiscard]] static PaintOutcome Canvas2_Paint(Graphics& g, Module1& m, int topic,
+    [[nodiscard]] static PaintOutcome Canvas2_Paint(Graphics& g, Module1& m, std::optional<Topic> topic,
                                                     bool correctLabelVisible);
     [[nodiscard]] static PaintOutcome Canvas2_Paint(Graphics& g, Module1& m,
                                                     bool correctLabelVisible);
 
     // The pupil's marked answer m.Y1 in print style, once the answer field is hidden.
     // While the field shows nothing is drawn and the flag waits.
-    [[nodiscard]] static PaintOutcome Canvas3_Paint(Graphics& g, Module1& m, int topic,
+    [[nodiscard]] static PaintOutcome Canvas3_Paint(Graphics& g, Module1& m, std::optional<Topic> topic,
                                                     bool answerFieldVisible);
     [[nodiscard]] static PaintOutcome Canvas3_Paint(Graphics& g, Module1& m,
                                                     bool answerFieldVisible);

@@ -8,10 +8,6 @@ IndexMonomial& IndexMonomial::add(const QString& letter, int index) {
     return *this;
 }
 
-int IndexMonomial::index(const QString& letter) const {
-    return letter.isEmpty() ? 0 : m_indices.value(letter.at(0).toLower(), 0);
-}
-
 QString IndexMonomial::canonical() const {
     QString powers;
     for (auto it = m_indices.cbegin(); it != m_indices.cend(); ++it) {

@@ -17,9 +17,6 @@ public:
     // Adds `index` to the letter's index (a letter not yet present starts at 0).
     IndexMonomial& add(const QString& letter, int index);
 
-    const Rational& coefficient() const { return m_coefficient; }
-    int index(const QString& letter) const;
-
     // `CanonicalIndexForm`: the coefficient (left out when it is exactly 1 and a letter
     // follows), then every letter whose index is not 0, in alphabetical order, each with
     // "^" and its index ("^1" and "^-3" written out).  With no letter left it is the

@@ -17,7 +17,6 @@ public:
     Rational(qint64 numerator, qint64 denominator);
 
     qint64 numerator() const { return m_num; }
-    qint64 denominator() const { return m_den; }
     bool isWhole() const { return m_den == 1; }
     bool isOne() const { return m_num == 1 && m_den == 1; }
 
