@@ -270,8 +270,10 @@ private slots:
     }
 
     // Before each pass: titles enabled, every item whose AutoEnable is false disabled;
-    // captions and visibility kept.  The pass then enables what the application says.
+    // captions and visibility kept.  The pass then enables what the application says:
+    // with no work window shown, only the items of every activity and Practice.
     void passStartsFromTheResetState() {
+        Window1::instance()->Hide();
         for (MenuItem* e : Menu::instance().entries())
             e->SetEnabled(e->parentItem() == nullptr ? false : true);
         FileOpen().SetText("Open Answer Script...");
@@ -285,7 +287,7 @@ private slots:
             if (e->isSeparator() || e->AutoEnable())
                 continue;
             const bool alwaysOn = e->Name() == "FilePageSetup" || e->Name() == "FileQuit" ||
-                                  e->Name() == "AboutTermoQuill";
+                                  e->Name() == "AboutTermoQuill" || e->Name() == "Practice";
             QCOMPARE(e->Enabled(), alwaysOn);
         }
         QCOMPARE(FileOpen().Text(), QStringLiteral("Open Answer Script..."));
