@@ -106,8 +106,9 @@ private slots:
         TestWindow* w = TestWindow::instance();
         QVERIFY(!w->Visible());
         QCOMPARE(w->Title(), QStringLiteral("Untitled"));
-        QCOMPARE(w->Width(), 822);
-        QCOMPARE(w->Height(), 605);
+        // The table's size (a screen smaller than the window may squeeze the frame).
+        QCOMPARE(w->settings().Width, 822);
+        QCOMPARE(w->settings().Height, 605);
         QCOMPARE(w->settings().MinWidth, 800);
         QCOMPARE(w->settings().MinHeight, 605);
         QVERIFY(w->settings().Resizable);
@@ -192,13 +193,22 @@ private slots:
     // widening it moves nothing.  The school field stays out of sight.
     void resizingMovesTheAnchoredControls() {
         TestWindow* w = TestWindow::instance();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
+        const int canvas = w->canvas("Canvas1").Height();
+        const int add = w->pushButton("AddButton").Top();
+        const int answer = w->textField("Answer1").Top();
+        const int height = w->Height();
         w->frame()->resize(w->frame()->width() + 50, w->frame()->height() + 100);
-        QTRY_COMPARE(w->canvas("Canvas1").Height(), 427);
-        QCOMPARE(w->scrollBar("ScrollBar1").Height(), 427);
-        QCOMPARE(w->pushButton("AddButton").Top(), 376);
-        QCOMPARE(w->textField("Answer1").Top(), 667);
+        QTRY_VERIFY(w->Height() > height);
+        const int grown = w->Height() - height;
+        QCOMPARE(w->canvas("Canvas1").Height(), canvas + grown);
+        QCOMPARE(w->scrollBar("ScrollBar1").Height(), canvas + grown);
+        QCOMPARE(w->pushButton("AddButton").Top(), add + grown);
+        QCOMPARE(w->textField("Answer1").Top(), answer + grown);
         QCOMPARE(w->textField("Answer1").Left(), 390);
         QCOMPARE(w->textField("NameSpField").Top(), 97);
+        QCOMPARE(w->canvas("Canvas1").Top(), 174);
         QVERIFY(w->textField("SchoolField").Top() + w->textField("SchoolField").Height() < 0);
     }
 

@@ -107,7 +107,9 @@ SwitchSituation ActivitySwitch::currentSituation() {
 void ActivitySwitch::Choose(SwitchCommand command) {
     Module1& m = module1();
     const SwitchDecision d = Decide(command, currentSituation());
-    if (d.flag2 >= 0)
+    // The open of a received document sets flag2 itself, keeping practice's meaning of
+    // it (report printed or not) for the case that the document is refused.
+    if (d.flag2 >= 0 && d.step != SwitchStep::OpenDocumentNow)
         m.flag2 = d.flag2;
     switch (d.step) {
     case SwitchStep::AskToPrint:
