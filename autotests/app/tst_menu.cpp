@@ -314,11 +314,13 @@ private slots:
 
         QMenuBar* bar = frame->findChild<QMenuBar*>();
         QVERIFY(bar);
-        EditMenu().SetEnabled(false);
+        // (The Activity title: in practice the pass itself disables the Edit menu.)
+        MenuItem& activity = *Menu::instance().FindItem("Activity");
+        activity.SetEnabled(false);
         passes = MenuEnabling::passCount();
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(MenuEnabling::passCount() > passes);
-        QVERIFY(EditMenu().Enabled());
+        QVERIFY(activity.Enabled());
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                           : static_cast<QWidget*>(bar),
