@@ -29,10 +29,14 @@ std::map<QString, ItemPlan> MenuPlan::Plan(const MenuSnapshot& s) {
     const auto caption = [&plan](const char* item, const char* text) {
         plan[QString::fromUtf8(item)].caption = QString::fromUtf8(text);
     };
-    const auto hideTeach = [&plan] {
+    // In every test activity: back to practice offered, the practice commands not.
+    const auto testActivity = [&plan, &on, &off] {
+        on("Practice");
         ItemPlan& teach = plan[QStringLiteral("Teach")];
         teach.enabled = false;
         teach.visible = false;
+        off("Help");
+        off("Cont");
     };
 
     // Offered in every activity.
@@ -84,10 +88,7 @@ std::map<QString, ItemPlan> MenuPlan::Plan(const MenuSnapshot& s) {
             on("EditDelete");
         on("EditCut");
         on("EditCopy");
-        on("Practice");
-        hideTeach();
-        off("Help");
-        off("Cont");
+        testActivity();
         on("SitTest");
         off("HandUpPaper");
         off("PrepareTest");
@@ -104,10 +105,7 @@ std::map<QString, ItemPlan> MenuPlan::Plan(const MenuSnapshot& s) {
         on("FilePrint", s.N > 0);
         off("EditCut");
         off("EditCopy");
-        on("Practice");
-        hideTeach();
-        off("Help");
-        off("Cont");
+        testActivity();
         on("SitTest");
         off("HandUpPaper");
         on("PrepareTest");
@@ -122,10 +120,7 @@ std::map<QString, ItemPlan> MenuPlan::Plan(const MenuSnapshot& s) {
         caption("FilePrint", "Print Answer Script...");
         on("FilePrint", s.N > 0 && s.fileStatus.compare(QStringLiteral("AScript"),
                                                          Qt::CaseInsensitive) == 0);
-        on("Practice");
-        hideTeach();
-        off("Help");
-        off("Cont");
+        testActivity();
         off("SitTest");
         on("HandUpPaper", s.N > 0 && s.handUpEnabled);
         on("PrepareTest");
