@@ -270,8 +270,10 @@ private slots:
     }
 
     // Before each pass: titles enabled, every item whose AutoEnable is false disabled;
-    // captions and visibility kept.  The pass then enables what the application says.
+    // captions and visibility kept.  The pass then enables what the application says:
+    // with no work window shown, only the items of every activity and Practice.
     void passStartsFromTheResetState() {
+        Window1::instance()->Hide();
         for (MenuItem* e : Menu::instance().entries())
             e->SetEnabled(e->parentItem() == nullptr ? false : true);
         FileOpen().SetText("Open Answer Script...");
@@ -285,7 +287,7 @@ private slots:
             if (e->isSeparator() || e->AutoEnable())
                 continue;
             const bool alwaysOn = e->Name() == "FilePageSetup" || e->Name() == "FileQuit" ||
-                                  e->Name() == "AboutTermoQuill";
+                                  e->Name() == "AboutTermoQuill" || e->Name() == "Practice";
             QCOMPARE(e->Enabled(), alwaysOn);
         }
         QCOMPARE(FileOpen().Text(), QStringLiteral("Open Answer Script..."));
@@ -312,11 +314,13 @@ private slots:
 
         QMenuBar* bar = frame->findChild<QMenuBar*>();
         QVERIFY(bar);
-        EditMenu().SetEnabled(false);
+        // (The Activity title: in practice the pass itself disables the Edit menu.)
+        MenuItem& activity = *Menu::instance().FindItem("Activity");
+        activity.SetEnabled(false);
         passes = MenuEnabling::passCount();
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(MenuEnabling::passCount() > passes);
-        QVERIFY(EditMenu().Enabled());
+        QVERIFY(activity.Enabled());
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                           : static_cast<QWidget*>(bar),

@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "platform/windowregistry.h"
 #include "practice/window1.h"
+#include "state/fakefiledialogs.h"
 #include "state/filetypes.h"
 #include "state/module1.h"
 
@@ -70,6 +71,8 @@ private:
     RecordingAlertSink m_alerts;
     RecordingPrintService m_print; // the page-setup and print items must open no dialog
     std::unique_ptr<ScopedPrintService> m_usePrint;
+    FakeFileDialogs m_dialogs; // nor the open and save items (both dialogs cancel)
+    std::unique_ptr<ScopedFileDialogs> m_useDialogs;
     QList<int> m_loopEnds;
     QStringList m_unhandled;
     std::unique_ptr<Startup> m_program;
@@ -89,6 +92,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         setAlertSink(&m_alerts);
         m_usePrint = std::make_unique<ScopedPrintService>(m_print);
+        m_useDialogs = std::make_unique<ScopedFileDialogs>(m_dialogs);
         Application::instance().setLoopEnd([this](int code) { m_loopEnds << code; });
         SetUnhandledExceptionHandler([this](std::exception_ptr e) {
             m_unhandled << QString::fromUtf8(describeException(e));
@@ -98,6 +102,7 @@ private slots:
         SetUnhandledExceptionHandler(nullptr);
         setAlertSink(nullptr);
         m_usePrint.reset();
+        m_useDialogs.reset();
     }
     void init() {
         m_loopEnds.clear();

@@ -1,11 +1,14 @@
 #include "app/app.h"
 
+#include "app/menu.h"
 #include "app/menuitems.h"
 #include "platform/controls.h"
+#include "platform/nilobjectexception.h"
 #include "platform/printersetup.h"
 #include "practice/window1.h"
 #include "state/module1.h"
-#include "platform/nilobjectexception.h"
+#include "testpaper/activityswitch.h"
+#include "testpaper/testwindow.h"
 
 namespace tq {
 
@@ -24,19 +27,51 @@ bool App::exists() {
     return qobject_cast<App*>(getAppObject()) != nullptr;
 }
 
+MenuSnapshot App::menuSnapshot() {
+    MenuSnapshot s;
+    if (windowIsLive<Window1>()) {
+        Window1* w = Window1::instance();
+        s.practiceShown = w->Visible();
+        s.practiceOKShown = w->pushButton("OKButton").Visible();
+        s.practiceContinueShown = w->pushButton("ContinueButton").Visible();
+        const PushButton& help = w->pushButton("HelpButton");
+        s.practiceHelpCaption = help.Caption();
+        s.practiceHelpEnabled = help.Enabled();
+    }
+    if (TestWindow::isLive()) {
+        TestWindow* t = TestWindow::instance();
+        s.testShown = t->Visible();
+        s.selectTopicShown = t->staticText("StaticText5").Visible();
+        s.candidateNameShown = t->textField("NameSpField").Visible();
+        s.questionNumberShown = t->staticText("StaticText13").Visible();
+        s.addEnabled = t->pushButton("AddButton").Enabled();
+        s.deleteEnabled = t->pushButton("DeleteButton").Enabled();
+        s.handUpEnabled = t->pushButton("HandUp").Enabled();
+    }
+    // The two-player window is not part of the program yet: it is never shown.
+    const Module1& m = module1();
+    s.N = m.N;
+    s.textHasChanged = m.TextHasChanged;
+    s.fileStatus = m.FileStatus;
+    s.undMenuActive = m.UndMenuActive;
+    return s;
+}
+
+// Works out the activity and the items afresh on every pass, then sets them.
 void App::Event_EnableMenuItems() {
-    // Page setup, quitting and the about box are offered in every activity.  Which other
-    // items each activity enables, and their captions, come with the activities.
-    FilePageSetup().SetEnabled(true);
-    FileQuit().SetEnabled(true);
-    AboutTermoQuill().SetEnabled(true);
+    if (!MenuBar())
+        return;
+    MenuPlan::Apply(MenuPlan::Plan(menuSnapshot()), *MenuBar());
 }
 
 void App::Event_OpenDocument(const FolderItem& item) {
-    // Opening a paper from the desktop belongs to the test activities, which come later;
-    // until then a document handed to the program is left unopened.
-    Q_UNUSED(item);
+    module1().Document2 = item;
+    ActivitySwitch::Choose(SwitchCommand::OpenDocument);
 }
+
+void App::PrepareTests() { TestWindow::instance()->PrepareTests(); }
+void App::SitForTest() { TestWindow::instance()->SitForTest(); }
+void App::CkAnsScripts() { TestWindow::instance()->CkAnsScripts(); }
 
 void App::noteHandler(const char* handlerName) const {
     if (m_observer)
@@ -55,11 +90,25 @@ void App::pressWindow1Button(const QString& name) {
     Window1::instance()->pushButton(name).Push();
 }
 
-// Prints even while the print button is disabled, and leaves it disabled afterwards.
-// The two-player window takes the command once a player there has pressed Continue;
-// until that window exists the practice report is the one to print.
+// In practice the practice report prints, even while its button is disabled, and the
+// button is left disabled afterwards.  In a test activity the command prints what that
+// activity prints: the paper while preparing, the answer script while sitting or
+// checking.
 bool App::_FilePrint_Action() {
     noteHandler("_FilePrint_Action");
+    switch (MenuPlan::ActivityOf(menuSnapshot())) {
+    case MenuActivity::PrepareTest:
+        TestWindow::instance()->pushButton(QStringLiteral("PrintButton")).Push();
+        return false;
+    case MenuActivity::SitTest:
+    case MenuActivity::CheckAScripts:
+        TestWindow::instance()->pushButton(QStringLiteral("PrintAScript")).Push();
+        return false;
+    case MenuActivity::Practice:
+    case MenuActivity::TwoPlayers:
+    case MenuActivity::None:
+        break;
+    }
     PushButton& print = Window1::instance()->pushButton(QStringLiteral("PrintButton"));
     print.SetEnabled(true);
     Window1::instance()->pushButton(QStringLiteral("PrintButton")).Push();
@@ -112,16 +161,19 @@ bool App::_Teach_Action() {
 
 bool App::_Practice_Action() {
     noteHandler("_Practice_Action");
+    ActivitySwitch::Choose(SwitchCommand::Practice);
     return false;
 }
 
 bool App::_SitTest_Action() {
     noteHandler("_SitTest_Action");
+    ActivitySwitch::Choose(SwitchCommand::SitTest);
     return false;
 }
 
 bool App::_PrepareTest_Action() {
     noteHandler("_PrepareTest_Action");
+    ActivitySwitch::Choose(SwitchCommand::PrepareTest);
     return false;
 }
 
@@ -137,11 +189,13 @@ bool App::_UpdatePart_Action() {
 
 bool App::_EditAdd_Action() {
     noteHandler("_EditAdd_Action");
+    TestWindow::instance()->pushButton(QStringLiteral("AddButton")).Push();
     return false;
 }
 
 bool App::_EditDelete_Action() {
     noteHandler("_EditDelete_Action");
+    TestWindow::instance()->pushButton(QStringLiteral("DeleteButton")).Push();
     return false;
 }
 
@@ -152,26 +206,31 @@ bool App::_EditUndo_Action() {
 
 bool App::_CheckAScripts_Action() {
     noteHandler("_CheckAScripts_Action");
+    ActivitySwitch::Choose(SwitchCommand::CheckAScripts);
     return false;
 }
 
 bool App::_FileNew_Action() {
     noteHandler("_FileNew_Action");
+    ActivitySwitch::Choose(SwitchCommand::FileNew);
     return false;
 }
 
 bool App::_FileSave_Action() {
     noteHandler("_FileSave_Action");
+    ActivitySwitch::Save(false);
     return false;
 }
 
 bool App::_FileSaveAs_Action() {
     noteHandler("_FileSaveAs_Action");
+    ActivitySwitch::Save(true);
     return false;
 }
 
 bool App::_FileOpen_Action() {
     noteHandler("_FileOpen_Action");
+    ActivitySwitch::Choose(SwitchCommand::FileOpen);
     return false;
 }
 

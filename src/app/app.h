@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/menuplan.h"
 #include "platform/applicationobject.h"
 
 #include <array>
@@ -23,6 +24,16 @@ public:
 
     void Event_EnableMenuItems() override;
     void Event_OpenDocument(const FolderItem& item) override;
+
+    // The test window's set-up for preparing a paper, sitting a test and checking
+    // answer scripts (built hidden when it does not exist yet).
+    void PrepareTests();
+    void SitForTest();
+    void CkAnsScripts();
+
+    // What the menu enabling reads, taken now.  A window that does not exist is not
+    // shown; taking the snapshot builds none.
+    static MenuSnapshot menuSnapshot();
 
     // The menu handlers, in binding order.  Each returns false: none takes the command
     // away from the item's own action (the quit item quits by itself).

@@ -218,13 +218,8 @@ bool Window1::Event_CancelClose(bool appQuitting) {
         QuitDialogBox2::instance()->Show();
         return true;
     }
-    if (m.TextHasChanged) {
-        // The save prompt belongs to the test activities; until it is part of the program
-        // a paper with unsaved changes still must not be thrown away without asking.
-        Beep();
-        m.flag2 = 0;
-        return true;
-    }
+    // A paper with unsaved changes is the test window's to ask about: it is open while
+    // there is one, and its own close check (after this one) shows the save prompt.
     return false;
 }
 

@@ -1,0 +1,553 @@
+#include "app/app.h"
+#include "app/startup.h"
+#include "platform/application.h"
+#include "platform/binarystream.h"
+#include "platform/controls.h"
+#include "platform/printservice.h"
+#include "platform/recordingalertsink.h"
+#include "platform/recordingprintservice.h"
+#include "platform/windowregistry.h"
+#include "practice/window1.h"
+#include "state/fakefiledialogs.h"
+#include "state/module1.h"
+#include "state/testpaperdocument.h"
+#include "testpaper/activityswitch.h"
+#include "testpaper/printbeforeswitch.h"
+#include "testpaper/quitdialogbox3.h"
+#include "testpaper/testwindow.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace tq;
+
+namespace {
+
+// A paper of `n` sums as the editor would leave it in the store.
+void fillPaper(Module1& m, int n) {
+    m.N = n;
+    for (int i = 1; i <= n; ++i) {
+        SumSlot& s = m.slot(i);
+        s.Q = s.Q1 = QStringLiteral("%1a + %2a").arg(i).arg(i + 1);
+        s.Ans10 = QStringLiteral("%1a").arg(2 * i + 1);
+        s.Topic = 2;
+        s.QHeight1 = 22;
+        s.Marks = 2;
+        s.MarksIndi = "[2]";
+        s.QOrder = i;
+    }
+}
+
+// A practice session of `n` answered sums.
+void fillSession(Module1& m, int n) {
+    m.N = n;
+    for (int i = 1; i <= n; ++i) {
+        m.slot(i).Q = m.slot(i).Q1 = "3x + 2x";
+        m.slot(i).YA = "5x";
+    }
+}
+
+} // namespace
+
+// The switch between practice and the test activities through the real windows, with
+// every prompt answered each way, and the File commands on documents.
+class TestActivitySwitch : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingAlertSink m_alerts;
+    FakeFileDialogs m_dialogs;
+    RecordingPrintService m_print;
+    std::unique_ptr<ScopedFileDialogs> m_dialogScope;
+    std::unique_ptr<ScopedPrintService> m_printScope;
+    std::unique_ptr<Startup> m_program;
+    QList<int> m_loopEnds;
+    QTemporaryDir m_dir;
+
+    TestWindow* test() { return TestWindow::instance(); }
+    Window1* practice() { return Window1::instance(); }
+    bool inTest(ActivityMode mode) {
+        return TestWindow::isLive() && test()->Visible() && !practice()->Visible() &&
+               test()->activity() == mode;
+    }
+    bool inPractice() {
+        return practice()->Visible() && (!TestWindow::isLive() || !test()->Visible());
+    }
+
+    // A document with the given status written straight to disk.
+    FolderItem document(const QString& name, const QString& status, int sums = 2) {
+        Module1 paper;
+        fillPaper(paper, sums);
+        paper.WSTitle = "Revision test";
+        paper.Dura = 8400;
+        paper.MxMarks = 4;
+        TestPaperDocument doc = TestPaperDocument::FromPaper(paper);
+        doc.FileStatus = status;
+        FolderItem file(m_dir.filePath(name));
+        BinaryStream out = BinaryStream::CreateBinaryFile(file);
+        doc.Write(out);
+        out.Close();
+        return file;
+    }
+
+    // Menu commands as the menu runs them (the enabling pass is assumed to allow them).
+    void choose(bool (App::*handler)()) { (App::instance().*handler)(); }
+
+    void screenshot(const QString& name) {
+        const QByteArray dir = qgetenv("TQ_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QWidget* frame = TestWindow::isLive() && test()->Visible() ? test()->frame()
+                                                                    : practice()->frame();
+        QVERIFY(frame->grab().save(QDir(QString::fromUtf8(dir)).filePath(name + ".png")));
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        setAlertSink(&m_alerts);
+        m_dialogScope = std::make_unique<ScopedFileDialogs>(m_dialogs);
+        m_printScope = std::make_unique<ScopedPrintService>(m_print);
+        QVERIFY(m_dir.isValid());
+    }
+    void cleanupTestCase() {
+        setAlertSink(nullptr);
+        m_dialogScope.reset();
+        m_printScope.reset();
+    }
+    void init() {
+        m_alerts = RecordingAlertSink{};
+        m_dialogs = FakeFileDialogs{};
+        m_print.log.clear();
+        m_print.cancelPrint = true;
+        m_loopEnds.clear();
+        m_program = std::make_unique<Startup>();
+        m_program->initialise();
+        QVERIFY(m_program->startUp());
+        Application::instance().setLoopEnd([this](int code) { m_loopEnds << code; });
+    }
+    void cleanup() {
+        module1().switch_ = 1;
+        module1().TextHasChanged = false;
+        m_program->finalise();
+        m_program.reset();
+        Application::instance().setLoopEnd({});
+    }
+
+    // Before the first sum the switch is immediate, whatever flag2 holds; the practice
+    // window is reset and hidden, the paper blank.
+    void fromPracticeWithoutSums() {
+        Module1& m = module1();
+        m.flag2 = 0;
+        practice()->textField("NameField").SetText("Ann");
+        choose(&App::_SitTest_Action);
+        QVERIFY(inTest(ActivityMode::SitTest));
+        QVERIFY(!windowIsLive<PrintBeforeSwitch>());
+        QCOMPARE(practice()->textField("NameField").Text(), QString());
+        QCOMPARE(test()->Title(), QStringLiteral("Untitled"));
+        QCOMPARE(m.N, 0);
+        QCOMPARE(m.flag2, 0);
+    }
+
+    // Unprinted practice results: the print prompt, answered each way.
+    void printBeforeSwitching_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("cancel") << "CancelButton" << 0 << int(ActivityMode::None);
+        QTest::newRow("print, report button hidden") << "PrintButton" << 1
+                                                     << int(ActivityMode::None);
+        QTest::newRow("don't print, prepare") << "DontPrintbutton" << 0
+                                              << int(ActivityMode::PrepareTest);
+        QTest::newRow("don't print, sit") << "DontPrintbutton" << 1 << int(ActivityMode::SitTest);
+        QTest::newRow("don't print, check") << "DontPrintbutton" << 2
+                                            << int(ActivityMode::CheckAScripts);
+    }
+    void printBeforeSwitching() {
+        QFETCH(QString, answer);
+        QFETCH(int, command);
+        QFETCH(int, mode);
+        Module1& m = module1();
+        fillSession(m, 3);
+        practice()->pushButton("HelpButton").SetCaption("Help Me");
+        bool (App::*handlers[])() = {&App::_PrepareTest_Action, &App::_SitTest_Action,
+                                     &App::_CheckAScripts_Action};
+        choose(handlers[command]);
+        QVERIFY(windowIsLive<PrintBeforeSwitch>());
+        QCOMPARE(m.Flag3, command + 1);
+        QVERIFY(inPractice());
+        screenshot(QStringLiteral("print-prompt-") + QString::number(command));
+        PrintBeforeSwitch::instance()->pushButton(answer).Push();
+        QVERIFY(!windowIsLive<PrintBeforeSwitch>());
+        if (mode == int(ActivityMode::None)) {
+            QVERIFY(inPractice());
+            QCOMPARE(m.N, 3);
+            QCOMPARE(m.Flag3, command + 1);
+            QCOMPARE(practice()->pushButton("HelpButton").Caption(), QStringLiteral("Help Me"));
+            QVERIFY(m_print.log.isEmpty());
+            return;
+        }
+        QVERIFY(inTest(ActivityMode(mode)));
+        QCOMPARE(m.Flag3, 0);
+        QCOMPARE(m.N, 0);
+        QCOMPARE(practice()->pushButton("HelpButton").Caption(), QStringLiteral("Teach Me"));
+        QCOMPARE(practice()->staticText("RorWStaticText").Text(), Window1::OpeningText());
+    }
+
+    // Once the report is printed (flag2 1) the switch is immediate.
+    void printedReportSwitchesAtOnce() {
+        Module1& m = module1();
+        fillSession(m, 2);
+        m.flag2 = 1;
+        choose(&App::_CheckAScripts_Action);
+        QVERIFY(!windowIsLive<PrintBeforeSwitch>());
+        QVERIFY(inTest(ActivityMode::CheckAScripts));
+    }
+
+    // Unsaved changes in a test activity: the save prompt for each command, answered
+    // each way.  Cancel and a cancelled save dialog drop the command and keep the paper
+    // changed; Don't Save and a real save carry it out.
+    void savePrompt_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("pending");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer"); // DontSave, Cancel, SaveCancelled, Save
+        QTest::addColumn<int>("mode");       // the activity afterwards; None: practice
+        const QString plain = "Do you want to save changes to your test paper?";
+        const QString newOne =
+            "Do you want to save changes to your test paper before starting a new one?";
+        const QString another =
+            "Do you want to save changes to your test paper before opening another?";
+        struct Cmd {
+            const char* name;
+            int command, pending;
+            QString question;
+            ActivityMode after;
+        };
+        const Cmd cmds[] = {
+            {"practice", 0, 5, plain, ActivityMode::None},
+            {"prepare", 1, 6, plain, ActivityMode::PrepareTest},
+            {"sit", 2, 7, plain, ActivityMode::SitTest},
+            {"check", 3, 8, plain, ActivityMode::CheckAScripts},
+            {"new", 4, 1, newOne, ActivityMode::PrepareTest},
+            {"open", 5, 2, another, ActivityMode::PrepareTest},
+        };
+        for (const Cmd& c : cmds)
+            for (const char* answer : {"DontSave", "Cancel", "SaveCancelled", "Save"})
+                QTest::addRow("%s, %s", c.name, answer)
+                    << c.command << c.pending << c.question << answer << int(c.after);
+    }
+    void savePrompt() {
+        QFETCH(int, command);
+        QFETCH(int, pending);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        QFETCH(int, mode);
+        Module1& m = module1();
+        // Preparing a changed paper of two sums; the open dialog will be cancelled.
+        choose(&App::_PrepareTest_Action);
+        fillPaper(m, 2);
+        test()->textField("WSTField").SetText("Changed paper");
+        m.TextHasChanged = true;
+        bool (App::*handlers[])() = {&App::_Practice_Action,      &App::_PrepareTest_Action,
+                                     &App::_SitTest_Action,       &App::_CheckAScripts_Action,
+                                     &App::_FileNew_Action,       &App::_FileOpen_Action};
+        choose(handlers[command]);
+        QVERIFY(windowIsLive<QuitDialogBox3>());
+        QCOMPARE(m.flag2, pending);
+        QCOMPARE(QuitDialogBox3::instance()->staticText("QuitDialogText").Text(), question);
+        QVERIFY(inTest(ActivityMode::PrepareTest));
+
+        const FolderItem target(m_dir.filePath("saved.tqt"));
+        QFile::remove(target.path());
+        if (answer == "Save")
+            m_dialogs.saveAnswer = target;
+        QuitDialogBox3* prompt = QuitDialogBox3::instance();
+        if (answer == "DontSave")
+            prompt->pushButton("DontSavebutton").Push();
+        else if (answer == "Cancel")
+            prompt->pushButton("CancelButton").Push();
+        else
+            prompt->pushButton("SaveButton").Push();
+        QVERIFY(!windowIsLive<QuitDialogBox3>());
+        QVERIFY(m_loopEnds.isEmpty());
+
+        const bool dropped = answer == "Cancel" || answer == "SaveCancelled";
+        QCOMPARE(target.Exists(), answer == "Save");
+        if (dropped) {
+            QVERIFY(inTest(ActivityMode::PrepareTest));
+            QVERIFY(m.TextHasChanged);
+            QCOMPARE(m.N, 2);
+            QCOMPARE(m.flag2, answer == "Cancel" ? pending : 0);
+            return;
+        }
+        if (pending == 2) {
+            // The open dialog was cancelled: the paper stays, changed unless saved.
+            QCOMPARE(m_dialogs.openCalls, 1);
+            QVERIFY(inTest(ActivityMode::PrepareTest));
+            QCOMPARE(m.TextHasChanged, answer == "DontSave");
+            QCOMPARE(m.N, 2);
+            return;
+        }
+        if (mode == int(ActivityMode::None)) {
+            QVERIFY(inPractice());
+            QVERIFY(!TestWindow::isLive());
+            QCOMPARE(m.N, 0);
+            QCOMPARE(m.flag2, 0);
+            return;
+        }
+        QVERIFY(inTest(ActivityMode(mode)));
+        QCOMPARE(m.N, 0);
+        QVERIFY(!m.TextHasChanged);
+        QCOMPARE(test()->Title(), QStringLiteral("Untitled"));
+    }
+
+    // The quit roads of the save prompt: Save (saved) and Don't Save end the program,
+    // Cancel does not.
+    void quitButtonAsksFirst_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("don't save") << "DontSavebutton" << true;
+        QTest::newRow("cancel") << "CancelButton" << false;
+        QTest::newRow("save") << "SaveButton" << true;
+    }
+    void quitButtonAsksFirst() {
+        QFETCH(QString, answer);
+        QFETCH(bool, quits);
+        Module1& m = module1();
+        choose(&App::_PrepareTest_Action);
+        fillPaper(m, 1);
+        m.TextHasChanged = true;
+        m_dialogs.saveAnswer = FolderItem(m_dir.filePath("quit.tqt"));
+        const int beeps = m_alerts.beeps;
+        test()->pushButton("QuitButton").Push();
+        QCOMPARE(m.flag2, 3);
+        QCOMPARE(m_alerts.beeps, beeps);
+        QCOMPARE(QuitDialogBox3::instance()->staticText("QuitDialogText").Text(),
+                 QStringLiteral("Do you want to save changes to your test paper?"));
+        QuitDialogBox3::instance()->pushButton(answer).Push();
+        QCOMPARE(!m_loopEnds.isEmpty(), quits);
+    }
+
+    // Back to practice clears every slot, the undo slot too, closes the test window
+    // without ending the program, and focuses the name field.
+    void backToPractice() {
+        Module1& m = module1();
+        choose(&App::_PrepareTest_Action);
+        fillPaper(m, 3);
+        m.slot(0).Q = "undo buffer";
+        m.UndMenuActive = 2;
+        m.w = 7;
+        choose(&App::_Practice_Action);
+        QVERIFY(inPractice());
+        QVERIFY(!TestWindow::isLive());
+        QVERIFY(m_loopEnds.isEmpty());
+        QCOMPARE(m.N, 0);
+        QCOMPARE(m.flag2, 0);
+        QCOMPARE(m.slot(0).Q, QString());
+        QCOMPARE(m.slot(3).Q, QString());
+        QCOMPARE(m.UndMenuActive, 0);
+        QCOMPARE(m.w, 0);
+        QVERIFY(practice()->textField("NameField").hasFocus() ||
+                QApplication::focusWidget() == nullptr);
+        // The next test activity builds a fresh test window.
+        choose(&App::_PrepareTest_Action);
+        QVERIFY(inTest(ActivityMode::PrepareTest));
+    }
+
+    // File > New on a saved paper starts a blank one at once, flag2 back to 0.
+    void newPaperWithoutChanges() {
+        Module1& m = module1();
+        choose(&App::_PrepareTest_Action);
+        fillPaper(m, 2);
+        m.UndMenuActive = 3;
+        m.w = 4;
+        test()->SetTitle("old.tqt");
+        test()->textField("WSTField").SetText("Old title");
+        choose(&App::_FileNew_Action);
+        QVERIFY(!windowIsLive<QuitDialogBox3>());
+        QCOMPARE(m.flag2, 0);
+        QCOMPARE(m.N, 0);
+        QCOMPARE(m.UndMenuActive, 0);
+        QCOMPARE(m.w, 0);
+        QCOMPARE(test()->Title(), QStringLiteral("Untitled"));
+        QCOMPARE(test()->textField("WSTField").Text(), QStringLiteral("Mathematics Test #1"));
+        QVERIFY(m.Document.isNull());
+    }
+
+    // Opening through File > Open applies the refusals of the activity; the same file
+    // from the file manager chooses its activity instead.
+    void openRefusedByActivity_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("prepare, ready test") << int(ActivityMode::PrepareTest) << "ReadyTest"
+                                             << false;
+        QTest::newRow("prepare, paper") << int(ActivityMode::PrepareTest) << "" << true;
+        QTest::newRow("sit, ready test") << int(ActivityMode::SitTest) << "ReadyTest" << true;
+        QTest::newRow("sit, answer script") << int(ActivityMode::SitTest) << "AScript" << false;
+        QTest::newRow("check, answer script") << int(ActivityMode::CheckAScripts) << "AScript"
+                                              << true;
+        QTest::newRow("check, paper") << int(ActivityMode::CheckAScripts) << "" << false;
+    }
+    void openRefusedByActivity() {
+        QFETCH(int, mode);
+        QFETCH(QString, status);
+        QFETCH(bool, loads);
+        Module1& m = module1();
+        bool (App::*handlers[])() = {nullptr, &App::_PrepareTest_Action, &App::_SitTest_Action,
+                                     &App::_CheckAScripts_Action};
+        choose(handlers[mode]);
+        m_dialogs.openAnswer = document("paper.tqt", status);
+        choose(&App::_FileOpen_Action);
+        QCOMPARE(m_alerts.messages.size(), loads ? 0 : 1);
+        if (!loads)
+            QVERIFY(m_alerts.messages.first().contains("Select '"));
+        QCOMPARE(m.N, loads ? 2 : 0);
+        QCOMPARE(test()->Title(), loads ? QStringLiteral("paper.tqt") : QStringLiteral("Untitled"));
+        QVERIFY(inTest(ActivityMode(mode)));
+        if (loads) {
+            QCOMPARE(test()->textField("DurationHr").Text(), QStringLiteral("2"));
+            QCOMPARE(test()->textField("DurationMin").Text(), QStringLiteral("20"));
+            QCOMPARE(test()->textField("MxMkField").Text(), QStringLiteral("4"));
+            QVERIFY(!m.TextHasChanged);
+        }
+    }
+
+    // A document handed over by the file manager while preparing is read at once, and
+    // its status chooses the activity.
+    void openDocumentChoosesTheActivity() {
+        Module1& m = module1();
+        choose(&App::_PrepareTest_Action);
+        App::instance().Event_OpenDocument(document("ready.tqt", "ReadyTest"));
+        QVERIFY(inTest(ActivityMode::SitTest));
+        QCOMPARE(m.flag2, 4);
+        QCOMPARE(m.N, 2);
+        QCOMPARE(test()->staticText("AlertText").Text(),
+                 QStringLiteral("Please enter your name and click the 'Start' Button."));
+        QVERIFY(test()->pushButton("StartButton").Visible());
+        // With unsaved changes it asks first, then reads the document.
+        m.TextHasChanged = true;
+        App::instance().Event_OpenDocument(document("script.tqt", "AScript", 3));
+        QCOMPARE(QuitDialogBox3::instance()->staticText("QuitDialogText").Text(),
+                 QStringLiteral(
+                     "Do you want to save changes to your test paper before opening another?"));
+        QuitDialogBox3::instance()->pushButton("DontSavebutton").Push();
+        QVERIFY(inTest(ActivityMode::CheckAScripts));
+        QCOMPARE(m.N, 3);
+        QVERIFY(test()->pushButton("PrintAScript").Enabled());
+    }
+
+    // From practice: unprinted results are offered for printing first; a document that
+    // is refused leaves the pupil in practice, never in a test window without activity.
+    void openDocumentFromPractice() {
+        Module1& m = module1();
+        fillSession(m, 2);
+        const FolderItem paper = document("from-practice.tqt", "");
+        App::instance().Event_OpenDocument(paper);
+        QVERIFY(windowIsLive<PrintBeforeSwitch>());
+        QCOMPARE(m.flag2, 0);
+        PrintBeforeSwitch::instance()->pushButton("CancelButton").Push();
+        QVERIFY(inPractice());
+        QCOMPARE(m.N, 2);
+        QCOMPARE(m.flag2, 0);
+
+        App::instance().Event_OpenDocument(paper);
+        PrintBeforeSwitch::instance()->pushButton("DontPrintbutton").Push();
+        QVERIFY(inTest(ActivityMode::PrepareTest));
+        QCOMPARE(m.N, 2);
+        QCOMPARE(test()->Title(), QStringLiteral("from-practice.tqt"));
+    }
+
+    void refusedDocumentFromPracticeStaysInPractice() {
+        Module1& m = module1();
+        fillSession(m, 2);
+        m.flag2 = 1; // report printed
+        const FolderItem junk(m_dir.filePath("junk.tqt"));
+        QFile f(junk.path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a paper at all");
+        f.close();
+        App::instance().Event_OpenDocument(junk);
+        QCOMPARE(m_alerts.messages.size(), 1);
+        QVERIFY(inPractice());
+        QVERIFY(!TestWindow::isLive());
+        QVERIFY(m_loopEnds.isEmpty());
+        QCOMPARE(m.N, 2);
+        QCOMPARE(m.flag2, 1);
+    }
+
+    // File > Print in a test activity never prints the practice report.
+    void printInATestActivity() {
+        Module1& m = module1();
+        choose(&App::_PrepareTest_Action);
+        fillPaper(m, 2);
+        m.slot(1).YA = "5x";
+        m.Que = 1;
+        choose(&App::_FilePrint_Action);
+        QVERIFY(m_print.log.isEmpty());
+        QVERIFY(!practice()->pushButton("PrintButton").Enabled() ||
+                !practice()->pushButton("PrintButton").Visible());
+    }
+
+    // The walk through every activity, through the real windows, with a screenshot of
+    // each: practice, prepare a new paper, save it, sit it (open), check the script
+    // (open), back to practice.
+    void walkThroughTheActivities() {
+        Module1& m = module1();
+        screenshot("walk-1-practice");
+        choose(&App::_PrepareTest_Action);
+        QVERIFY(inTest(ActivityMode::PrepareTest));
+        test()->Show();
+        choose(&App::_FileNew_Action);
+        fillPaper(m, 3);
+        test()->textField("WSTField").SetText("Like Terms");
+        test()->checkBox("CkBoxFinal").SetValue(true);
+        m.TextHasChanged = true;
+        screenshot("walk-2-prepare");
+        const FolderItem paper(m_dir.filePath("Like Terms.tqt"));
+        m_dialogs.saveAnswer = paper;
+        choose(&App::_FileSave_Action);
+        QVERIFY(paper.Exists());
+        QCOMPARE(test()->Title(), QStringLiteral("Like Terms.tqt"));
+        QVERIFY(!m.TextHasChanged);
+
+        choose(&App::_SitTest_Action);
+        QVERIFY(inTest(ActivityMode::SitTest));
+        m_dialogs.openAnswer = paper;
+        choose(&App::_FileOpen_Action);
+        QCOMPARE(m.N, 3);
+        QCOMPARE(m.FileStatus, QStringLiteral("ReadyTest"));
+        screenshot("walk-3-sit");
+        // The candidate hands the script up (the sitting's own buttons come later).
+        test()->textField("NameSpField").SetText("Ann Lee");
+        m.slot(1).YA = "3a";
+        m.HandUpFlag = 1;
+        m.TextHasChanged = true;
+        const FolderItem script(m_dir.filePath("Like Terms(Ann Lee).tqt"));
+        m_dialogs.saveAnswer = script;
+        choose(&App::_FileSave_Action);
+        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QVERIFY(script.Exists());
+
+        choose(&App::_CheckAScripts_Action);
+        QVERIFY(inTest(ActivityMode::CheckAScripts));
+        m_dialogs.openAnswer = script;
+        choose(&App::_FileOpen_Action);
+        QCOMPARE(m_alerts.messages, QStringList());
+        QCOMPARE(m.slot(1).YA, QStringLiteral("3a"));
+        QCOMPARE(m.NameSp, QStringLiteral("Ann Lee"));
+        screenshot("walk-4-check");
+
+        choose(&App::_Practice_Action);
+        QVERIFY(inPractice());
+        QCOMPARE(m.N, 0);
+        screenshot("walk-5-practice");
+    }
+};
+
+QTEST_MAIN(TestActivitySwitch)
+#include "tst_activityswitch.moc"

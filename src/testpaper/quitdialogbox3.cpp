@@ -1,0 +1,102 @@
+#include "testpaper/quitdialogbox3.h"
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/graphics.h"
+#include "state/module1.h"
+#include "testpaper/activityswitch.h"
+#include "testpaper/testwindow.h"
+
+namespace tq {
+
+WindowLayout QuitDialogBox3::windowLayout() const {
+    WindowLayout l;
+    l.window.title(QStringLiteral("TermoQuill Test"))
+        .frame(FrameKind::MovableModal)
+        .size(430, 122)
+        .closeButton(false)
+        .resizable(false)
+        .placement(3)
+        .hidden();
+    const QString sys = QStringLiteral("System");
+    l.controls = {
+        ctl::StaticText("QuitDialogText", 57, 11, 352, 38).font(sys, 12).multiline().tab(2),
+        ctl::StaticText("StaticText1", 57, 49, 255, 24)
+            .text(QStringLiteral("If you don't save, the changes will be lost."))
+            .font(sys, 10).multiline().tab(3),
+        ctl::PushButton("DontSavebutton", 57, 85, 88, 20).caption("Don't Save").font(sys, 12)
+            .tab(0),
+        ctl::PushButton("CancelButton", 221, 85, 78, 20).caption("Cancel").font(sys, 12)
+            .cancelButton().tab(4),
+        ctl::PushButton("SaveButton", 311, 85, 88, 20).caption("Save").font(sys, 12)
+            .defaultButton().tab(1),
+    };
+    using W = QuitDialogBox3;
+    l.bindings = {
+        {"DontSavebutton", "Action", &W::DontSavebutton_Action},
+        {"SaveButton", "Action", &W::SaveButton_Action},
+        {"CancelButton", "Action", &W::CancelButton_Action},
+    };
+    return l;
+}
+
+QString QuitDialogBox3::QuestionFor(int pendingAction) {
+    switch (pendingAction) {
+    case 1:
+        return QStringLiteral(
+            "Do you want to save changes to your test paper before starting a new one?");
+    case 2:
+    case 4:
+        return QStringLiteral(
+            "Do you want to save changes to your test paper before opening another?");
+    default:
+        return QStringLiteral("Do you want to save changes to your test paper?");
+    }
+}
+
+void QuitDialogBox3::Event_Open() {
+    staticText("QuitDialogText").SetText(QuestionFor(module1().flag2));
+}
+
+void QuitDialogBox3::Event_Paint(Graphics& g) { g.DrawCautionIcon(10, 12); }
+
+void QuitDialogBox3::SaveButton_Action() {
+    Hide();
+    Module1& m = module1();
+    TestWindow::instance()->saveFile(false);
+    // A save that did not happen (its dialog cancelled, or the write failed) is no save:
+    // the pending action is dropped and the paper stays marked as changed.
+    if (m.flag2 == 9) {
+        Close();
+        m.flag2 = 0;
+        return;
+    }
+    const int pending = m.flag2;
+    if (pending == 1 || pending == 2 || (pending >= 4 && pending <= 8)) {
+        Close();
+        ActivitySwitch::CarryOutPending(pending);
+        return;
+    }
+    m.switch_ = 1;
+    Quit();
+}
+
+void QuitDialogBox3::DontSavebutton_Action() {
+    Module1& m = module1();
+    const int pending = m.flag2;
+    if (pending == 1 || pending == 2 || (pending >= 4 && pending <= 8)) {
+        Close();
+        ActivitySwitch::CarryOutPending(pending);
+        return;
+    }
+    m.TextHasChanged = false;
+    m.switch_ = 1;
+    Quit();
+}
+
+void QuitDialogBox3::CancelButton_Action() {
+    module1().TextHasChanged = true;
+    Close();
+}
+
+} // namespace tq

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/window.h"
+#include "platform/windowregistry.h"
+
+#include <QString>
+
+namespace tq {
+
+// The save-changes prompt of the test activities.  Whoever finds the paper changed
+// records the action it wanted in Module1.flag2, shows the prompt and returns; "Save"
+// saves first and "Don't Save" goes straight on to that action, "Cancel" drops it.
+class QuitDialogBox3 : public Window {
+    Q_OBJECT
+
+public:
+    QuitDialogBox3() = default;
+    static QuitDialogBox3* instance() { return windowInstance<QuitDialogBox3>(); }
+
+    // The question for a pending action.
+    static QString QuestionFor(int pendingAction);
+
+    void SaveButton_Action();
+    void DontSavebutton_Action();
+    void CancelButton_Action();
+    void Event_Paint(Graphics& g) override;
+    void Event_Open() override;
+
+protected:
+    WindowLayout windowLayout() const override;
+};
+
+} // namespace tq

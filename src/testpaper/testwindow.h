@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/window.h"
+#include "platform/windowregistry.h"
+#include "state/activitymode.h"
+#include "state/savefile.h"
+
+#include <QString>
+
+namespace tq {
+
+// The one window of the three test activities: the examiner prepares a paper in it, a
+// candidate sits a paper in it, and the examiner checks answer scripts in it.  All its
+// controls are made at once from its table, many hidden; the set-ups PrepareTests,
+// SitForTest and CkAnsScripts show, hide, enable and disable them for an activity, and
+// the visibility of three labels they leave behind is the activity (activity()).
+//
+// The window is split by role: the table and its life-cycle here, the set-ups in
+// testwindow_setup.cpp, opening and saving documents in testwindow_files.cpp.  The
+// editor, the sitting and the paper view bring handlers and files of their own.
+class TestWindow : public Window {
+    Q_OBJECT
+
+public:
+    TestWindow() = default;
+    // The single test window, built hidden (its Event_Open run) on first use.
+    static TestWindow* instance() { return windowInstance<TestWindow>(); }
+    static bool isLive() { return windowIsLive<TestWindow>(); }
+
+    static QString UntitledTitle() { return QStringLiteral("Untitled"); }
+    static QString NewPaperTitle() { return QStringLiteral("Mathematics Test #1"); }
+    static QString SelectTopicText() { return QStringLiteral("Please select a topic."); }
+
+    // The duration's hours and minutes, in seconds (their fields' handlers keep them).
+    int HSec = 0;
+    int MSec = 0;
+
+    // ---- the activity ------------------------------------------------------------------
+    // PrepareTest while StaticText5 shows, SitTest while StaticText13 shows,
+    // CheckAScripts while StaticText18 is hidden; None for a window no set-up has touched.
+    ActivityMode activity() const;
+    // The set-ups: each puts the window into the starting state of its activity and
+    // leaves TextHasChanged false.  Calling one twice leaves what calling it once does.
+    void PrepareTests();
+    void SitForTest();
+    void CkAnsScripts();
+    void setUp(ActivityMode mode);
+
+    // ---- documents ---------------------------------------------------------------------
+    // Opens Module1.Document2 (flag2 = 4: from the file manager, the document's status
+    // choosing the activity) and sets the window up for the paper loaded.  A refusal
+    // is shown as an alert and leaves the paper in memory as it was.  True when loaded.
+    bool openTheFile();
+    // Saves the paper under the window's title; a dialog is asked for where SaveFile
+    // says.  After a save the title names the file and Save is disabled; a failure is
+    // shown as an alert.  A cancelled or failed save changes nothing else.
+    SaveResult saveFile(bool saveAs);
+    // Fits the paper view's scroll bar to the paper in memory.
+    void ActivateScrollBar();
+
+    // ---- handlers ------------------------------------------------------------------------
+    void PopupMenu1_Open();
+    void EditField4_Open();
+    void SaveButton_Action();
+    void QuitButton_Action();
+
+    void Event_Open() override;
+    bool Event_CancelClose(bool appQuitting) override;
+    void Event_Close() override;
+
+protected:
+    WindowLayout windowLayout() const override;
+
+private:
+    // The two control set-up steps: the first 50 controls, then the other 22 and the
+    // test clock.
+    static std::vector<ControlSettings> _CreateControls0();
+    static std::vector<ControlSettings> _CreateControls1();
+    // The window's share of an open: after the read, and after every outcome.
+    void showLoadedPaper(ActivityMode mode);
+    void afterOpen();
+};
+
+} // namespace tq

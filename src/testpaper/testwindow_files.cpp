@@ -1,0 +1,206 @@
+// The test window's share of opening and saving documents: the document routines of the
+// state module read and write the paper, the window shows what they did.
+
+#include "testpaper/testwindow.h"
+
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/graphics.h"
+#include "platform/text.h"
+#include "state/module1.h"
+#include "state/openthefile.h"
+
+namespace tq {
+
+namespace {
+
+const QString kPartAScpt = QStringLiteral("PartAScpt");
+
+} // namespace
+
+bool TestWindow::openTheFile() {
+    Module1& m = module1();
+    OpenRequest request;
+    request.activity = activity();
+    request.switchActivity = [this](ActivityMode mode) { setUp(mode); };
+    const OpenOutcome outcome = OpenTheFile(m, request);
+    if (outcome.loaded()) {
+        // Room for the paper just read: the clock stopped, the view at the top.
+        timer("Timer3").SetMode(Timer::ModeOff);
+        textField("TimerHr").SetText(QStringLiteral("0"));
+        textField("TimerMin").SetText(QStringLiteral("0"));
+        ScrollBar& bar = scrollBar("ScrollBar1");
+        bar.SetValue(0);
+        bar.SetEnabled(false);
+        SetTitle(outcome.title);
+        // The store was emptied: nothing of the previous paper stays on offer to undo,
+        // and no lesson page code of it is left behind.
+        m.UndMenuActive = 0;
+        m.KeepStartNr = 0;
+        m.w = 0;
+        showLoadedPaper(outcome.activity);
+    } else {
+        MsgBox(outcome.message);
+    }
+    afterOpen();
+    return outcome.loaded();
+}
+
+void TestWindow::showLoadedPaper(ActivityMode mode) {
+    Module1& m = module1();
+    if (mode == ActivityMode::PrepareTest) {
+        textField("EditField1").SetEnabled(m.N >= 1);
+        if (m.N >= 1)
+            pushButton("DeleteButton").SetEnabled(true);
+        StaticText& status = staticText("RorWStaticText");
+        status.SetTextColor(QColor(0, 0, 0));
+        if (m.FileStatus.isEmpty())
+            status.SetText(
+                QStringLiteral("Select a topic to add more sums or edit the test paper."));
+        textField("MarksField").SetText(QString());
+        if (m.N < Module1::MaxSlot)
+            textField("EditField4").SetText(QStringLiteral("1"));
+    }
+    TextField& maxMarks = textField("MxMkField");
+    if (m.MxMarks > 0) {
+        maxMarks.SetText(CStr(m.MxMarks));
+        maxMarks.SetSelStart(maxMarks.Text().size());
+    } else {
+        maxMarks.SetText(QString());
+    }
+    textField("WSTField").SetText(m.WSTitle);
+    textField("NameSpField").SetText(m.NameSp);
+    textField("DateSpField").SetText(m.DateSp);
+    textField("ClassSpField").SetText(m.ClassSp);
+    canvas("Canvas1").SetBackdrop(QImage());
+    pushButton("PrintButton").SetEnabled(true);
+    textField("DurationHr").SetText(Str(m.Dura / 3600));
+    textField("DurationMin").SetText(Str((m.Dura % 3600) / 60));
+    m.TextHasChanged = false;
+    pushButton("SaveButton").SetEnabled(false);
+}
+
+// After every open, a refusal included: the answer fields are emptied, and while a paper
+// is loaded (the one just read, or the one still in memory) the activity's set-up for a
+// loaded paper is made.
+void TestWindow::afterOpen() {
+    Module1& m = module1();
+    textField("TextField1").SetText(QString());
+    textField("Answer1").SetText(QString());
+    textField("Answer1").SetEnabled(false);
+    pushButton("OKButton1").SetEnabled(false);
+    if (m.Document.isNull())
+        return;
+    const QStringList particulars = {QStringLiteral("NameSpField"), QStringLiteral("DateSpField"),
+                                     QStringLiteral("ClassSpField")};
+    switch (activity()) {
+    case ActivityMode::SitTest:
+        if (TextEq(m.FileStatus, kPartAScpt)) {
+            // The candidate goes on with a partly answered script, the clock counting on.
+            for (const QString& name : particulars)
+                textField(name).SetReadOnly(true);
+            pushButton("PrintAScript").SetEnabled(false);
+            pushButton("HandUp").SetEnabled(true);
+            textField("Answer1").SetEnabled(true);
+            upDownArrows("LittleArrows1").SetEnabled(true);
+            textField("TextField1").SetEnabled(true);
+            scrollBar("ScrollBar1").SetEnabled(true);
+            canvas("Canvas5").SetVisible(true);
+            canvas("Canvas5").SetBackdrop(QImage());
+            pushButton("OKButton1").SetEnabled(true);
+            pushButton("StartButton").SetEnabled(false);
+            textField("TextField1").SetText(QStringLiteral("1"));
+            textField("Answer1").SetFocus();
+            m.DuraUp = static_cast<int>(Ticks() / 60);
+            timer("Timer3").SetMode(Timer::ModeMultiple);
+            ActivateScrollBar();
+            m.yDocFirstLine = 48;
+            staticText("AlertText").SetText(QStringLiteral("Please continue with the test."));
+            canvas("Canvas3").SetVisible(true);
+        } else {
+            for (const QString& name : particulars)
+                textField(name).SetReadOnly(false);
+            pushButton("PrintAScript").SetEnabled(false);
+            pushButton("HandUp").SetEnabled(false);
+            textField("NameSpField").SetFocus();
+            pushButton("StartButton").SetEnabled(false);
+            staticText("AlertText").SetText(
+                QStringLiteral("Please enter your name and click the 'Start' Button."));
+            canvas("Canvas3").SetVisible(false);
+        }
+        pushButton("StartButton").SetVisible(true);
+        break;
+    case ActivityMode::PrepareTest:
+        for (const QString& name : particulars)
+            textField(name).SetReadOnly(false);
+        checkBox("CkBoxFinal").SetVisible(true);
+        checkBox("CkBoxFinal").SetValue(false);
+        checkBox("CheckBox8").SetVisible(true);
+        ActivateScrollBar();
+        break;
+    case ActivityMode::CheckAScripts:
+        pushButton("PrintAScript").SetEnabled(true);
+        canvas("Canvas1").SetBackdrop(QImage());
+        ActivateScrollBar();
+        scrollBar("ScrollBar1").SetValue(0);
+        m.yDocFirstLine = 48;
+        break;
+    case ActivityMode::None:
+        break;
+    }
+}
+
+SaveResult TestWindow::saveFile(bool saveAs) {
+    Module1& m = module1();
+    // The document takes the paper's title and the candidate's particulars as the
+    // fields show them.
+    m.WSTitle = textField("WSTField").Text().trimmed();
+    m.NameSp = textField("NameSpField").Text().trimmed();
+    m.ClassSp = textField("ClassSpField").Text().trimmed();
+    m.DateSp = textField("DateSpField").Text().trimmed();
+    SaveRequest request;
+    request.title = Title();
+    request.saveAs = saveAs;
+    request.activity = activity();
+    request.finalChecked = checkBox("CkBoxFinal").Value();
+    const SaveOutcome outcome = SaveFile(m, request);
+    if (outcome.saved()) {
+        SetTitle(outcome.title);
+        pushButton("SaveButton").SetEnabled(false);
+    } else if (!outcome.message.isEmpty()) {
+        MsgBox(outcome.message);
+    }
+    return outcome.result;
+}
+
+// The paper is as tall as its header (the instructions wrapped to the view, and room for
+// the title and particulars) and its sums; when it is taller than the view, the scroll
+// bar is enabled and the end of the paper brought into view.
+void TestWindow::ActivateScrollBar() {
+    Module1& m = module1();
+    Canvas& view = canvas("Canvas1");
+    ScrollBar& bar = scrollBar("ScrollBar1");
+    double total = view.Graphics().StringHeight(m.Instructions, view.Width() - 52) + 120;
+    for (int i = 1; i <= m.N; ++i) {
+        const SumSlot& s = m.slot(i);
+        total += s.QHeight1 + s.QHeight2 * m.DisplaySp + 10;
+    }
+    if (m.N > 0) {
+        const SumSlot& last = m.slot(m.N);
+        m.AveHeight = total / m.N;
+        m.vScroll = last.QHeight1 + last.QHeight2 * m.DisplaySp + 10;
+    }
+    const int height = view.Height();
+    if (m.N > 0 && total > height - 63) {
+        bar.SetEnabled(true);
+        bar.SetValue(static_cast<int>(m.N - height / m.AveHeight + 1));
+        m.yDocFirstLine = static_cast<int>(height - total);
+    } else {
+        bar.SetValue(0);
+        m.yDocFirstLine = 48;
+        bar.SetEnabled(false);
+    }
+}
+
+} // namespace tq
