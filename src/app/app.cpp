@@ -1,6 +1,8 @@
 #include "app/app.h"
 
 #include "app/menuitems.h"
+#include "help/aboutbox.h"
+#include "help/mainhelp.h"
 #include "platform/controls.h"
 #include "platform/printersetup.h"
 #include "practice/window1.h"
@@ -69,6 +71,7 @@ bool App::_FilePrint_Action() {
 
 bool App::_AboutTermoQuill_Action() {
     noteHandler("_AboutTermoQuill_Action");
+    AboutBox::instance()->Show();
     return false;
 }
 
@@ -101,6 +104,7 @@ bool App::_Info_Action() {
 
 bool App::_ProgHelp_Action() {
     noteHandler("_ProgHelp_Action");
+    MainHelp::instance()->Show();
     return false;
 }
 
