@@ -1,5 +1,7 @@
 #include "app/app.h"
 #include "app/startup.h"
+#include "help/aboutbox.h"
+#include "help/mainhelp.h"
 #include "platform/controls.h"
 #include "platform/printservice.h"
 #include "platform/recordingalertsink.h"
@@ -97,6 +99,25 @@ private slots:
         App::instance()._Info_Action();
         QVERIFY(windowIsLive<InfoBox>());
         InfoBox::instance()->Close();
+    }
+
+    // The Help menu opens the help window and the about box, one of each however often
+    // it is chosen.
+    void helpMenuOpensItsWindows() {
+        QVERIFY(!windowIsLive<MainHelp>());
+        App::instance()._ProgHelp_Action();
+        MainHelp* help = MainHelp::instance();
+        QVERIFY(help->Visible());
+        App::instance()._ProgHelp_Action();
+        QCOMPARE(MainHelp::instance(), help);
+        help->Close();
+        QVERIFY(!windowIsLive<AboutBox>());
+        App::instance()._AboutTermoQuill_Action();
+        AboutBox* about = AboutBox::instance();
+        QVERIFY(about->Visible());
+        App::instance()._AboutTermoQuill_Action();
+        QCOMPARE(AboutBox::instance(), about);
+        about->Close();
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "app/menu.h"
 #include "app/menuitems.h"
+#include "help/aboutbox.h"
+#include "help/mainhelp.h"
 #include "platform/controls.h"
 #include "platform/nilobjectexception.h"
 #include "platform/printersetup.h"
@@ -118,6 +120,7 @@ bool App::_FilePrint_Action() {
 
 bool App::_AboutTermoQuill_Action() {
     noteHandler("_AboutTermoQuill_Action");
+    AboutBox::instance()->Show();
     return false;
 }
 
@@ -150,6 +153,7 @@ bool App::_Info_Action() {
 
 bool App::_ProgHelp_Action() {
     noteHandler("_ProgHelp_Action");
+    MainHelp::instance()->Show();
     return false;
 }
 

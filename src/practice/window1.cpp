@@ -8,6 +8,7 @@
 #include "platform/fontmapper.h"
 #include "practice/helppagedispatch.h"
 #include "practice/infobox.h"
+#include "practice/levelcaption.h"
 #include "practice/quitdialogbox.h"
 #include "practice/quitdialogbox2.h"
 #include "state/module1.h"
@@ -29,20 +30,6 @@ const QColor LightGrey = hex(0xEEEEEE);
 const QColor HintRed = hex(0xF63F1B);
 const QColor White = hex(0xFFFFFF);
 const QColor Black = hex(0x000000);
-
-QString levelDescription(int level, std::optional<Topic> topic) {
-    switch (level) {
-    case 1:
-        return QStringLiteral("Addition and Subtraction");
-    case 2:
-        return (topic && isIndicesTopic(*topic)) ? QStringLiteral("Multiplication")
-                                                 : QStringLiteral("Multiplication and Division");
-    case 3:
-        return QStringLiteral("Miscellaneous");
-    default:
-        return {};
-    }
-}
 
 } // namespace
 
@@ -67,8 +54,7 @@ WindowLayout Window1::windowLayout() const {
     // fonts they are drawn in need the room for their descenders.
     l.controls = {
         ctl::PopupMenu("PopupMenu1", 33, 106, 170, 20)
-            .items({"Algebraic Expressions", "Algebraic Fractions", "Indices (Positive Only)",
-                    "Indices (with Negative)"})
+            .items(LevelCaption::topics())
             .listIndex(0)
             .font(sys, 12)
             .tab(0),
@@ -281,15 +267,15 @@ void Window1::RadioButton3_Action() { levelChosen(3, QStringLiteral("RadioButton
 
 void Window1::RadioButton1_MouseEnter() {
     if (radioButton("RadioButton1").Enabled())
-        staticText("StaticText3").SetText(levelDescription(1, topic()));
+        staticText("StaticText3").SetText(LevelCaption::of(1, topicIndex()));
 }
 void Window1::RadioButton2_MouseEnter() {
     if (radioButton("RadioButton2").Enabled())
-        staticText("StaticText3").SetText(levelDescription(2, topic()));
+        staticText("StaticText3").SetText(LevelCaption::of(2, topicIndex()));
 }
 void Window1::RadioButton3_MouseEnter() {
     if (radioButton("RadioButton3").Enabled())
-        staticText("StaticText3").SetText(levelDescription(3, topic()));
+        staticText("StaticText3").SetText(LevelCaption::of(3, topicIndex()));
 }
 
 void Window1::showChosenLevel() {
@@ -300,7 +286,7 @@ void Window1::showChosenLevel() {
         level = 2;
     else if (radioButton("RadioButton3").Value())
         level = 3;
-    staticText("StaticText3").SetText(levelDescription(level, topic()));
+    staticText("StaticText3").SetText(LevelCaption::of(level, topicIndex()));
 }
 
 void Window1::RadioButton1_MouseExit() { showChosenLevel(); }
@@ -378,7 +364,7 @@ void Window1::PushButton1_Action() {
     m.Nam = textField("NameField").Text();
     m.DateS = textField("DateField").Text();
     const bool easy = checkBox("EasyCkBox").Value();
-    const QString level = levelDescription(m.Level, Topic::Expressions);
+    const QString level = LevelCaption::of(m.Level, 0);
     if (m.Level >= 1 && m.Level <= 3)
         m.L = easy ? level + QStringLiteral(" (Easy)") : level;
     // The two-player window is not part of the program yet: the particulars are handed
