@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QTest>

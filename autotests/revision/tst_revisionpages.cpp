@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSet>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QPushButton>
