@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/windowregistry.h"
+#include "shownsprites.h"
 #include "practice/tutorialpages.h"
 #include "revision/tilecancelling.h"
 #include "state/module1.h"
@@ -30,29 +31,6 @@ QSet<QString> visibleControls(const Window& w) {
     return names;
 }
 
-struct Shown {
-    QString picture;
-    int x;
-    int y;
-    bool operator==(const Shown&) const = default;
-};
-
-QString pictureName(const QImage& image) {
-    for (const PictureEntry& e : pictureTable()) {
-        const QImage& kept = e.loader();
-        if (!kept.isNull() && kept.cacheKey() == image.cacheKey())
-            return QString::fromLatin1(e.name);
-    }
-    return "?";
-}
-
-QList<Shown> shown(const SpriteSurface& s) {
-    QList<Shown> out;
-    for (const auto& sprite : s.shownFrame())
-        out << Shown{pictureName(sprite.image), sprite.x, sprite.y};
-    return out;
-}
-
 QList<Shown> row(const QString& picture, std::initializer_list<int> xs, int y) {
     QList<Shown> out;
     for (int x : xs)
@@ -61,14 +39,6 @@ QList<Shown> row(const QString& picture, std::initializer_list<int> xs, int y) {
 }
 
 } // namespace
-
-QT_BEGIN_NAMESPACE
-namespace QTest {
-template <> char* toString(const Shown& s) {
-    return qstrdup(QStringLiteral("%1 at (%2, %3)").arg(s.picture).arg(s.x).arg(s.y).toUtf8());
-}
-} // namespace QTest
-QT_END_NAMESPACE
 
 class TestRevision3 : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "platform/resourcesfolder.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
+#include "shownsprites.h"
 #include "revision/picturecycle.h"
 #include "revision/tilecancelrun.h"
 
@@ -103,32 +104,7 @@ private:
     }
 };
 
-struct Shown {
-    QString picture;
-    int x;
-    int y;
-    bool operator==(const Shown&) const = default;
-};
-
-// The name of the loader whose picture `image` is, by identity.
-QString pictureName(const QImage& image) {
-    for (const PictureEntry& e : pictureTable()) {
-        const QImage& kept = e.loader();
-        if (!kept.isNull() && kept.cacheKey() == image.cacheKey())
-            return QString::fromLatin1(e.name);
-    }
-    return image.cacheKey() == SpriteSurface::standInPicture().cacheKey() ? "stand-in" : "?";
-}
-
 } // namespace
-
-QT_BEGIN_NAMESPACE
-namespace QTest {
-template <> char* toString(const Shown& s) {
-    return qstrdup(QStringLiteral("%1 at (%2, %3)").arg(s.picture).arg(s.x).arg(s.y).toUtf8());
-}
-} // namespace QTest
-QT_END_NAMESPACE
 
 class TestTileCancelRun : public QObject {
     Q_OBJECT
@@ -151,12 +127,6 @@ private:
                 (*stageAt)[page.z] = frames;
         }
         return frames;
-    }
-    static QList<Shown> shown(const SpriteSurface& s) {
-        QList<Shown> out;
-        for (const auto& sprite : s.shownFrame())
-            out << Shown{pictureName(sprite.image), sprite.x, sprite.y};
-        return out;
     }
 
 private slots:
