@@ -12,6 +12,7 @@
 namespace tq {
 
 class PageWindow;
+class Sprite;
 
 // What a page does beyond showing its items: the practice panel of a revision page, the
 // animations of another.  One object per open page window, made when the window is built
@@ -41,9 +42,18 @@ struct PageBehaviourKind {
     template <class B> struct Row {
         Row(const char* n, void (B::*f)()) : name(n), plain(f) {}
         Row(const char* n, bool (B::*f)(const QString&)) : name(n), key(f) {}
+        Row(const char* n, void (B::*f)(const Sprite&, const Sprite&)) : name(n), collision(f) {}
         const char* name;
         void (B::*plain)() = nullptr;
         bool (B::*key)(const QString&) = nullptr;
+        void (B::*collision)(const Sprite&, const Sprite&) = nullptr;
+        std::size_t shape() const {
+            if (plain)
+                return handlerShapeOf(ControlEvent::Action);
+            if (key)
+                return handlerShapeOf(ControlEvent::KeyDown);
+            return handlerShapeOf(ControlEvent::Collision);
+        }
     };
 
     QString name;
@@ -60,7 +70,7 @@ struct PageBehaviourKind {
         PageBehaviourKind kind;
         kind.name = name;
         for (const Row<B>& r : rows)
-            kind.handlers.emplace_back(QString::fromLatin1(r.name), r.plain ? 0 : 1);
+            kind.handlers.emplace_back(QString::fromLatin1(r.name), r.shape());
         kind.make = [](PageWindow& page) -> std::unique_ptr<PageBehaviour> {
             return std::make_unique<B>(page);
         };
@@ -71,6 +81,11 @@ struct PageBehaviourKind {
                     continue;
                 if (r.plain)
                     return PlainHandler([self, f = r.plain] { (self->*f)(); });
+                if (r.collision) {
+                    return CollisionHandler([self, f = r.collision](const Sprite& a, const Sprite& b) {
+                        (self->*f)(a, b);
+                    });
+                }
                 return KeyDownHandler([self, f = r.key](const QString& k) { return (self->*f)(k); });
             }
             return PlainHandler([] {});

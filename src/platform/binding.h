@@ -9,6 +9,7 @@
 namespace tq {
 
 class Graphics;
+class Sprite;
 class Window;
 
 // One row of a window's binding table: a control, an event and the window's handler.
@@ -16,6 +17,8 @@ class Window;
 //   {"OKButton", "Action", &Window1::OKButton_Action}
 //   {"Answer1", "KeyDown", &Window1::Answer1_KeyDown}     // bool (const QString& key)
 //   {"Canvas1", "Paint", &Window1::Canvas1_Paint}         // void (Graphics& g)
+//   {"SpriteSurface2", "Collision", &Revision3::SpriteSurface2_Collision}
+//                                       // void (const Sprite&, const Sprite&)
 //
 // The handler's shape must match the event's (checked when the window is built).  A row
 // naming a control array binds every member.
@@ -70,6 +73,16 @@ public:
           m_make([handler](Window& w) -> EventHandler {
               W* self = cast<W>(w);
               return PaintHandler([self, handler](Graphics& g) { (self->*handler)(g); });
+          }) {}
+
+    template <class W>
+    Binding(QString control, QString event, void (W::*handler)(const Sprite&, const Sprite&))
+        : m_control(std::move(control)), m_event(std::move(event)),
+          m_make([handler](Window& w) -> EventHandler {
+              W* self = cast<W>(w);
+              return CollisionHandler([self, handler](const Sprite& a, const Sprite& b) {
+                  (self->*handler)(a, b);
+              });
           }) {}
 
     // A handler that is not a member of the window (page engines, tests).

@@ -307,6 +307,11 @@ void Control::raisePaint(Graphics& g) {
         std::get<PaintHandler> (*h)(g);
 }
 
+void Control::raiseCollision(const Sprite& first, const Sprite& second) {
+    if (const EventHandler* h = handler(ControlEvent::Collision))
+        std::get<CollisionHandler>(*h)(first, second);
+}
+
 bool Control::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {

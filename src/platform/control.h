@@ -16,6 +16,7 @@
 namespace tq {
 
 class Graphics;
+class Sprite;
 class TabPanel;
 class Window;
 
@@ -93,6 +94,7 @@ public:
     bool raiseMouseDown(int x, int y);
     void raiseMouseUp(int x, int y);
     void raisePaint(Graphics& g);
+    void raiseCollision(const Sprite& first, const Sprite& second);
 
     // ---- building (the window builder's side) ---------------------------------------
     // Applies the table row: geometry, font, colours, flags and the kind's own settings.
@@ -160,7 +162,7 @@ private:
     TabPanel* m_tabHost = nullptr;
     int m_tabPanelIndex = 0;
 
-    std::array<std::optional<EventHandler>, 16> m_handlers;
+    std::array<std::optional<EventHandler>, ControlEventCount> m_handlers;
     bool m_mouseUpPending = false;
 };
 

@@ -19,6 +19,7 @@ constexpr std::size_t kKeyDown = 1;
 constexpr std::size_t kMouseDown = 2;
 constexpr std::size_t kMouseUp = 3;
 constexpr std::size_t kPaint = 4;
+constexpr std::size_t kCollision = 5;
 
 constexpr std::array kEvents{
     EventRow{ControlEvent::Action, "Action", kPlain},
@@ -37,6 +38,7 @@ constexpr std::array kEvents{
     EventRow{ControlEvent::Up, "Up", kPlain},
     EventRow{ControlEvent::Down, "Down", kPlain},
     EventRow{ControlEvent::NextFrame, "NextFrame", kPlain},
+    EventRow{ControlEvent::Collision, "Collision", kCollision},
 };
 
 static_assert(std::is_same_v<std::variant_alternative_t<kPlain, EventHandler>, PlainHandler>);
@@ -45,6 +47,8 @@ static_assert(
     std::is_same_v<std::variant_alternative_t<kMouseDown, EventHandler>, MouseDownHandler>);
 static_assert(std::is_same_v<std::variant_alternative_t<kMouseUp, EventHandler>, MouseUpHandler>);
 static_assert(std::is_same_v<std::variant_alternative_t<kPaint, EventHandler>, PaintHandler>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<kCollision, EventHandler>, CollisionHandler>);
 
 const EventRow& rowOf(ControlEvent event) {
     for (const EventRow& row : kEvents) {

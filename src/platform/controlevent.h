@@ -8,6 +8,7 @@
 namespace tq {
 
 class Graphics;
+class Sprite;
 
 // The control events a handler can be bound to, under the names the window tables use.
 enum class ControlEvent {
@@ -27,7 +28,10 @@ enum class ControlEvent {
     Up,
     Down,
     NextFrame,
+    Collision,
 };
+// How many events there are (one handler slot each).
+constexpr std::size_t ControlEventCount = std::size_t(ControlEvent::Collision) + 1;
 
 // Handler shapes, one per event signature.
 using PlainHandler = std::function<void()>;                     // Action, TextChange, ...
@@ -35,8 +39,10 @@ using KeyDownHandler = std::function<bool(const QString& key)>; // true swallows
 using MouseDownHandler = std::function<bool(int x, int y)>;     // true: MouseUp follows
 using MouseUpHandler = std::function<void(int x, int y)>;
 using PaintHandler = std::function<void(Graphics& g)>;
-using EventHandler =
-    std::variant<PlainHandler, KeyDownHandler, MouseDownHandler, MouseUpHandler, PaintHandler>;
+// Collision of a sprite surface: the two sprites that touched.
+using CollisionHandler = std::function<void(const Sprite& first, const Sprite& second)>;
+using EventHandler = std::variant<PlainHandler, KeyDownHandler, MouseDownHandler, MouseUpHandler,
+                                  PaintHandler, CollisionHandler>;
 
 // "Action" -> ControlEvent::Action; nullopt for a name that is no event.
 std::optional<ControlEvent> controlEventFromName(const QString& name);

@@ -4,8 +4,7 @@
 
 namespace tq {
 
-// The kinds of control a window table can hold.  SpriteSurface is listed so that tables
-// can name it; its factory is registered by the sprite code (WindowBuilder::registerKind).
+// The kinds of control a window table can hold.
 enum class ControlKind {
     StaticText,
     PushButton,

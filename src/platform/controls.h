@@ -12,6 +12,7 @@
 #include "platform/rectangle.h"
 #include "platform/scrollbar.h"
 #include "platform/separator.h"
+#include "platform/spritesurface.h"
 #include "platform/statictext.h"
 #include "platform/tabpanel.h"
 #include "platform/textarea.h"

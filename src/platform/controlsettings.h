@@ -77,6 +77,7 @@ struct ControlSettings {
 
     int Mode = 0;      // Timer: 0 off, 1 single, 2 repeating
     int Period = 1000; // Timer: milliseconds
+    int FrameSpeed = 4; // SpriteSurface: ticks of 1/60 s from one frame to the next
 
     QString InitialParent; // name of the control this one lies in ("" = the window)
     int TabPanelIndex = 0; // 0 = on the window, N = on the tab panel's N-th tab
@@ -130,6 +131,7 @@ struct ControlSettings {
     ControlSettings& fill(const QColor& c);
     ControlSettings& mode(int m);
     ControlSettings& period(int ms);
+    ControlSettings& frameSpeed(int ticks);
     ControlSettings& parent(const QString& controlName);
     ControlSettings& onTab(int tabPanelIndex);
     ControlSettings& anchors(bool left, bool top, bool right, bool bottom);

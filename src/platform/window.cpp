@@ -303,6 +303,9 @@ Rectangle& Window::rectangle(const QString& n, int i) const {
 Line& Window::line(const QString& n, int i) const {
     return controlAs<Line>(n, i);
 }
+SpriteSurface& Window::spriteSurface(const QString& n, int i) const {
+    return controlAs<SpriteSurface>(n, i);
+}
 
 // ---- keys ----------------------------------------------------------------------------
 

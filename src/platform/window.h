@@ -27,6 +27,7 @@ class PushButton;
 class RadioButton;
 class Rectangle;
 class ScrollBar;
+class SpriteSurface;
 class StaticText;
 class TabPanel;
 class TextArea;
@@ -110,6 +111,7 @@ public:
     Timer& timer(const QString& name, int index = -1) const;
     Rectangle& rectangle(const QString& name, int index = -1) const;
     Line& line(const QString& name, int index = -1) const;
+    SpriteSurface& spriteSurface(const QString& name, int index = -1) const;
     // Every control, in creation order.
     std::vector<Control*> controls() const;
 

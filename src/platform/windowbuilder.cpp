@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/nilobjectexception.h"
+#include "platform/spritesurface.h"
 #include "platform/window.h"
 
 #include <QWidget>
@@ -37,6 +38,7 @@ std::map<ControlKind, WindowBuilder::Factory>& factories() {
         {ControlKind::Line, factoryOf<Line>()},
         {ControlKind::Rectangle, factoryOf<Rectangle>()},
         {ControlKind::Timer, factoryOf<Timer>()},
+        {ControlKind::SpriteSurface, factoryOf<SpriteSurface>()},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include "lessons/pageengine.h"
 #include "revision/bracketpractice.h"
 #include "revision/signedtermpractice.h"
+#include "revision/tilecancelling.h"
 
 namespace tq {
 
@@ -10,6 +11,7 @@ void RevisionPages::install() {
     // The table of behaviours the revision page files may name.
     PageEngine::addBehaviour(SignedTermPractice::kind());
     PageEngine::addBehaviour(BracketPractice::kind());
+    PageEngine::addBehaviour(TileCancelling::kind());
 }
 
 } // namespace tq

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <memory>
+
+namespace tq {
+
+class SpriteSurface;
+
+// A picture that moves on a sprite surface, made by SpriteSurface::NewSprite.  A Sprite is
+// a handle: copies refer to the same sprite, and a default-made Sprite refers to none (nil),
+// so that any use of it throws NilObjectException, as the framework's nil object does.
+//
+// The surface shows a sprite while some handle still refers to it and it is not closed:
+// releasing the last handle, or Close, takes it off the surface at the next frame drawn.
+// Closing a closed sprite again has no effect.  Positions are pixels of the surface, x to
+// the right and y downwards from its top-left corner.
+//
+// Group decides what a sprite collides with: group 0 (a new sprite's) with nothing; a
+// sprite in a negative group -n with the sprites of groups n and -n (so group -1 meets
+// groups 1 and -1, and two sprites of group 1 pass each other).
+class Sprite {
+public:
+    Sprite() = default;
+
+    QImage Image() const;
+    // A picture that could not be loaded (a null image) is replaced by the surface's
+    // stand-in picture, and the fault is reported once for the page.
+    void SetImage(const QImage& picture);
+    int X() const;
+    void SetX(int x);
+    int Y() const;
+    void SetY(int y);
+    int Group() const;
+    void SetGroup(int group);
+    void Close();
+
+    bool isNil() const { return !m_data; }
+    bool isClosed() const;
+    // Whether the sprite shows that very picture: the same picture object as a loader
+    // returns, not merely an equal one.  A null picture is shown by no sprite.
+    bool Shows(const QImage& picture) const;
+    // Where the sprite lies on its surface: its position and its picture's size.
+    QRect bounds() const;
+
+    // The same sprite (both nil, or handles of one sprite).
+    bool operator==(const Sprite& other) const { return m_data == other.m_data; }
+
+    static bool groupsCollide(int first, int second);
+
+private:
+    friend class SpriteSurface;
+
+    struct Data {
+        QImage image;
+        int x = 0;
+        int y = 0;
+        int group = 0;
+        bool closed = false;
+        QPointer<SpriteSurface> surface;
+    };
+
+    explicit Sprite(std::shared_ptr<Data> data) : m_data(std::move(data)) {}
+    Data& data() const;
+
+    std::shared_ptr<Data> m_data;
+};
+
+} // namespace tq
