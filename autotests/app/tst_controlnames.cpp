@@ -12,6 +12,11 @@
 #include "practice/quitdialogbox.h"
 #include "practice/quitdialogbox2.h"
 #include "practice/window1.h"
+#include "help/aboutbox.h"
+#include "help/mainhelp.h"
+#include "testpaper/printbeforeswitch.h"
+#include "testpaper/quitdialogbox3.h"
+#include "testpaper/testwindow.h"
 #include "state/module1.h"
 
 #include <QDirIterator>
@@ -46,6 +51,11 @@ const QList<ProgramWindow>& programWindows() {
         programWindow<InfoBox>(),
         programWindow<QuitDialogBox>(),
         programWindow<QuitDialogBox2>(),
+        programWindow<QuitDialogBox3>(),
+        programWindow<PrintBeforeSwitch>(),
+        programWindow<TestWindow>(),
+        programWindow<MainHelp>(),
+        programWindow<AboutBox>(),
     };
     return all;
 }

@@ -30,6 +30,10 @@ void TabPanel::applySettings(const ControlSettings& s) {
 int TabPanel::Value() const {
     return m_tabs->currentIndex();
 }
+
+int TabPanel::TabCount() const {
+    return m_tabs->count();
+}
 void TabPanel::SetValue(int tab) {
     m_tabs->setCurrentIndex(tab);
 }

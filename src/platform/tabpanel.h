@@ -17,6 +17,7 @@ public:
     TabPanel(Window& window, const ControlSettings& settings);
 
     int Value() const;
+    int TabCount() const;
     void SetValue(int tab);
     QString Caption(int tab) const;
 

@@ -58,6 +58,14 @@ void TextField::SetTextAlign(int align) {
     m_edit->setAlignment(h | Qt::AlignVCenter);
 }
 
+bool TextField::ReadOnly() const {
+    return m_edit->isReadOnly();
+}
+
+void TextField::SetReadOnly(bool on) {
+    m_edit->setReadOnly(on);
+}
+
 void TextField::applyColors() {
     QPalette pal = m_edit->palette();
     pal.setColor(QPalette::Base, m_back.value_or(QColor(Qt::white)));

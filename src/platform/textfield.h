@@ -24,6 +24,8 @@ public:
     int LimitText() const;
     int TextAlign() const { return m_align; }
     void SetTextAlign(int align);
+    bool ReadOnly() const;
+    void SetReadOnly(bool on);
     std::optional<QColor> BackColor() const { return m_back; }
 
     // Selection, by 0-based character position.

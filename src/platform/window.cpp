@@ -176,6 +176,10 @@ QString Window::Title() const {
     return m_frame->windowTitle();
 }
 
+void Window::SetTitle(const QString& title) {
+    m_frame->setWindowTitle(title);
+}
+
 void Window::SetBackdrop(const QImage& picture) {
     m_backdrop.set(picture);
     m_surface->update();

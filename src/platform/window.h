@@ -75,6 +75,7 @@ public:
     void Refresh(bool eraseBackground = true);
     bool Visible() const;
     QString Title() const;
+    void SetTitle(const QString& title);
     QImage Backdrop() const { return m_backdrop.get(); }
     void SetBackdrop(const QImage& picture);
     std::optional<QColor> BackColor() const { return m_backColor; }

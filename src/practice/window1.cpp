@@ -224,6 +224,13 @@ int Window1::topicIndex() const { return popupMenu("PopupMenu1").ListIndex(); }
 
 std::optional<Topic> Window1::topic() const { return topicOfListRow(topicIndex()); }
 
+void Window1::ResetWells() {
+    using Loader = const QImage& (*)();
+    constexpr Loader blanks[WellCount] = {Incol1, Incol2, Incol3, Incol4, Incol5, Incol6};
+    for (int i = 1; i <= WellCount; ++i)
+        imageWell("ImageWell1", i).SetImage(blanks[i - 1]());
+}
+
 // ---- topic, level and name ----------------------------------------------------------
 
 void Window1::PopupMenu1_Open() { popupMenu("PopupMenu1").SetListIndex(0); }

@@ -87,6 +87,8 @@ public:
 
     // The topic the list shows (its ListIndex), and that row as a topic (none for no row).
     int topicIndex() const;
+    // Empties the award wells, as a new session finds them.
+    void ResetWells();
     std::optional<Topic> topic() const;
 
 protected:

@@ -269,8 +269,7 @@ void ActivitySwitch::StartNewTestPp() {
     m.flag2 = 0;
     m.switch_ = 0;
     m.Flag = 0;
-    m.A = m.A1 = m.b = m.c = m.x = 0;
-    m.A2.clear();
+    m.A = m.b = 0;
     m.count = 0;
     m.QNo = 0;
     m.TotalMarks = m.MxMarks = 0.0;
