@@ -187,7 +187,9 @@ void TestPageWalk::aWalkNeverHasTwoPagesOpen() {
         QCOMPARE(openPages(), QStringList{page});
         click(PageEngine::openPage(page), QStringLiteral("NextButton"));
     }
-    // The chain goes on into pages still to be written: nothing is left open.
+    // The chain goes on into the pages on multiplying terms.
+    QCOMPARE(openPages(), QStringList{QStringLiteral("HelpWindow3")});
+    click(PageEngine::openPage(QStringLiteral("HelpWindow3")), QStringLiteral("CButton"));
     QVERIFY(openPages().isEmpty());
     // And back again, each page in tutorial mode.
     QVERIFY(PageEngine::open(walk.last()));

@@ -98,8 +98,8 @@ void TestHelpPages::theEasySumsBoxSteersTheWalk() {
         QVERIFY(PageEngine::open(QStringLiteral("HelpWindow1C")));
         PageWindow* p = PageEngine::openPage(QStringLiteral("HelpWindow1C"));
         QTest::mouseClick(p->pushButton("NextButton").button(), Qt::LeftButton);
-        // HelpWindow3 is still to be written, so the easy walk opens nothing yet.
-        QCOMPARE(openPages(), easy ? QStringList{} : QStringList{QStringLiteral("HelpWindow2")});
+        // Easy sums go straight on to multiplying terms.
+        QCOMPARE(openPages(), QStringList{easy ? QStringLiteral("HelpWindow3") : QStringLiteral("HelpWindow2")});
         QCOMPARE(w->checkBox("EasyCkBox").Value(), easy); // read, never changed
         WindowRegistry::discardAll();
         w = fx.open();
