@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QPageSize>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -64,6 +65,8 @@ private slots:
     void jobThatCannotBeWrittenFails();
     void abortedJobLeavesNoFile();
     void surfaceThatIsNoJob();
+    void copiesAreMadeOnceOnly_data();
+    void copiesAreMadeOnceOnly();
 };
 
 void TestPrinting::setupStringKeepsThePaper_data() {
@@ -269,6 +272,31 @@ void TestPrinting::realPageSetupDialogWorksWithoutAWarning() {
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('|'))));
     QCOMPARE(setup.pageLayout().pageSize().id(), QPageSize::Letter);
     QCOMPARE(setup.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// Copies chosen in the dialog are made either by the printing system or by the program,
+// never by both (which would give copies of copies).
+void TestPrinting::copiesAreMadeOnceOnly_data() {
+    QTest::addColumn<PrintCopies>("who");
+    QTest::addColumn<int>("drawn");
+    QTest::addColumn<int>("printed");
+    QTest::newRow("by the printing system") << PrintCopies::ByPrinter << 1 << 3;
+    QTest::newRow("by the program") << PrintCopies::ByProgram << 3 << 1;
+}
+
+void TestPrinting::copiesAreMadeOnceOnly() {
+    QFETCH(PrintCopies, who);
+    QFETCH(int, drawn);
+    QFETCH(int, printed);
+    QTemporaryDir dir;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(dir.filePath(QStringLiteral("copies.pdf")));
+    printer->setCopyCount(3);
+    PrinterPageBackend page(std::move(printer), who);
+    QCOMPARE(page.copies(), drawn);
+    QCOMPARE(page.printer().copyCount(), printed);
+    QVERIFY(page.finish());
 }
 
 QTEST_MAIN(TestPrinting)

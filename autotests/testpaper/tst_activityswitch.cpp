@@ -480,7 +480,7 @@ private slots:
         QCOMPARE(m.flag2, 1);
     }
 
-    // File > Print in a test activity never prints the practice report.
+    // File > Print in a test activity prints the paper, never the practice report.
     void printInATestActivity() {
         Module1& m = module1();
         choose(&App::_PrepareTest_Action);
@@ -488,7 +488,8 @@ private slots:
         m.slot(1).YA = "5x";
         m.Que = 1;
         choose(&App::_FilePrint_Action);
-        QVERIFY(m_print.log.isEmpty());
+        QCOMPARE(m_print.log.size(), 1);
+        QCOMPARE(m_print.copiesAsked, PrintCopies::ByProgram);
         QVERIFY(!practice()->pushButton("PrintButton").Enabled() ||
                 !practice()->pushButton("PrintButton").Visible());
     }

@@ -3,10 +3,17 @@
 #include <QFile>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace tq {
 
-PrinterPageBackend::PrinterPageBackend(std::unique_ptr<QPrinter> printer)
+PrinterPageBackend::PrinterPageBackend(std::unique_ptr<QPrinter> printer, PrintCopies copies)
     : PainterGraphicsBackend(nullptr, 0, 0), m_printer(std::move(printer)) {
+    // The copy count can only change before the painter starts the job.
+    if (copies == PrintCopies::ByProgram) {
+        m_copies = std::max(1, m_printer->copyCount());
+        m_printer->setCopyCount(1);
+    }
     // The origin at the sheet's corner: the layouts measure from the paper's edges.
     m_printer->setFullPage(true);
     const QRect sheet = m_printer->pageLayout().fullRectPoints();
@@ -32,7 +39,7 @@ bool PrinterPageBackend::nextPage() {
     return true;
 }
 
-int PrinterPageBackend::copies() const { return m_printer->copyCount(); }
+int PrinterPageBackend::copies() const { return m_copies; }
 
 int PrinterPageBackend::firstPage() const {
     return m_printer->fromPage() > 0 ? m_printer->fromPage() : 1;

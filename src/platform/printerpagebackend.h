@@ -2,6 +2,7 @@
 
 #include "platform/paintergraphicsbackend.h"
 #include "platform/printjob.h"
+#include "platform/printservice.h"
 
 #include <QPainter>
 #include <memory>
@@ -13,14 +14,15 @@ namespace tq {
 // A printer page: the surface of one print job on a QPrinter.  Its origin is the sheet's
 // top left corner and its unit the point, whatever the printer's resolution, so Width
 // and Height are the paper chosen in the print dialog, in points.  Copies, FirstPage
-// and LastPage report the dialog's choice (the printing system itself makes the copies
-// a printer was asked for).
+// and LastPage report the dialog's choice; Copies is 1 when the printing system makes
+// the copies itself (PrintCopies::ByPrinter), and the choice when the program draws them
+// (ByProgram: the printer is then asked for one copy of the job, never copies of copies).
 //
 // A printer that cannot be opened (a file that cannot be written) gives a page that
 // draws nothing and whose job fails; so does a page feed the printer refuses.
 class PrinterPageBackend final : public PainterGraphicsBackend, public PrintJob {
 public:
-    explicit PrinterPageBackend(std::unique_ptr<QPrinter> printer);
+    PrinterPageBackend(std::unique_ptr<QPrinter> printer, PrintCopies copies);
     ~PrinterPageBackend() override;
 
     bool nextPage() override;
@@ -39,6 +41,7 @@ public:
 private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_pagePainter;
+    int m_copies = 1;
     bool m_failed = false;
     bool m_done = false;
     bool m_result = false;

@@ -23,8 +23,8 @@ ScopedPrintService::ScopedPrintService(PrintService& service) : m_previous(g_ser
 
 ScopedPrintService::~ScopedPrintService() { g_service = m_previous; }
 
-std::optional<Graphics> OpenPrinterDialog(const PrinterSetup* setup) {
-    return printService().openPrinterDialog(setup);
+std::optional<Graphics> OpenPrinterDialog(const PrinterSetup* setup, PrintCopies copies) {
+    return printService().openPrinterDialog(setup, copies);
 }
 
 } // namespace tq

@@ -8,6 +8,12 @@ namespace tq {
 
 class PrinterSetup;
 
+// Who makes the copies chosen in the print dialog.
+enum class PrintCopies {
+    ByPrinter, // the printing system repeats the job; the page asks for one copy (Copies 1)
+    ByProgram, // the program draws every copy (Copies the choice); the job is printed once
+};
+
 // Where the page-setup and print dialogs go.  The program runs Qt's dialogs on a real
 // printer (QtPrintService, the default); a test installs another service so that no
 // modal dialog opens: one that answers with recording pages (RecordingPrintService), or
@@ -21,7 +27,8 @@ public:
     // The print dialog, opened on `setup` (or on the printer's defaults when null); the
     // page to draw on (the first of the job, its Width and Height the paper chosen in
     // the dialog, in points) or nothing when the user cancelled.
-    virtual std::optional<Graphics> openPrinterDialog(const PrinterSetup* setup) = 0;
+    virtual std::optional<Graphics> openPrinterDialog(const PrinterSetup* setup,
+                                                      PrintCopies copies) = 0;
 };
 
 // The service in force (never null).
@@ -42,6 +49,7 @@ private:
 // The print dialog with `setup` (null: none) and no
 // parent window; the printer page, or nothing when the user cancelled.  The job is
 // sent when the last copy of the page is gone, or at FinishPrintJob.
-std::optional<Graphics> OpenPrinterDialog(const PrinterSetup* setup = nullptr);
+std::optional<Graphics> OpenPrinterDialog(const PrinterSetup* setup = nullptr,
+                                          PrintCopies copies = PrintCopies::ByPrinter);
 
 } // namespace tq

@@ -19,13 +19,14 @@ bool QtPrintService::pageSetupDialog(PrinterSetup& setup) {
     return true;
 }
 
-std::optional<Graphics> QtPrintService::openPrinterDialog(const PrinterSetup* setup) {
+std::optional<Graphics> QtPrintService::openPrinterDialog(const PrinterSetup* setup,
+                                                          PrintCopies copies) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (setup)
         setup->applyTo(*printer);
     if (!execPrintDialog(*printer))
         return std::nullopt;
-    return Graphics(std::make_shared<PrinterPageBackend>(std::move(printer)));
+    return Graphics(std::make_shared<PrinterPageBackend>(std::move(printer), copies));
 }
 
 bool QtPrintService::execPageSetupDialog(QPrinter& printer) {

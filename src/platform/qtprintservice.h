@@ -14,7 +14,8 @@ namespace tq {
 class QtPrintService : public PrintService {
 public:
     bool pageSetupDialog(PrinterSetup& setup) override;
-    std::optional<Graphics> openPrinterDialog(const PrinterSetup* setup) override;
+    std::optional<Graphics> openPrinterDialog(const PrinterSetup* setup,
+                                              PrintCopies copies) override;
 
 protected:
     // True when confirmed; the dialog leaves its choices on `printer`.

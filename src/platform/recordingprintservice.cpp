@@ -13,7 +13,9 @@ bool RecordingPrintService::pageSetupDialog(PrinterSetup& setup) {
     return true;
 }
 
-std::optional<Graphics> RecordingPrintService::openPrinterDialog(const PrinterSetup* setup) {
+std::optional<Graphics> RecordingPrintService::openPrinterDialog(const PrinterSetup* setup,
+                                                                PrintCopies copies) {
+    copiesAsked = copies;
     log << QStringLiteral("print:") + (setup ? setup->SetupString() : QString());
     if (cancelPrint)
         return std::nullopt;

@@ -32,10 +32,12 @@ public:
 
     // ---- what happened ----
     QStringList log;
+    PrintCopies copiesAsked = PrintCopies::ByPrinter; // of the last print dialog
     std::shared_ptr<RecordingPrintPage> lastPage;
 
     bool pageSetupDialog(PrinterSetup& setup) override;
-    std::optional<Graphics> openPrinterDialog(const PrinterSetup* setup) override;
+    std::optional<Graphics> openPrinterDialog(const PrinterSetup* setup,
+                                              PrintCopies copies) override;
 };
 
 } // namespace tq

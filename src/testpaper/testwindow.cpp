@@ -204,6 +204,8 @@ WindowLayout TestWindow::windowLayout() const {
         {"EditField4", "Open", &W::EditField4_Open},
         {"QuitButton", "Action", &W::QuitButton_Action},
         {"SaveButton", "Action", &W::SaveButton_Action},
+        {"PrintButton", "Action", &W::PrintButton_Action},
+        {"PrintAScript", "Action", &W::PrintAScript_Action},
     };
     return l;
 }

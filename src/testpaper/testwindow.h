@@ -64,6 +64,10 @@ public:
     void SaveButton_Action();
     void QuitButton_Action();
 
+    // ---- printing (testwindow_printing.cpp) -----------------------------------------------
+    void PrintButton_Action();
+    void PrintAScript_Action();
+
     void Event_Open() override;
     bool Event_CancelClose(bool appQuitting) override;
     void Event_Close() override;
@@ -79,6 +83,7 @@ private:
     // The window's share of an open: after the read, and after every outcome.
     void showLoadedPaper(ActivityMode mode);
     void afterOpen();
+    void printPaper();
 };
 
 } // namespace tq

@@ -1,0 +1,503 @@
+// The printed test paper: the header block, the sums of each topic with the candidate's
+// answers and marks, the page breaks within the chosen range, the copies, the answer key
+// and the job's outcomes, drawn on recording printer pages whose widths are easy to work
+// out by hand (every character half its size wide).
+
+#include "platform/recordingprintservice.h"
+#include "platform/scriptedrandomsource.h"
+#include "practice/reportprobe.h"
+#include "state/module1.h"
+#include "testpaper/answerkeyprint.h"
+#include "testpaper/paperprintform.h"
+#include "testpaper/paperprintout.h"
+#include "testpaper/papersumrow.h"
+#include "testpaper/testwindow.h"
+
+#include "platform/pushbutton.h"
+#include "platform/windowregistry.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace tq;
+using reportprobe::describe;
+using reportprobe::pieces;
+using Op = RecordingGraphicsBackend::Op;
+
+namespace {
+
+const QString Stamp = QStringLiteral("STAMP");
+const QString Rule125 = QString(125, u'-');
+const QString Rule124 = QString(124, u'-');
+
+// A paper of `n` expression sums "3a + 2a" worth 2 marks each, answered "5a".
+void paper(Module1& m, int n) {
+    m.reset();
+    m.Fon = QStringLiteral("Zapf Dingbats");
+    m.Tik = QStringLiteral("\u2713");
+    m.Cros = QStringLiteral("\u2717");
+    m.School = QStringLiteral("Hill School");
+    m.WSTitle = QStringLiteral("Algebra Test");
+    m.NameSp = QStringLiteral("Ann");
+    m.ClassSp = QStringLiteral("7B");
+    m.DateSp = QStringLiteral("1/2/26");
+    m.FileStatus = QStringLiteral("ReadyTest");
+    m.N = n;
+    for (int i = 1; i <= n; ++i) {
+        SumSlot& s = m.slot(i);
+        s.Topic = 2;
+        s.Q1 = QStringLiteral("3a + 2a");
+        s.QHeight1 = 22;
+        s.MarksIndi = QStringLiteral("[2]");
+        s.Ans10 = QStringLiteral("5a");
+        s.YA = QStringLiteral("5a");
+        s.Tick = QStringLiteral("Tick");
+    }
+}
+
+QStringList texts(const RecordingGraphicsBackend& rec, int page = 0) {
+    QStringList out;
+    for (const auto& r : rec.strings())
+        if (page == 0 || r.page == page)
+            out << r.text;
+    return out;
+}
+
+// The pieces of one sum row drawn alone on a fresh page, question baseline 100, from
+// `fromX` rightwards.
+QStringList rowPieces(Module1& m, int s, int* printY = nullptr, double fromX = 0) {
+    auto rec = reportprobe::page();
+    Graphics g(rec);
+    int y = 100;
+    PaperSumRow::Draw(g, m, 1, s, y, 612);
+    if (printY)
+        *printY = y;
+    QStringList out;
+    for (const auto& r : rec->strings())
+        if (r.x >= fromX)
+            out << describe(r);
+    return out;
+}
+
+} // namespace
+
+class TestPaperPrintout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        if (!module1Exists())
+            initialiseModule1();
+    }
+    void cleanup() { WindowRegistry::discardAll(); }
+
+    void durationText_data() {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no duration") << 0 << "Duration: ";
+        QTest::newRow("half an hour") << 1800 << "Duration: 30 minutes";
+        QTest::newRow("two whole hours") << 7200 << "Duration: 2 h ";
+        QTest::newRow("an hour and a half") << 5400 << "Duration: 1 h 30 min.";
+    }
+    void durationText() {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(PaperPrintout::DurationText(seconds), text);
+    }
+
+    void scoreText_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("totalMarks");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("script with marks") << "AScript" << 3 << 25.0 << "Score: 18 / 25 (72%)";
+        QTest::newRow("script without marks") << "AScript" << 3 << 0.0 << "Score: 2 / 3 correct";
+        QTest::newRow("script of no sums") << "AScript" << 0 << 25.0 << "";
+        QTest::newRow("a paper not handed up") << "PartAScpt" << 3 << 25.0 << "";
+    }
+    void scoreText() {
+        QFETCH(QString, status);
+        QFETCH(int, n);
+        QFETCH(double, totalMarks);
+        QFETCH(QString, text);
+        Module1 m;
+        m.FileStatus = status;
+        m.N = n;
+        m.TotalMarks = totalMarks;
+        m.Score = 18;
+        m.Score2 = 2;
+        m.score1 = 72;
+        QCOMPARE(PaperPrintout::ScoreText(m), text);
+    }
+
+    // The first page of a handed-up script of one sum, piece by piece.
+    void aScriptOfOneSum() {
+        Module1 m;
+        paper(m, 1);
+        m.FileStatus = QStringLiteral("AScript");
+        m.Dura = 1800;
+        m.TotalMarks = 2;
+        m.Score = 2;
+        m.score1 = 100;
+        auto rec = reportprobe::page();
+        Graphics g(rec);
+        QVERIFY(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792));
+        const QStringList expected{
+            "\"Hill School\" 48,36 Helvetica 12",
+            "\"Algebra Test\" 48,56 Helvetica 12",
+            "\"Duration: 30 minutes\" 430,72 Times 12",
+            "\"Maximum 2 Marks\" 430,56 Times 12",
+            "\"Score: 2 / 2 (100%)\" 400,41 Helvetica 14 red",
+            "\"Name: Ann\" 48,88 Times 12",
+            "\"Class: 7B\" 300,88 Times 12",
+            "\"Date: 1/2/26\" 430,88 Times 12",
+            "\"" + Rule125 + "\" 48,104 Times 12",
+            "\"This paper consists of 1 sums.\" 48,116 Times 12 wrap 560",
+            "\"Instructions\" 48,132 Times 12 wrap 560",
+            "\"1. \" 48,144 Times 12",
+            "\"Simplify \" 76,144 Times 12",
+            "\"3a + 2a\" 126,144 Times 12 i",
+            // 612 - (29 dots and blanks + "[2]") x 6 - 8
+            "\"5a\" 412,144 Times 12",
+            "\"\u2713\" 429,144 Zapf Dingbats 12 red",
+            "\"Ans: ...........................  [2]\" 328,148 Times 12",
+            "\"" + Rule125 + "\" 48,156 Times 12",
+            "\"STAMP\" 48,756 Times 8",
+        };
+        QCOMPARE(pieces(*rec), expected);
+        QCOMPARE(rec->pageCount(), 1);
+    }
+
+    void questionsOfEachTopic_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QStringList>("question");
+        QTest::newRow("expression with an index and a times sign")
+            << 2
+            << QStringList{"\"2a  3b\" 126,100 Times 12 i", "\"2\" 139,98 Times 10",
+                           "\"x\" 144,100 Geneva 10"};
+        QTest::newRow("indices: two terms, an index of one hidden")
+            << 8
+            << QStringList{"\"2a\" 127,100 Times 12 i", "\"3\" 140,97 Times 10",
+                           "\" x \" 145,100 Geneva 10", "\"3a\" 161,100 Times 12 i",
+                           "\"2\" 174,97 Times 10", "\"b\" 179,100 Times 12 i"};
+        QTest::newRow("fraction: numerators over centred denominators")
+            << 10
+            << QStringList{"\"  +\" 135,100 Times 12", "\"3a\" 126,95 Times 9 u",
+                           "\"2\" 165,95 Times 9 u", "\"4\" 128,104 Times 9",
+                           "\"5b\" 163,104 Times 9"};
+    }
+    void questionsOfEachTopic() {
+        QFETCH(int, topic);
+        QFETCH(QStringList, question);
+        Module1 m;
+        paper(m, 1);
+        SumSlot& s = m.slot(1);
+        s.Topic = topic;
+        s.YA.clear();
+        s.Q1 = topic == 2 ? QStringLiteral("2a  3b") : QStringLiteral("2a^3 x 3a^2b^1");
+        s.sdist1 = QStringLiteral("2a");
+        s.QPow1 = QStringLiteral("2");
+        s.tq1 = QStringLiteral("2a ");
+        s.xsign1 = QStringLiteral("x");
+        s.Af1 = QStringLiteral("3a");
+        s.Af2 = QStringLiteral("4");
+        s.Cf1 = QStringLiteral("2");
+        s.Cf2 = QStringLiteral("5b");
+        s.Q = QStringLiteral("+");
+        QStringList drawn = rowPieces(m, 1);
+        // Between the head and the answer leader.
+        QCOMPARE(drawn.takeFirst(), QStringLiteral("\"1. \" 48,100 Times 12"));
+        QCOMPARE(drawn.takeFirst(), QStringLiteral("\"Simplify \" 76,100 Times 12"));
+        QVERIFY(drawn.takeLast().startsWith(QStringLiteral("\"Ans: ")));
+        QCOMPARE(drawn, question);
+    }
+
+    void candidatesAnswers_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("tick");
+        QTest::addColumn<QStringList>("answer");
+        // Answers start at 612 - (dots + "[2]") x 6 - 8: 412 for expressions, 334 else.
+        QTest::newRow("powers, an index of one hidden, on a paper being sat")
+            << 8 << "a^2b^1" << "PartAScpt" << "Tick"
+            << QStringList{"\"a\" 334,100 Times 12", "\"2\" 341,97 Times 10",
+                           "\"b\" 347,100 Times 12"};
+        QTest::newRow("a negative index keeps its sign, cross on a script")
+            << 2 << "x^-2" << "AScript" << "Cross"
+            << QStringList{"\"x\" 412,100 Times 12", "\"-2\" 419,97 Times 10",
+                           "\"\u2717\" 435,100 Zapf Dingbats 12 red"};
+        QTest::newRow("signed fraction, tick on a script")
+            << 10 << "-/3/4" << "AScript" << "Tick"
+            << QStringList{"\"-\" 334,97 Times 12", "\"3\" 342,91 Times 9 u",
+                           "\"4\" 342,101 Times 9", "\"\u2713\" 348,100 Zapf Dingbats 12 red"};
+        QTest::newRow("short numerator padded over a longer denominator")
+            << 10 << "/1/12" << "AScript" << ""
+            << QStringList{"\" 1 \" 334,91 Times 9 u", "\"12\" 337,101 Times 9"};
+        QTest::newRow("unanswered on a script: no answer, no mark")
+            << 2 << "" << "AScript" << "" << QStringList{};
+    }
+    void candidatesAnswers() {
+        QFETCH(int, topic);
+        QFETCH(QString, typed);
+        QFETCH(QString, status);
+        QFETCH(QString, tick);
+        QFETCH(QStringList, answer);
+        Module1 m;
+        paper(m, 1);
+        m.FileStatus = status;
+        SumSlot& s = m.slot(1);
+        s.Topic = topic;
+        s.Q1.clear();
+        s.YA = typed;
+        s.Tick = tick;
+        int y = 0;
+        // Right of the question and of the start of the answer leader.
+        QCOMPARE(rowPieces(m, 1, &y, 330), answer);
+        QCOMPARE(y, 104);
+    }
+
+    void orderOfTheSums_data() {
+        QTest::addColumn<bool>("checking");
+        QTest::addColumn<int>("popup");
+        QTest::addColumn<bool>("shuffled");
+        QTest::addColumn<int>("revert");
+        QTest::addColumn<int>("first");
+        QTest::newRow("checking, the candidate's order") << true << 0 << true << 0 << 3;
+        QTest::newRow("checking, the examiner's order") << true << 1 << true << 0 << 1;
+        QTest::newRow("checking a paper never shuffled") << true << 0 << false << 0 << 1;
+        QTest::newRow("sitting a shuffled paper") << false << 0 << true << 0 << 3;
+        QTest::newRow("sitting, order turned back") << false << 0 << true << 1 << 1;
+    }
+    void orderOfTheSums() {
+        QFETCH(bool, checking);
+        QFETCH(int, popup);
+        QFETCH(bool, shuffled);
+        QFETCH(int, revert);
+        QFETCH(int, first);
+        Module1 m;
+        paper(m, 3);
+        if (shuffled) {
+            m.slot(1).QOrder = 3;
+            m.slot(2).QOrder = 1;
+            m.slot(3).QOrder = 2;
+        }
+        m.RvtQOrderRec = revert;
+        PaperPrintForm form;
+        form.checkingScripts = checking;
+        form.displayOrder = popup;
+        QCOMPARE(PaperSumRow::SumAt(m, form, 1), first);
+        // The key keeps to its own rule: the candidate's order unless turned back.
+        QCOMPARE(AnswerKeyPrint::SumAt(m, 1), shuffled && revert == 0 ? 3 : 1);
+    }
+
+    // A range of pages 2 to 3 of a longer paper: page 1 drawn and wiped, the sheet
+    // then holds page 2 under a short rule, page 3 follows, and nothing after it, not
+    // even the key that is due.
+    void pageRangeLeavesOutThePagesOutsideIt() {
+        Module1 m;
+        paper(m, 80);
+        auto rec = reportprobe::page();
+        rec->setPrintChoice(1, 2, 3);
+        Graphics g(rec);
+        PaperPrintForm form;
+        form.preparing = true;
+        QVERIFY(PaperPrintout::LayOut(g, m, form, Stamp, 612, 792));
+        QCOMPARE(rec->ofKind(Op::ClearRect).size(), 1);
+        QCOMPARE(rec->ofKind(Op::ClearRect)[0].page, 1);
+        QCOMPARE(rec->pageCount(), 2);
+        const QStringList all = texts(*rec);
+        QCOMPARE(all.count(Rule124), 1);
+        QVERIFY(all.contains("Page 2"));
+        QVERIFY(all.contains("Page 3"));
+        QVERIFY(!all.contains("Page 4"));
+        QVERIFY(!all.contains("Algebra Test - Answers"));
+        // Page 3's header, its number ending near x 547.
+        const auto page3 = reportprobe::find(*rec, "Page 3");
+        QCOMPARE(page3.x, 511.0);
+        QCOMPARE(page3.y, 36.0);
+        QCOMPARE(page3.page, 2);
+        // Every page in the range carries the stamp at its foot.
+        QCOMPARE(all.count(Stamp), 3);
+    }
+
+    // Page breaks fall where a sum no longer fits above the foot; each later page opens
+    // with the title, its number and the paper rule, the sums going on at 60.
+    void sumsRunOnFromPageToPage() {
+        Module1 m;
+        paper(m, 40);
+        auto rec = reportprobe::page();
+        Graphics g(rec);
+        QVERIFY(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792));
+        // Page 1 holds the sums from 144 while 144 + 28k + 4 <= 737: 22 sums.
+        QCOMPARE(rec->pageCount(), 2);
+        QVERIFY(texts(*rec, 1).contains("22. "));
+        QVERIFY(!texts(*rec, 1).contains("23. "));
+        const QStringList page2 = reportprobe::piecesOnPage(*rec, 2);
+        QCOMPARE(page2.mid(0, 4),
+                 (QStringList{"\"Algebra Test\" 48,36 Times 12 wrap 560 p2",
+                              "\"Page 2\" 511,36 Times 12 p2",
+                              "\"" + Rule125 + "\" 48,44 Times 12 p2",
+                              "\"23. \" 48,60 Times 12 p2"}));
+    }
+
+    void copiesAreCompleteAndShareTheStamp() {
+        Module1 m;
+        paper(m, 40);
+        auto rec = reportprobe::page();
+        rec->setPrintChoice(2, 1, 9999);
+        Graphics g(rec);
+        QVERIFY(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792));
+        QCOMPARE(rec->pageCount(), 4);
+        QCOMPARE(texts(*rec, 3).first(), QStringLiteral("Hill School"));
+        QCOMPARE(texts(*rec, 4).count("Page 2"), 1);
+        QCOMPARE(texts(*rec).count(Stamp), 4);
+        QCOMPARE(texts(*rec).count("1. "), 2);
+    }
+
+    void answerKeyIsDue_data() {
+        QTest::addColumn<bool>("preparing");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("keyWithScript");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("preparing, box ticked") << true << true << "" << 0 << true;
+        QTest::newRow("preparing, box clear") << true << false << "" << 1 << false;
+        QTest::newRow("handed-up script asking for it") << false << true << "AScript" << 1 << true;
+        QTest::newRow("handed-up script not asking") << false << true << "AScript" << 0 << false;
+        QTest::newRow("script still being sat") << false << true << "PartAScpt" << 1 << false;
+    }
+    void answerKeyIsDue() {
+        QFETCH(bool, preparing);
+        QFETCH(bool, ticked);
+        QFETCH(QString, status);
+        QFETCH(int, keyWithScript);
+        QFETCH(bool, due);
+        Module1 m;
+        m.FileStatus = status;
+        m.PAnsKeyRec = keyWithScript;
+        PaperPrintForm form;
+        form.preparing = preparing;
+        form.answerKeyTicked = ticked;
+        QCOMPARE(AnswerKeyPrint::Due(m, form), due);
+    }
+
+    // Seven answers in rows of three, three and one; a row holding a fraction is deeper.
+    void answerKeyLayout() {
+        Module1 m;
+        paper(m, 7);
+        m.slot(2).Topic = 8;
+        m.slot(2).Ans10 = QStringLiteral("3a^2b^1c^5");
+        m.slot(3).Ans10 = QStringLiteral("x^2 + 5x");
+        m.slot(4).Topic = 10;
+        m.slot(4).Ans10 = QStringLiteral(" 3 ");
+        m.slot(4).Ans20 = QStringLiteral("1");
+        m.slot(5).Topic = 10;
+        m.slot(5).tq1 = QStringLiteral("-");
+        m.slot(5).Ans10 = QStringLiteral("2a");
+        m.slot(5).Ans20 = QStringLiteral("3b");
+        m.slot(6).Topic = 0; // an empty cell
+        auto rec = reportprobe::page();
+        Graphics g(rec);
+        PaperPrintForm form;
+        form.preparing = true;
+        QVERIFY(PaperPrintout::LayOut(g, m, form, Stamp, 612, 792));
+        QCOMPARE(rec->pageCount(), 2);
+        const QStringList expected{
+            "\"Name: Ann\" 48,36 Times 12 p2",
+            "\"Class: 7B\" 300,36 Times 12 p2",
+            "\"Algebra Test - Answers\" 48,52 Times 12 wrap 560 p2",
+            "\"Page 2\" 511,52 Times 12 p2",
+            "\"" + Rule125 + "\" 48,60 Times 12 p2",
+            "\"1. \" 48,76 Times 12 p2",
+            "\"5a\" 76,76 Times 12 p2",
+            "\"2. \" 214,76 Times 12 p2",
+            "\"3a\" 242,76 Times 12 i p2",
+            "\"2\" 255,73 Times 10 p2",
+            "\"b\" 260,76 Times 12 i p2",
+            "\"c\" 267,76 Times 12 i p2",
+            "\"5\" 274,73 Times 10 p2",
+            "\"3. \" 380,76 Times 12 p2",
+            "\"x\" 408,76 Times 12 p2",
+            "\"2\" 415,73 Times 10 p2",
+            "\" + 5x\" 421,76 Times 12 p2",
+            "\"4. \" 48,92 Times 12 p2",
+            "\"3\" 76,92 Times 12 p2",
+            "\"5. \" 214,92 Times 12 p2",
+            "\"-\" 242,92 Times 12 p2",
+            "\"2a\" 248,87 Times 9 u p2",
+            "\"3b\" 248,96 Times 9 p2",
+            // the row held a fraction: 22 lower
+            "\"7. \" 48,114 Times 12 p2",
+            "\"5a\" 76,114 Times 12 p2",
+            "\"STAMP\" 48,756 Times 8 p2",
+        };
+        QCOMPARE(reportprobe::piecesOnPage(*rec, 2), expected);
+        QCOMPARE(m.slot(4).Ans10, QStringLiteral("3"));
+    }
+
+    void printJobOutcomes() {
+        Module1 m;
+        paper(m, 3);
+        m.UndMenuActive = 1;
+        RecordingPrintService service;
+        ScopedPrintService scoped(service);
+        ScriptedRandomSource draws({7, 42});
+        ScopedRandomSource scopedDraws(draws);
+
+        service.cancelPrint = true;
+        PaperPrintout::Result r = PaperPrintout::Print(m, PaperPrintForm{});
+        QCOMPARE(r.outcome, PaperPrintout::Outcome::Cancelled);
+        QVERIFY(r.message.isEmpty());
+        QCOMPARE(m.UndMenuActive, 1);
+        QCOMPARE(service.copiesAsked, PrintCopies::ByProgram);
+
+        service.cancelPrint = false;
+        service.preparePage = [](RecordingPrintPage& p) { p.setWidthFunction(&reportprobe::halfSize); };
+        r = PaperPrintout::Print(m, PaperPrintForm{});
+        QCOMPARE(r.outcome, PaperPrintout::Outcome::Printed);
+        QCOMPARE(m.UndMenuActive, 0);
+        QVERIFY(service.lastPage->succeeded());
+        const auto stamp = reportprobe::find(*service.lastPage, "STAMP");
+        QCOMPARE(stamp.page, 0); // the real stamp, not the test's
+        QCOMPARE(service.lastPage->strings().last().text.left(17), QStringLiteral("TermoQuill Test: "));
+
+        service.paper = QSizeF(612, 110);
+        r = PaperPrintout::Print(m, PaperPrintForm{});
+        QCOMPARE(r.outcome, PaperPrintout::Outcome::Failed);
+        QCOMPARE(r.message, PaperPrintout::TooShortMessage());
+        QCOMPARE(service.lastPage->end(), RecordingPrintPage::End::Aborted);
+
+        service.paper.reset();
+        service.preparePage = [](RecordingPrintPage& p) { p.setFailing(true); };
+        r = PaperPrintout::Print(m, PaperPrintForm{});
+        QCOMPARE(r.outcome, PaperPrintout::Outcome::Failed);
+        QCOMPARE(r.message, PaperPrintout::FailedMessage());
+    }
+
+    void stampHasALetterAndANumber() {
+        ScriptedRandomSource draws({77, 5});
+        ScopedRandomSource scoped(draws);
+        QCOMPARE(PaperPrintout::Stamp(QDate(2026, 12, 17)).section(u' ', -1), QStringLiteral("M5"));
+    }
+
+    // While sitting, the candidate can leave after a print, printed or cancelled.
+    void printingWhileSittingShowsTheCandidatesQuit() {
+        Module1& m = module1();
+        paper(m, 1);
+        RecordingPrintService service;
+        service.cancelPrint = true;
+        ScopedPrintService scoped(service);
+        TestWindow* w = TestWindow::instance();
+        w->SitForTest();
+        w->pushButton("CandidateQuit").SetVisible(false);
+        w->pushButton("PrintAScript").SetEnabled(true);
+        w->pushButton("PrintAScript").Push();
+        QCOMPARE(service.log, QStringList{"print:"});
+        QVERIFY(w->pushButton("CandidateQuit").Visible());
+    }
+};
+
+QTEST_MAIN(TestPaperPrintout)
+#include "tst_paperprintout.moc"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <QString>
+
+namespace tq {
+
+// The pages of one copy of a printed test paper: the quantities every section of the
+// job shares (all in points, y growing downwards, every y a baseline) and the break
+// from one page to the next, which keeps to the page range chosen in the print dialog:
+// pages before the range are drawn and wiped on the same sheet, and the section ends
+// once the last page of the range is full.
+class PaperPage {
+public:
+    PaperPage(Graphics& g, int printableWidth, int printableHeight, QString stamp);
+
+    enum class Break {
+        NextPage, // a new page is ready below its header, PrintY at its top
+        End,      // the section ends on the page just filled (its footer drawn)
+    };
+
+    // The footer of the page: the job's stamp, small, near the foot.
+    void footer();
+    // The end of a page of a section: the footer, then, unless `done`, the next page in
+    // the range with the header `title` (wrapped), its page number and a rule of
+    // `ruleAfterFeed` hyphens, or of `ruleAfterWipe` when the page just filled was wiped.
+    Break pageBreak(bool done, const QString& title, int ruleAfterFeed, int ruleAfterWipe);
+    // A new page for a section that starts on a sheet of its own: false when it lies
+    // beyond the range.  A page before the range is wiped instead of fed.
+    bool startSection();
+    // A row of `hyphens` hyphen-minus characters from the left margin.
+    void rule(int y, int hyphens);
+    // "Page N" ending near the right margin, whatever the paper's width.
+    void pageNumberAt(int y);
+
+    Graphics& g;
+    const int printableWidth;
+    const int printableHeight;
+    const int wrapWidth;
+    const QString stamp;
+    int printY = 0;
+    int pageNumber = 1;
+
+    static constexpr int TopLineY = 36;
+    static constexpr int LeftX = 48;
+    static constexpr int RightEndX = 550;
+    static constexpr int PaperRule = 125;
+    static constexpr int ShortRule = 124;
+    static constexpr int FootRoom = 55;      // a row must end this far above the foot
+    static constexpr int ContinuedTopY = 60; // PrintY below a later page's header
+};
+
+} // namespace tq

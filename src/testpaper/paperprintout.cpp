@@ -1,0 +1,188 @@
+#include "testpaper/paperprintout.h"
+
+#include "platform/clock.h"
+#include "platform/printersetup.h"
+#include "platform/printjob.h"
+#include "platform/printservice.h"
+#include "platform/randomsource.h"
+#include "platform/text.h"
+#include "state/module1.h"
+#include "testpaper/answerkeyprint.h"
+#include "testpaper/paperpage.h"
+#include "testpaper/paperprintform.h"
+#include "testpaper/papersumrow.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tq {
+
+namespace {
+
+bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The least printable height that holds the deepest sum of the paper below a later
+// page's header and above the footer; a shorter page would only ever feed new pages.
+int leastHeight(const Module1& m) {
+    int deepest = 0;
+    for (int s = 1; s <= m.N; ++s)
+        deepest = std::max(deepest, PaperSumRow::SumDepth(m, s));
+    return PaperPage::ContinuedTopY + deepest + PaperPage::FootRoom;
+}
+
+} // namespace
+
+QString PaperPrintout::TooShortMessage() {
+    return QStringLiteral("The test paper was not printed: the paper is too short to hold a "
+                          "sum. Please choose a larger paper size and print again.");
+}
+
+QString PaperPrintout::FailedMessage() {
+    return QStringLiteral("The test paper could not be printed. Please check the printer and "
+                          "print again.");
+}
+
+QString PaperPrintout::Stamp(const QDate& date) {
+    Random r;
+    const QChar letter(r.InRange(65, 90));
+    const int number = r.InRange(1, 999);
+    return QStringLiteral("TermoQuill Test: ") + ShortDate(date) + u' ' + letter + Str(number);
+}
+
+QString PaperPrintout::DurationText(int seconds) {
+    const QString head = QStringLiteral("Duration: ");
+    if (seconds == 0)
+        return head;
+    const int minutes = ToInteger(seconds / 60.0);
+    const int hours = ToInteger(seconds / 3600.0);
+    if (seconds < 3600)
+        return head + CStr(minutes) + QStringLiteral(" minutes");
+    if (seconds % 3600 == 0)
+        return head + CStr(hours) + QStringLiteral(" h ");
+    return head + CStr(hours) + QStringLiteral(" h ") + CStr(minutes - 60 * hours) +
+           QStringLiteral(" min.");
+}
+
+QString PaperPrintout::ScoreText(const Module1& m) {
+    if (!same(m.FileStatus, QStringLiteral("AScript")) || m.N < 1)
+        return QString();
+    if (m.TotalMarks > 0)
+        return QStringLiteral("Score: ") + CStr(m.Score) + QStringLiteral(" / ") +
+               CStr(m.TotalMarks) + QStringLiteral(" (") + CStr(m.score1) + QStringLiteral("%)");
+    return QStringLiteral("Score: ") + CStr(m.Score2) + QStringLiteral(" / ") + CStr(m.N) +
+           QStringLiteral(" correct");
+}
+
+QString PaperPrintout::CountNote(int n) {
+    return QStringLiteral("This paper consists of ") + CStr(n) + QStringLiteral(" sums.");
+}
+
+PaperPrintout::Result PaperPrintout::Print(Module1& m, const PaperPrintForm& form) {
+    Result r;
+    const QString stamp = Stamp(Today());
+    PrinterSetup setup;
+    std::optional<Graphics> page;
+    if (!m.PageSetup.isEmpty()) {
+        setup.setSetupString(m.PageSetup);
+        page = OpenPrinterDialog(&setup, PrintCopies::ByProgram);
+    } else {
+        page = OpenPrinterDialog(nullptr, PrintCopies::ByProgram);
+    }
+    if (!page) {
+        r.outcome = Outcome::Cancelled;
+        return r;
+    }
+    m.UndMenuActive = 0;
+    // Laid out on the paper the dialog ends with, which starts as the saved set-up: a
+    // paper changed in the dialog is never overrun.
+    if (!LayOut(*page, m, form, stamp, ToInteger(page->Width()), ToInteger(page->Height()))) {
+        AbortPrintJob(*page);
+        r.outcome = Outcome::Failed;
+        r.message = TooShortMessage();
+        return r;
+    }
+    if (!FinishPrintJob(*page)) {
+        r.outcome = Outcome::Failed;
+        r.message = FailedMessage();
+        return r;
+    }
+    r.outcome = Outcome::Printed;
+    return r;
+}
+
+bool PaperPrintout::LayOut(Graphics& page, Module1& m, const PaperPrintForm& form,
+                           const QString& stamp, int width, int height) {
+    if (height < leastHeight(m))
+        return false;
+    const int copies = std::max(1, page.Copies());
+    for (int copy = 1; copy <= copies; ++copy) {
+        if (copy > 1)
+            page.NextPage();
+        PaperPage p(page, width, height, stamp);
+        m.count = 0;
+        // Measured in whatever type the page holds at this moment, before the header
+        // sets its own.
+        p.printY = ToInteger(page.StringHeight(m.Instructions, p.wrapWidth) + 144);
+        headerBlock(p, m);
+        sums(p, m, form);
+        if (AnswerKeyPrint::Due(m, form))
+            AnswerKeyPrint::Print(p, m);
+    }
+    return true;
+}
+
+void PaperPrintout::headerBlock(PaperPage& p, const Module1& m) {
+    Graphics& g = p.g;
+    constexpr int x = PaperPage::LeftX;
+    constexpr int top = PaperPage::TopLineY;
+    g.TextFont = QStringLiteral("Helvetica");
+    g.TextSize = 12;
+    g.Bold = false;
+    g.Italic = false;
+    g.Underline = false;
+    g.ForeColor = QColor(0, 0, 0);
+    g.DrawString(m.School, x, top);
+    g.DrawString(m.WSTitle, x, top + 20);
+    g.TextFont = QStringLiteral("Times");
+    g.DrawString(DurationText(m.Dura), 430, top + 36);
+    if (m.TotalMarks > 0)
+        g.DrawString(QStringLiteral("Maximum ") + CStr(m.TotalMarks) + QStringLiteral(" Marks"),
+                     430, top + 20);
+    const QString score = ScoreText(m);
+    if (!score.isEmpty()) {
+        g.TextFont = QStringLiteral("Helvetica");
+        g.TextSize = 14;
+        g.ForeColor = QColor(220, 0, 0);
+        g.DrawString(score, 400, top + 5);
+        g.ForeColor = QColor(0, 0, 0);
+    }
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 12;
+    g.DrawString(QStringLiteral("Name: ") + m.NameSp, x, top + 52);
+    g.DrawString(QStringLiteral("Class: ") + m.ClassSp, 300, top + 52);
+    g.DrawString(QStringLiteral("Date: ") + m.DateSp, 430, top + 52);
+    p.rule(top + 68, PaperPage::PaperRule);
+    g.DrawString(CountNote(m.N), x, top + 80, p.wrapWidth);
+    g.DrawString(QStringLiteral("Instructions"), x, top + 96, p.wrapWidth);
+    g.DrawString(m.Instructions, x, top + 112, p.wrapWidth);
+}
+
+void PaperPrintout::sums(PaperPage& p, Module1& m, const PaperPrintForm& form) {
+    const int n = std::min(m.N, int(Module1::MaxSlot));
+    for (int i = 1; i <= n; ++i) {
+        const int s = PaperSumRow::SumAt(m, form, i);
+        while (p.printY + PaperSumRow::SumDepth(m, s) > p.printableHeight - PaperPage::FootRoom) {
+            if (p.pageBreak(false, m.WSTitle, PaperPage::PaperRule, PaperPage::ShortRule)
+                == PaperPage::Break::End)
+                return;
+        }
+        PaperSumRow::Draw(p.g, m, i, s, p.printY, p.printableWidth);
+        p.printY += 8;
+        p.rule(p.printY, PaperPage::PaperRule);
+        p.printY += 16;
+        if (i == n)
+            p.pageBreak(true, m.WSTitle, PaperPage::PaperRule, PaperPage::ShortRule);
+    }
+}
+
+} // namespace tq

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <QString>
+
+namespace tq {
+
+class Module1;
+struct SumSlot;
+struct PaperPrintForm;
+
+// One sum of a printed test paper or answer script: its number, "Simplify " and the
+// question typeset for its topic, the candidate's answer on the right (with a red tick
+// or cross on a handed-up script) and, lower down, the answer leader with the marks.
+class PaperSumRow {
+public:
+    // The sum printed at print position `position` (1..N): the candidate's order where
+    // one is stored and asked for, otherwise the examiner's.
+    static int SumAt(const Module1& m, const PaperPrintForm& form, int position);
+    // How far the row moves down from its question line to its answer line.
+    static int SumDepth(const Module1& m, int s);
+    // Draws sum `s` at position `position` with its question on baseline `printY`, and
+    // leaves `printY` on the answer line (unchanged for a slot of no known topic) and
+    // the page in Times 12, upright, black.
+    static void Draw(Graphics& g, Module1& m, int position, int s, int& printY,
+                     int printableWidth);
+
+    static QString Dots(int topic);
+
+private:
+    static void expressionQuestion(Graphics& g, const SumSlot& sum, int y);
+    static void indicesQuestion(Graphics& g, const SumSlot& sum, int y);
+    static int powerAnswer(Graphics& g, const QString& answer, int x, int y);
+    static int fractionAnswer(Graphics& g, const QString& answer, int x, int y);
+};
+
+} // namespace tq
