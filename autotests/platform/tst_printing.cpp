@@ -18,7 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/pdfpages.h"
+
 using namespace tq;
+using tq::testing::pdfPages;
 
 namespace {
 
@@ -31,18 +34,6 @@ PrinterSetup setupOf(const QPageLayout& l) {
     PrinterSetup s;
     s.setPageLayout(l);
     return s;
-}
-
-// The number of pages of a PDF, counted from its page objects.
-int pdfPages(const QString& fileName) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray data = f.readAll();
-    if (!data.startsWith("%PDF"))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return int(QString::fromLatin1(data).count(page));
 }
 
 } // namespace

@@ -26,20 +26,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/pdfpages.h"
+
 using namespace tq;
+using tq::testing::pdfPages;
 
 namespace {
-
-int pdfPages(const QString& fileName) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray data = f.readAll();
-    if (!data.startsWith("%PDF"))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return int(QString::fromLatin1(data).count(page));
-}
 
 // A wrong answer the notation checks let through, when there is an obvious one.
 QString wrongAnswer(Topic topic, const QString& right) {

@@ -3,6 +3,8 @@
 // and the job's outcomes, drawn on recording printer pages whose widths are easy to work
 // out by hand (every character half its size wide).
 
+#include "platform/pdfprintservice.h"
+#include "platform/pdfpages.h"
 #include "platform/recordingprintservice.h"
 #include "platform/scriptedrandomsource.h"
 #include "practice/reportprobe.h"
@@ -14,15 +16,18 @@
 #include "testpaper/testwindow.h"
 
 #include "platform/pushbutton.h"
+#include "platform/text.h"
 #include "platform/windowregistry.h"
 
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tq;
 using reportprobe::describe;
 using reportprobe::pieces;
 using Op = RecordingGraphicsBackend::Op;
+using tq::testing::pdfPages;
 
 namespace {
 
@@ -142,7 +147,7 @@ private slots:
         m.score1 = 100;
         auto rec = reportprobe::page();
         Graphics g(rec);
-        QVERIFY(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792));
+        QCOMPARE(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792), PaperPrintout::Layout::Drawn);
         const QStringList expected{
             "\"Hill School\" 48,36 Helvetica 12",
             "\"Algebra Test\" 48,56 Helvetica 12",
@@ -288,8 +293,6 @@ private slots:
         form.checkingScripts = checking;
         form.displayOrder = popup;
         QCOMPARE(PaperSumRow::SumAt(m, form, 1), first);
-        // The key keeps to its own rule: the candidate's order unless turned back.
-        QCOMPARE(AnswerKeyPrint::SumAt(m, 1), shuffled && revert == 0 ? 3 : 1);
     }
 
     // A range of pages 2 to 3 of a longer paper: page 1 drawn and wiped, the sheet
@@ -303,7 +306,7 @@ private slots:
         Graphics g(rec);
         PaperPrintForm form;
         form.preparing = true;
-        QVERIFY(PaperPrintout::LayOut(g, m, form, Stamp, 612, 792));
+        QCOMPARE(PaperPrintout::LayOut(g, m, form, Stamp, 612, 792), PaperPrintout::Layout::Drawn);
         QCOMPARE(rec->ofKind(Op::ClearRect).size(), 1);
         QCOMPARE(rec->ofKind(Op::ClearRect)[0].page, 1);
         QCOMPARE(rec->pageCount(), 2);
@@ -329,7 +332,7 @@ private slots:
         paper(m, 40);
         auto rec = reportprobe::page();
         Graphics g(rec);
-        QVERIFY(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792));
+        QCOMPARE(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792), PaperPrintout::Layout::Drawn);
         // Page 1 holds the sums from 144 while 144 + 28k + 4 <= 737: 22 sums.
         QCOMPARE(rec->pageCount(), 2);
         QVERIFY(texts(*rec, 1).contains("22. "));
@@ -348,7 +351,7 @@ private slots:
         auto rec = reportprobe::page();
         rec->setPrintChoice(2, 1, 9999);
         Graphics g(rec);
-        QVERIFY(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792));
+        QCOMPARE(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792), PaperPrintout::Layout::Drawn);
         QCOMPARE(rec->pageCount(), 4);
         QCOMPARE(texts(*rec, 3).first(), QStringLiteral("Hill School"));
         QCOMPARE(texts(*rec, 4).count("Page 2"), 1);
@@ -402,7 +405,7 @@ private slots:
         Graphics g(rec);
         PaperPrintForm form;
         form.preparing = true;
-        QVERIFY(PaperPrintout::LayOut(g, m, form, Stamp, 612, 792));
+        QCOMPARE(PaperPrintout::LayOut(g, m, form, Stamp, 612, 792), PaperPrintout::Layout::Drawn);
         QCOMPARE(rec->pageCount(), 2);
         const QStringList expected{
             "\"Name: Ann\" 48,36 Times 12 p2",
@@ -435,6 +438,139 @@ private slots:
         };
         QCOMPARE(reportprobe::piecesOnPage(*rec, 2), expected);
         QCOMPARE(m.slot(4).Ans10, QStringLiteral("3"));
+    }
+
+    // The key's answer k belongs to question k whatever order the sums were printed in.
+    void keyFollowsThePrintedOrder_data() {
+        QTest::addColumn<int>("popup");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("the candidate's order") << 0 << QStringList{"3a", "1a", "2a"};
+        QTest::newRow("the examiner's order") << 1 << QStringList{"1a", "2a", "3a"};
+    }
+    void keyFollowsThePrintedOrder() {
+        QFETCH(int, popup);
+        QFETCH(QStringList, answers);
+        Module1 m;
+        paper(m, 3);
+        m.FileStatus = QStringLiteral("AScript");
+        m.PAnsKeyRec = 1;
+        for (int i = 1; i <= 3; ++i) {
+            m.slot(i).Ans10 = QStringLiteral("%1a").arg(i);
+            m.slot(i).YA = QStringLiteral("%1a").arg(i);
+            m.slot(i).QOrder = i == 1 ? 3 : i - 1;
+        }
+        auto rec = reportprobe::page();
+        Graphics g(rec);
+        PaperPrintForm form;
+        form.checkingScripts = true;
+        form.displayOrder = popup;
+        QCOMPARE(PaperPrintout::LayOut(g, m, form, Stamp, 612, 792), PaperPrintout::Layout::Drawn);
+        QStringList typed, key;
+        for (const auto& r : rec->strings()) {
+            if (r.text.size() == 2 && r.text.endsWith(u'a'))
+                (r.page == 1 ? typed : key) << r.text;
+        }
+        QCOMPARE(typed, answers);
+        QCOMPARE(key, answers);
+    }
+
+    // The instructions are measured in the type that draws them: the first sum starts
+    // below their last line.
+    void firstSumStartsBelowTheInstructions() {
+        Module1 m;
+        paper(m, 1);
+        m.Instructions = QStringLiteral("Answer every question. Show no working. ").repeated(6);
+        auto rec = reportprobe::page();
+        Graphics g(rec);
+        QCOMPARE(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792), PaperPrintout::Layout::Drawn);
+        Graphics measure(rec);
+        measure.TextFont = QStringLiteral("Times");
+        measure.TextSize = 12;
+        const double height = measure.StringHeight(m.Instructions, 560);
+        QVERIFY(height > 2 * measure.TextHeight());
+        const double lastLine = 148 + height - measure.TextHeight();
+        const auto first = reportprobe::find(*rec, "1. ");
+        QCOMPARE(first.y, double(ToInteger(height + 144)));
+        QVERIFY(first.y > lastLine);
+    }
+
+    // A range that begins after the paper's last page prints nothing at all.
+    void rangePastTheEndPrintsNothing() {
+        Module1 m;
+        paper(m, 3);
+        RecordingPrintService service;
+        ScopedPrintService scoped(service);
+        service.preparePage = [](RecordingPrintPage& p) {
+            p.setWidthFunction(&reportprobe::halfSize);
+            p.setPrintChoice(1, 3, 4);
+        };
+        const PaperPrintout::Result r = PaperPrintout::Print(m, PaperPrintForm{});
+        QCOMPARE(r.outcome, PaperPrintout::Outcome::Failed);
+        QCOMPARE(r.message, PaperPrintout::BeforeRangeMessage());
+        QCOMPARE(service.lastPage->end(), RecordingPrintPage::End::Aborted);
+    }
+
+    // Through the real printer path into PDF files (kept in the folder TQ_PAPER_PDF_DIR
+    // names, for a look): a paper being prepared with its key, and a marked script of
+    // every topic with its key, each with as many pages as the recording shows.
+    void printedToPdf_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("sums");
+        QTest::newRow("paper with key") << "ReadyTest" << 30;
+        QTest::newRow("marked script with key") << "AScript" << 12;
+    }
+    void printedToPdf() {
+        QFETCH(QString, status);
+        QFETCH(int, sums);
+        Module1 m;
+        paper(m, sums);
+        m.FileStatus = status;
+        m.PAnsKeyRec = 1;
+        m.Dura = 5400;
+        m.TotalMarks = 2 * sums;
+        m.Score = sums;
+        m.score1 = 50;
+        m.Instructions = QStringLiteral("Answer all the questions.\nWrite each answer in its simplest form.");
+        for (int i = 1; i <= sums; ++i) {
+            SumSlot& s = m.slot(i);
+            s.Tick = i % 2 ? QStringLiteral("Tick") : QStringLiteral("Cross");
+            if (i % 3 == 1) {
+                s.Topic = 8;
+                s.Q1 = QStringLiteral("2a^3 x 3a^2b");
+                s.Ans10 = QStringLiteral("6a^5b^1");
+                s.YA = i % 2 ? QStringLiteral("6a^5b") : QStringLiteral("6a^6b");
+            } else if (i % 3 == 2) {
+                s.Topic = 10;
+                s.Af1 = QStringLiteral("3a");
+                s.Af2 = QStringLiteral("4");
+                s.Cf1 = QStringLiteral("a");
+                s.Cf2 = QStringLiteral("4");
+                s.Q = QStringLiteral("+");
+                s.Ans10 = QStringLiteral(" a ");
+                s.Ans20 = QStringLiteral("1");
+                s.YA = i % 2 ? QStringLiteral("a") : QStringLiteral("/3a/4");
+            }
+        }
+        PaperPrintForm form;
+        form.preparing = status == QLatin1String("ReadyTest");
+        form.checkingScripts = !form.preparing;
+
+        RecordingPrintService recording;
+        {
+            ScopedPrintService scoped(recording);
+            Module1 copy = m;
+            QCOMPARE(PaperPrintout::Print(copy, form).outcome, PaperPrintout::Outcome::Printed);
+        }
+        const QString keep = qEnvironmentVariable("TQ_PAPER_PDF_DIR");
+        QTemporaryDir temp;
+        const QString file = (keep.isEmpty() ? temp.path() : keep) + QLatin1Char('/') +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
+                             QStringLiteral(".pdf");
+        PdfPrintService pdf(file);
+        ScopedPrintService scoped(pdf);
+        QCOMPARE(PaperPrintout::Print(m, form).outcome, PaperPrintout::Outcome::Printed);
+        QVERIFY(recording.lastPage->pageCount() >= 2);
+        QCOMPARE(pdfPages(file), recording.lastPage->pageCount());
     }
 
     void printJobOutcomes() {

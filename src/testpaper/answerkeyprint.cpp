@@ -5,6 +5,7 @@
 #include "state/module1.h"
 #include "testpaper/paperpage.h"
 #include "testpaper/paperprintform.h"
+#include "testpaper/papersumrow.h"
 
 namespace tq {
 
@@ -31,14 +32,7 @@ bool AnswerKeyPrint::Due(const Module1& m, const PaperPrintForm& form) {
     return same(m.FileStatus, QStringLiteral("AScript")) && m.PAnsKeyRec == 1;
 }
 
-int AnswerKeyPrint::SumAt(const Module1& m, int k) {
-    if (m.slot(1).QOrder == 0 || m.RvtQOrderRec == 1)
-        return k;
-    const int s = m.slot(k).QOrder;
-    return s >= 1 && s <= Module1::MaxSlot ? s : k;
-}
-
-void AnswerKeyPrint::Print(PaperPage& p, Module1& m) {
+void AnswerKeyPrint::Print(PaperPage& p, Module1& m, const PaperPrintForm& form) {
     Graphics& g = p.g;
     if (!p.startSection())
         return;
@@ -57,7 +51,7 @@ void AnswerKeyPrint::Print(PaperPage& p, Module1& m) {
             && p.pageBreak(false, title, PaperPage::ShortRule, PaperPage::ShortRule)
                    == PaperPage::Break::End)
             return;
-        const int s = SumAt(m, k);
+        const int s = PaperSumRow::SumAt(m, form, k);
         m.count = s;
         column = column % 3 + 1;
         const int topic = m.slot(s).Topic;
@@ -72,7 +66,7 @@ void AnswerKeyPrint::Print(PaperPage& p, Module1& m) {
         if (column == 3) {
             bool fraction = false;
             for (int back = 0; back < 3; ++back)
-                fraction = fraction || m.slot(SumAt(m, k - back)).Topic == 10;
+                fraction = fraction || m.slot(PaperSumRow::SumAt(m, form, k - back)).Topic == 10;
             p.printY += fraction ? FractionRowStep : RowStep;
         }
     }

@@ -17,12 +17,10 @@ public:
     // A paper being prepared with "Print Answer Key" ticked, or a handed-up answer
     // script whose paper asks for the key.
     static bool Due(const Module1& m, const PaperPrintForm& form);
-    // The sum whose answer stands at key position k: the examiner's order unless the
-    // candidate's is stored and not turned back.
-    static int SumAt(const Module1& m, int k);
     // The key, from a new sheet (or the wiped one when the paper's last page lay before
-    // the range); nothing when it lies beyond the range.
-    static void Print(PaperPage& p, Module1& m);
+    // the range); nothing when it lies beyond the range.  Its answers come in the order
+    // the sums above it were printed in, so that answer k belongs to question k.
+    static void Print(PaperPage& p, Module1& m, const PaperPrintForm& form);
 
 private:
     static void answer(Graphics& g, Module1& m, int s, int x, int y);

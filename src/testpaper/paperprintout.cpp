@@ -42,6 +42,11 @@ QString PaperPrintout::FailedMessage() {
                           "print again.");
 }
 
+QString PaperPrintout::BeforeRangeMessage() {
+    return QStringLiteral("Nothing was printed: the test paper ends before the first page "
+                          "chosen.");
+}
+
 QString PaperPrintout::Stamp(const QDate& date) {
     Random r;
     const QChar letter(r.InRange(65, 90));
@@ -95,10 +100,12 @@ PaperPrintout::Result PaperPrintout::Print(Module1& m, const PaperPrintForm& for
     m.UndMenuActive = 0;
     // Laid out on the paper the dialog ends with, which starts as the saved set-up: a
     // paper changed in the dialog is never overrun.
-    if (!LayOut(*page, m, form, stamp, ToInteger(page->Width()), ToInteger(page->Height()))) {
+    const Layout laidOut =
+        LayOut(*page, m, form, stamp, ToInteger(page->Width()), ToInteger(page->Height()));
+    if (laidOut != Layout::Drawn) {
         AbortPrintJob(*page);
         r.outcome = Outcome::Failed;
-        r.message = TooShortMessage();
+        r.message = laidOut == Layout::TooShort ? TooShortMessage() : BeforeRangeMessage();
         return r;
     }
     if (!FinishPrintJob(*page)) {
@@ -110,25 +117,31 @@ PaperPrintout::Result PaperPrintout::Print(Module1& m, const PaperPrintForm& for
     return r;
 }
 
-bool PaperPrintout::LayOut(Graphics& page, Module1& m, const PaperPrintForm& form,
-                           const QString& stamp, int width, int height) {
+PaperPrintout::Layout PaperPrintout::LayOut(Graphics& page, Module1& m,
+                                            const PaperPrintForm& form, const QString& stamp,
+                                            int width, int height) {
     if (height < leastHeight(m))
-        return false;
+        return Layout::TooShort;
     const int copies = std::max(1, page.Copies());
     for (int copy = 1; copy <= copies; ++copy) {
         if (copy > 1)
             page.NextPage();
         PaperPage p(page, width, height, stamp);
         m.count = 0;
-        // Measured in whatever type the page holds at this moment, before the header
-        // sets its own.
+        // Measured in the type that draws the instructions, so that the first sum starts
+        // below their last line.
+        page.TextFont = QStringLiteral("Times");
+        page.TextSize = 12;
         p.printY = ToInteger(page.StringHeight(m.Instructions, p.wrapWidth) + 144);
         headerBlock(p, m);
         sums(p, m, form);
         if (AnswerKeyPrint::Due(m, form))
-            AnswerKeyPrint::Print(p, m);
+            AnswerKeyPrint::Print(p, m, form);
+        // Every copy has the same pages: when the first ends before the range, so do all.
+        if (p.pageNumber < page.FirstPage())
+            return Layout::BeforeRange;
     }
-    return true;
+    return Layout::Drawn;
 }
 
 void PaperPrintout::headerBlock(PaperPage& p, const Module1& m) {

@@ -28,10 +28,14 @@ public:
     // was given.  A page too short for one sum or a job the printer refused is reported.
     static Result Print(Module1& m, const PaperPrintForm& form);
 
+    enum class Layout {
+        Drawn,
+        TooShort,    // a page cannot hold one sum below its header: nothing drawn
+        BeforeRange, // the paper ends before the first page chosen: nothing to send
+    };
     // Every copy on `page`, laid out on a printable area of `width` x `height` points.
-    // False, having drawn nothing, when a page cannot hold one sum below its header.
-    static bool LayOut(Graphics& page, Module1& m, const PaperPrintForm& form,
-                       const QString& stamp, int width, int height);
+    static Layout LayOut(Graphics& page, Module1& m, const PaperPrintForm& form,
+                         const QString& stamp, int width, int height);
 
     // "TermoQuill Test: " + the date + " " + a capital letter and a number from 1 to
     // 999, drawn from the random source: one stamp for every page of a job.
@@ -43,6 +47,7 @@ public:
 
     static QString TooShortMessage();
     static QString FailedMessage();
+    static QString BeforeRangeMessage();
 
 private:
     static void headerBlock(PaperPage& p, const Module1& m);
