@@ -449,8 +449,12 @@ void Reader::readReveal(const QJsonValue& v, PageData& page) {
             const bool last = i == steps.size() - 1;
             if (!last && step.marker.isEmpty())
                 fail(QStringLiteral("every step but the last needs a \"marker\""));
-            if (!step.marker.isEmpty() && !step.show.contains(step.marker))
+            // A waiting step may instead be marked by a control its animation shows at
+            // its end, so that the next click waits for that end.
+            if (!step.marker.isEmpty() && !step.show.contains(step.marker) && !step.wait)
                 fail(QStringLiteral("the marker \"%1\" must be one of the controls the step shows").arg(step.marker));
+            if (!step.marker.isEmpty() && !page.control(step.marker))
+                fail(QStringLiteral("no control named \"%1\"").arg(step.marker));
             if (!step.call.isEmpty() &&
                 (!m_behaviour || !m_behaviour->has(step.call) || m_behaviour->shapeOf(step.call) != 0))
                 fail(QStringLiteral("\"call\" names no handler of the page's behaviour: \"%1\"").arg(step.call));

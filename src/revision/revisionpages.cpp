@@ -2,7 +2,9 @@
 
 #include "lessons/pageengine.h"
 #include "revision/bracketpractice.h"
+#include "revision/countinghop.h"
 #include "revision/signedtermpractice.h"
+#include "revision/strokecancelling.h"
 #include "revision/tilecancelling.h"
 
 namespace tq {
@@ -12,6 +14,8 @@ void RevisionPages::install() {
     PageEngine::addBehaviour(SignedTermPractice::kind());
     PageEngine::addBehaviour(BracketPractice::kind());
     PageEngine::addBehaviour(TileCancelling::kind());
+    PageEngine::addBehaviour(CountingHop::kind());
+    PageEngine::addBehaviour(StrokeCancelling::kind());
 }
 
 } // namespace tq
