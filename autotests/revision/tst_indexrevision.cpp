@@ -12,6 +12,7 @@
 #include "practice/helppagedispatch.h"
 #include "practice/tutorialpages.h"
 #include "revision/countinghop.h"
+#include "pageclicks.h"
 #include "shownsprites.h"
 #include "state/module1.h"
 
@@ -27,14 +28,6 @@ using namespace tq;
 namespace {
 
 using Names = QStringList;
-
-QSet<QString> visibleControls(const Window& w) {
-    QSet<QString> names;
-    for (Control* c : w.controls())
-        if (c->Visible())
-            names.insert(c->Name());
-    return names;
-}
 
 Names texts(std::initializer_list<int> numbers) {
     Names out;
@@ -177,24 +170,13 @@ private:
     FakeClock m_clock;
     std::unique_ptr<ScopedClock> m_clockScope;
 
-    static bool press(PageWindow* p, const QString& button) {
-        PushButton& b = p->pushButton(button);
-        if (!b.isShownInWindow() || !b.Enabled())
-            return false;
-        QTest::mouseClick(b.button(), Qt::LeftButton);
-        return true;
-    }
+    static bool press(PageWindow* p, const QString& button) { return clickShown(p, button); }
     // One frame of a running strip, by the program's clock.
     bool frame(SpriteSurface& s) {
         m_clock.setTicks(m_clock.ticks() + s.FrameSpeed());
         return s.pump();
     }
-    int runToEnd(SpriteSurface& s) {
-        int frames = 0;
-        while (s.isRunning() && frames < 100 && frame(s))
-            ++frames;
-        return frames;
-    }
+    int runToEnd(SpriteSurface& s) { return ::runToEnd(m_clock, s, 100); }
     // One tick of a page timer, as its period running out gives it.
     static void tick(Timer& t) {
         QTimer* pacer = t.findChild<QTimer*>();

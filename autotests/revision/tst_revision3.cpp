@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/windowregistry.h"
+#include "pageclicks.h"
 #include "shownsprites.h"
 #include "practice/tutorialpages.h"
 #include "revision/tilecancelling.h"
@@ -22,14 +23,6 @@
 using namespace tq;
 
 namespace {
-
-QSet<QString> visibleControls(const Window& w) {
-    QSet<QString> names;
-    for (Control* c : w.controls())
-        if (c->Visible())
-            names.insert(c->Name());
-    return names;
-}
 
 QList<Shown> row(const QString& picture, std::initializer_list<int> xs, int y) {
     QList<Shown> out;
@@ -54,25 +47,8 @@ private:
     static TileCancelling& behaviour(PageWindow* p) {
         return *static_cast<TileCancelling*>(p->behaviour());
     }
-    // Clicks the button as the pupil would; it must be on show and enabled.
-    static bool press(PageWindow* p, const QString& button) {
-        PushButton& b = p->pushButton(button);
-        if (!b.isShownInWindow() || !b.Enabled())
-            return false;
-        QTest::mouseClick(b.button(), Qt::LeftButton);
-        return true;
-    }
-    // Runs the surface's frames until it stops; how many there were.
-    int runToEnd(SpriteSurface& s) {
-        int frames = 0;
-        while (s.isRunning() && frames < 500) {
-            m_clock.setTicks(m_clock.ticks() + s.FrameSpeed());
-            if (!s.pump())
-                break;
-            ++frames;
-        }
-        return frames;
-    }
+    static bool press(PageWindow* p, const QString& button) { return clickShown(p, button); }
+    int runToEnd(SpriteSurface& s) { return ::runToEnd(m_clock, s); }
 
 private slots:
     void initTestCase() {

@@ -7,6 +7,7 @@
 #include "lessons/pageengine.h"
 #include "lessons/pagewindow.h"
 #include "lessons/pageprobe.h"
+#include "pageclicks.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
 #include "platform/resourcesfolder.h"
@@ -31,14 +32,6 @@
 using namespace tq;
 
 namespace {
-
-QSet<QString> visibleControls(const Window& w) {
-    QSet<QString> names;
-    for (Control* c : w.controls())
-        if (c->Visible())
-            names.insert(c->Name());
-    return names;
-}
 
 void press(PageWindow* p, const QString& button) {
     PushButton& b = p->pushButton(button);
