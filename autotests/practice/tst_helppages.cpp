@@ -36,15 +36,18 @@ private:
 void TestHelpPages::teachMeOpensTheFirstRevisionPage_data() {
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("opened");
-    QTest::newRow("expressions") << 0 << QStringList{"Revision"};
-    // The fractions and indices chains have no pages yet: nothing opens.
-    QTest::newRow("fractions") << 1 << QStringList{};
-    QTest::newRow("indices") << 2 << QStringList{};
+    QTest::addColumn<QString>("continueButton");
+    QTest::newRow("expressions") << 0 << QStringList{"Revision"} << "PushButton2";
+    // The fractions chain has no pages yet: nothing opens.
+    QTest::newRow("fractions") << 1 << QStringList{} << "";
+    QTest::newRow("indices") << 2 << QStringList{"Revision21"} << "PushButton1";
+    QTest::newRow("indices with negative") << 3 << QStringList{"Revision21"} << "PushButton1";
 }
 
 void TestHelpPages::teachMeOpensTheFirstRevisionPage() {
     QFETCH(int, topic);
     QFETCH(QStringList, opened);
+    QFETCH(QString, continueButton);
     Window1* w = fx.open();
     w->popupMenu("PopupMenu1").SetListIndex(topic);
     QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
@@ -53,7 +56,7 @@ void TestHelpPages::teachMeOpensTheFirstRevisionPage() {
         PageWindow* p = PageEngine::openPage(opened.first());
         QVERIFY(p->Visible());
         QVERIFY(p->pushButton("NextButton").isShownInWindow());
-        QVERIFY(p->pushButton("PushButton2").isShownInWindow());
+        QVERIFY(p->pushButton(continueButton).isShownInWindow());
     }
     QCOMPARE(module1().Helpmarks, 0);
 }
