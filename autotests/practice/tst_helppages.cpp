@@ -37,8 +37,8 @@ void TestHelpPages::teachMeOpensTheFirstRevisionPage_data() {
     QTest::addColumn<int>("topic");
     QTest::addColumn<QStringList>("opened");
     QTest::newRow("expressions") << 0 << QStringList{"Revision"};
-    // The fractions and indices chains have no pages yet: nothing opens.
-    QTest::newRow("fractions") << 1 << QStringList{};
+    QTest::newRow("fractions") << 1 << QStringList{"Revision11"};
+    // The indices chain has no pages yet: nothing opens.
     QTest::newRow("indices") << 2 << QStringList{};
 }
 
