@@ -17,6 +17,7 @@
 #include <QTest>
 
 using namespace tq;
+using tq::testing::visibleControls;
 using tq::testing::openPages;
 
 namespace {
@@ -45,14 +46,6 @@ QStringList shownFrameButtons(PageWindow* p) {
             if (c->Name() == QLatin1String(b) && static_cast<PushButton*>(c)->isShownInWindow())
                 shown << QLatin1String(b);
     return shown;
-}
-
-QSet<QString> visibleControls(const Window& w) {
-    QSet<QString> names;
-    for (Control* c : w.controls())
-        if (c->Visible())
-            names.insert(c->Name());
-    return names;
 }
 
 QSet<QString> group(const QString& joined) {

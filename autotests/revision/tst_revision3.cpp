@@ -3,6 +3,7 @@
 // closing the page at every stage of a run.
 
 #include "lessons/pageengine.h"
+#include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
 #include "pictures/pictures.h"
 #include "platform/clock.h"
@@ -20,16 +21,9 @@
 #include <QTest>
 
 using namespace tq;
+using tq::testing::visibleControls;
 
 namespace {
-
-QSet<QString> visibleControls(const Window& w) {
-    QSet<QString> names;
-    for (Control* c : w.controls())
-        if (c->Visible())
-            names.insert(c->Name());
-    return names;
-}
 
 QList<Shown> row(const QString& picture, std::initializer_list<int> xs, int y) {
     QList<Shown> out;

@@ -29,16 +29,9 @@
 #include <QTest>
 
 using namespace tq;
+using tq::testing::visibleControls;
 
 namespace {
-
-QSet<QString> visibleControls(const Window& w) {
-    QSet<QString> names;
-    for (Control* c : w.controls())
-        if (c->Visible())
-            names.insert(c->Name());
-    return names;
-}
 
 void press(PageWindow* p, const QString& button) {
     PushButton& b = p->pushButton(button);
