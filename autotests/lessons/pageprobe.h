@@ -4,10 +4,12 @@
 // names of the lesson and revision pages open now.
 
 #include "lessons/pagewindow.h"
+#include "platform/controls.h"
 #include "platform/windowregistry.h"
 #include "practice/tutorialpages.h"
 #include "state/module1.h"
 
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -25,6 +27,15 @@ inline QStringList openPages() {
     for (const QPointer<Window>& w : WindowRegistry::openWindows())
         if (auto* p = qobject_cast<PageWindow*>(w.data()))
             names << p->pageName();
+    return names;
+}
+
+// The names of a window's controls that are visible now.
+inline QSet<QString> visibleControls(const Window& w) {
+    QSet<QString> names;
+    for (Control* c : w.controls())
+        if (c->Visible())
+            names.insert(c->Name());
     return names;
 }
 

@@ -147,6 +147,14 @@ void TestPageEngine::schemaErrorsNameThePageAndItem_data() {
         << pageWith(R"(, {"kind": "PushButton", "name": "Go", "rect": [1, 2, 3, 4]}, {"name": "T1", "rect": [1, 2, 3, 4]}, {"name": "T2", "rect": [1, 2, 3, 4]})",
                     R"(, "reveal": {"Go": [{"show": "T1", "marker": "T1"}, {"show": "T2", "hide": "T1"}]})")
         << "P: reveal of \"Go\", step 2: hides \"T1\", the marker of step 1";
+    QTest::newRow("a step changing a stranger")
+        << pageWith(R"(, {"kind": "PushButton", "name": "Go", "rect": [1, 2, 3, 4]}, {"name": "T1", "rect": [1, 2, 3, 4]})",
+                    R"(, "reveal": {"Go": [{"show": "T1", "set": [{"name": "T9", "text": "[Cancel by b.]"}]}]})")
+        << "P: reveal of \"Go\", step 1: \"set\" names no StaticText: \"T9\"";
+    QTest::newRow("a step changing a button's colour")
+        << pageWith(R"(, {"kind": "PushButton", "name": "Go", "rect": [1, 2, 3, 4]}, {"name": "T1", "rect": [1, 2, 3, 4]})",
+                    R"(, "reveal": {"Go": [{"show": "T1", "set": [{"name": "Go", "color": "#FF0000"}]}]})")
+        << "P: reveal of \"Go\", step 1: \"set\" names no StaticText: \"Go\"";
     QTest::newRow("lesson page without Close")
         << QByteArray(R"({"page": "P", "kind": "lesson", "window": {"width": 450, "height": 428}, "items": []})")
         << "P: a lesson page needs a button with the role \"close\"";

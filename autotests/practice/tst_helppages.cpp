@@ -38,8 +38,7 @@ void TestHelpPages::teachMeOpensTheFirstRevisionPage_data() {
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QString>("continueButton");
     QTest::newRow("expressions") << 0 << QStringList{"Revision"} << "PushButton2";
-    // The fractions chain has no pages yet: nothing opens.
-    QTest::newRow("fractions") << 1 << QStringList{} << "";
+    QTest::newRow("fractions") << 1 << QStringList{"Revision11"} << "PushButton2";
     QTest::newRow("indices") << 2 << QStringList{"Revision21"} << "PushButton1";
     QTest::newRow("indices with negative") << 3 << QStringList{"Revision21"} << "PushButton1";
 }

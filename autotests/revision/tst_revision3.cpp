@@ -3,6 +3,7 @@
 // closing the page at every stage of a run.
 
 #include "lessons/pageengine.h"
+#include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
 #include "pictures/pictures.h"
 #include "platform/clock.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 
 using namespace tq;
+using tq::testing::visibleControls;
 
 namespace {
 

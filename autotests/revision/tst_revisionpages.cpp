@@ -30,6 +30,7 @@
 #include <QTest>
 
 using namespace tq;
+using tq::testing::visibleControls;
 
 namespace {
 

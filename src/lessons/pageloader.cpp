@@ -72,6 +72,7 @@ private:
     bool boolean(const QJsonValue& v, const QString& key) const;
     QString string(const QJsonValue& v, const QString& key) const;
     QColor colour(const QJsonValue& v, const QString& key) const;
+    std::vector<RevealSet> changes(const QJsonValue& v, const PageData& page) const;
     QStringList names(const QJsonValue& v, const QString& key) const;
     std::array<int, 4> four(const QJsonValue& v, const QString& key) const;
 
@@ -401,6 +402,32 @@ void Reader::readItem(const QJsonObject& o, int number, PageData& page) {
     page.controls.push_back(c);
 }
 
+// A step's "set": [{"name": "StaticText46", "color": "#FF0000", "text": "[Cancel by 4b.]"}],
+// each naming a label of the page.
+std::vector<RevealSet> Reader::changes(const QJsonValue& v, const PageData& page) const {
+    if (!v.isArray())
+        fail(QStringLiteral("\"set\" must be a list of changes"));
+    std::vector<RevealSet> out;
+    for (const QJsonValue& e : v.toArray()) {
+        if (!e.isObject())
+            fail(QStringLiteral("a change of \"set\" must be an object"));
+        const QJsonObject o = e.toObject();
+        onlyKeys(o, {QStringLiteral("name"), QStringLiteral("color"), QStringLiteral("text")},
+                 QStringLiteral("a change"));
+        RevealSet change;
+        change.name = string(o[QStringLiteral("name")], QStringLiteral("name"));
+        const ControlSettings* c = page.control(change.name);
+        if (!c || c->Kind != ControlKind::StaticText)
+            fail(QStringLiteral("\"set\" names no StaticText: \"%1\"").arg(change.name));
+        if (o.contains(QStringLiteral("color")))
+            change.color = colour(o[QStringLiteral("color")], QStringLiteral("color"));
+        if (o.contains(QStringLiteral("text")))
+            change.text = string(o[QStringLiteral("text")], QStringLiteral("text"));
+        out.push_back(change);
+    }
+    return out;
+}
+
 void Reader::readReveal(const QJsonValue& v, PageData& page) {
     at(QStringLiteral("reveal"));
     if (!v.isObject())
@@ -428,7 +455,8 @@ void Reader::readReveal(const QJsonValue& v, PageData& page) {
             const QJsonObject s = steps[i].toObject();
             onlyKeys(s,
                      {QStringLiteral("show"), QStringLiteral("hide"), QStringLiteral("marker"),
-                      QStringLiteral("wait"), QStringLiteral("call"), QStringLiteral("press")},
+                      QStringLiteral("wait"), QStringLiteral("call"), QStringLiteral("press"),
+                      QStringLiteral("set")},
                      QStringLiteral("a step"));
             RevealStep step;
             if (s.contains(QStringLiteral("show")))
@@ -443,6 +471,8 @@ void Reader::readReveal(const QJsonValue& v, PageData& page) {
                 step.call = string(s[QStringLiteral("call")], QStringLiteral("call"));
             if (s.contains(QStringLiteral("press")))
                 step.press = string(s[QStringLiteral("press")], QStringLiteral("press"));
+            if (s.contains(QStringLiteral("set")))
+                step.set = changes(s[QStringLiteral("set")], page);
             for (const QString& n : step.show + step.hide)
                 if (!page.control(n))
                     fail(QStringLiteral("no control named \"%1\"").arg(n));

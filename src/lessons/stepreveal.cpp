@@ -24,6 +24,13 @@ void StepReveal::click(Window& page, PushButton& button, const std::vector<Revea
         page.control(name).SetVisible(true);
     for (const QString& name : step.hide)
         page.control(name).SetVisible(false);
+    for (const RevealSet& change : step.set) {
+        Control& c = page.control(change.name);
+        if (change.color)
+            c.SetTextColor(*change.color);
+        if (change.text)
+            c.SetText(*change.text);
+    }
     if (step.wait) {
         // No second step may start while the animation runs.
         button.SetEnabled(false);
