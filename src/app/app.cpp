@@ -10,6 +10,8 @@
 #include "practice/window1.h"
 #include "state/module1.h"
 #include "testpaper/activityswitch.h"
+#include "testpaper/papereditor.h"
+#include "testpaper/partwindow.h"
 #include "testpaper/testwindow.h"
 
 namespace tq {
@@ -47,6 +49,7 @@ MenuSnapshot App::menuSnapshot() {
         s.candidateNameShown = t->textField("NameSpField").Visible();
         s.questionNumberShown = t->staticText("StaticText13").Visible();
         s.addEnabled = t->pushButton("AddButton").Enabled();
+        s.addCaption = t->pushButton("AddButton").Caption();
         s.deleteEnabled = t->pushButton("DeleteButton").Enabled();
         s.handUpEnabled = t->pushButton("HandUp").Enabled();
     }
@@ -188,6 +191,7 @@ bool App::_HandUpPaper_Action() {
 
 bool App::_UpdatePart_Action() {
     noteHandler("_UpdatePart_Action");
+    PartWindow::instance()->Show();
     return false;
 }
 
@@ -205,6 +209,8 @@ bool App::_EditDelete_Action() {
 
 bool App::_EditUndo_Action() {
     noteHandler("_EditUndo_Action");
+    if (TestWindow::isLive())
+        TestWindow::instance()->editor().EditUndo();
     return false;
 }
 

@@ -84,6 +84,8 @@ std::map<QString, ItemPlan> MenuPlan::Plan(const MenuSnapshot& s) {
         on("FileSaveAs", s.N > 0);
         if (s.addEnabled)
             on("EditAdd");
+        if (!s.addCaption.isEmpty())
+            plan[QStringLiteral("EditAdd")].caption = s.addCaption;
         if (s.deleteEnabled)
             on("EditDelete");
         on("EditCut");

@@ -23,6 +23,7 @@ struct MenuSnapshot {
     bool candidateNameShown = false;  // NameSpField: hidden while checking scripts
     bool questionNumberShown = false; // StaticText13: sitting
     bool addEnabled = false;
+    QString addCaption; // "Add New Sum" or "Add New Sums", for the Edit menu's item
     bool deleteEnabled = false;
     bool handUpEnabled = false;
     // The two-player window.

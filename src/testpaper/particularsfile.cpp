@@ -2,9 +2,21 @@
 
 #include "platform/binarystream.h"
 #include "platform/text.h"
+#include "platform/utf8limiter.h"
 #include "state/module1.h"
 
+#include <QFile>
+
 namespace tq {
+
+namespace {
+
+bool folderExists() {
+    const FolderItem folder = PreferencesFolder();
+    return !folder.isNull() && folder.Exists();
+}
+
+} // namespace
 
 FolderItem ParticularsFile::location() {
     return PreferencesFolder().Child(QStringLiteral("TQPref0"));
@@ -28,29 +40,102 @@ QString ParticularsFile::DefaultInstructions() {
     return joined;
 }
 
-void ParticularsFile::Read(Module1& m) {
-    const FolderItem folder = PreferencesFolder();
-    if (folder.isNull() || !folder.Exists())
-        return;
-    m.tqp = location();
-    if (m.tqp.Exists()) {
-        BinaryStream in = BinaryStream::Open(m.tqp);
-        const auto school = in.ReadPString();
-        const auto instructions = in.ReadPString();
-        const auto shuffle = in.ReadShort();
-        const auto original = in.ReadShort();
-        const auto key = in.ReadShort();
-        in.Close();
-        if (school && instructions && shuffle && original && key) {
-            m.School = *school;
-            m.InstructForNew = *instructions;
-            m.RdmQOrder = *shuffle;
-            m.RevertQOrder = *original;
-            m.PAnsKey = *key;
-            return;
+QString ParticularsFile::DamagedMessage() {
+    return QStringLiteral("The particulars file is damaged and could not be read. The default "
+                          "instructions and options are used until the particulars are "
+                          "saved again.");
+}
+
+std::optional<QByteArray> ParticularsFile::ToBytes(const Particulars& p) {
+    QByteArray bytes;
+    BinaryStream out = BinaryStream::WriteTo(bytes);
+    out.WritePString(p.school);
+    out.WritePString(p.instructions);
+    out.WriteShort(p.shuffle);
+    out.WriteShort(p.original);
+    out.WriteShort(p.key);
+    if (!out.ok())
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<ParticularsFile::Particulars> ParticularsFile::FromBytes(const QByteArray& bytes) {
+    BinaryStream in = BinaryStream::ReadFrom(bytes);
+    const auto school = in.ReadPString();
+    const auto instructions = in.ReadPString();
+    const auto shuffle = in.ReadShort();
+    const auto original = in.ReadShort();
+    const auto key = in.ReadShort();
+    if (!(school && instructions && shuffle && original && key) || !in.atEnd())
+        return std::nullopt;
+    return Particulars{*school, *instructions, *shuffle, *original, *key};
+}
+
+ParticularsFile::Status ParticularsFile::Load(Particulars* values) {
+    if (!folderExists())
+        return Status::NoFolder;
+    const FolderItem file = location();
+    if (!file.Exists())
+        return Status::NoFile;
+    QFile f(file.path());
+    // The file has five small fields; anything much larger is not a particulars file.
+    constexpr qint64 largest = 2 * (1 + BinaryStream::PStringMaxBytes) + 3 * 2;
+    if (!f.open(QIODevice::ReadOnly) || f.size() > largest)
+        return Status::Damaged;
+    const auto read = FromBytes(f.readAll());
+    if (!read)
+        return Status::Damaged;
+    if (values)
+        *values = *read;
+    return Status::Read;
+}
+
+bool ParticularsFile::Fit(Particulars& p) {
+    bool cut = false;
+    for (QString* text : {&p.school, &p.instructions}) {
+        if (!Utf8Limiter::Fits(*text, BinaryStream::PStringMaxBytes)) {
+            *text = Utf8Limiter::Cut(*text, BinaryStream::PStringMaxBytes);
+            cut = true;
         }
     }
-    m.InstructForNew = DefaultInstructions();
+    return cut;
+}
+
+ParticularsFile::Status ParticularsFile::Save(const Particulars& p, QString* why) {
+    if (!folderExists())
+        return Status::NoFolder;
+    BinaryStream out = BinaryStream::CreateBinaryFile(location());
+    out.WritePString(p.school);
+    out.WritePString(p.instructions);
+    out.WriteShort(p.shuffle);
+    out.WriteShort(p.original);
+    out.WriteShort(p.key);
+    const bool ok = out.ok();
+    const QString reason = out.errorString();
+    if (!out.Close() || !ok) {
+        if (why)
+            *why = reason.isEmpty() ? out.errorString() : reason;
+        return Status::WriteFailed;
+    }
+    return Status::Written;
+}
+
+ParticularsFile::Status ParticularsFile::Read(Module1& m) {
+    Particulars p;
+    const Status status = Load(&p);
+    if (status == Status::NoFolder)
+        return status;
+    m.tqp = location();
+    if (status == Status::Read) {
+        m.School = p.school;
+        m.InstructForNew = p.instructions;
+        m.RdmQOrder = p.shuffle;
+        m.RevertQOrder = p.original;
+        m.PAnsKey = p.key;
+    } else {
+        m.InstructForNew = DefaultInstructions();
+    }
+    return status;
 }
 
 } // namespace tq

@@ -40,7 +40,7 @@ std::vector<ControlSettings> TestWindow::_CreateControls0() {
         // The school's label and field lie above the window's top edge, out of sight.
         ctl::StaticText("StaticText2", 299, -155, 60, 20).text("School:").font(Helv, 12).bold()
             .right().tab(3),
-        ctl::TextField("SchoolField", 366, -157, 409, 22).font(Helv, 12).tab(8),
+        ctl::TextField("SchoolField", 366, -157, 409, 22).font(Helv, 12).noTabStop().tab(8),
         ctl::TextField("DateSpField", 189, 124, 128, 20).font(Times, 12).limit(35).tab(5),
         ctl::TextField("ClassSpField", 404, 124, 132, 20).font(Times, 12).limit(38).tab(6),
         ctl::TextField("NameSpField", 156, 97, 380, 20).font(Times, 12).limit(80).tab(4),
@@ -207,6 +207,7 @@ WindowLayout TestWindow::windowLayout() const {
         {"PrintButton", "Action", &W::PrintButton_Action},
         {"PrintAScript", "Action", &W::PrintAScript_Action},
     };
+    bindEditor(l.bindings);
     return l;
 }
 
@@ -226,7 +227,8 @@ void TestWindow::Event_Open() {
     Module1& m = module1();
     m.DecPt = Format(8, QStringLiteral("-#.#")).right(1);
     m.TQVerNo = 500;
-    ParticularsFile::Read(m);
+    if (ParticularsFile::Read(m) == ParticularsFile::Status::Damaged)
+        MsgBox(ParticularsFile::DamagedMessage());
     m.RnQOrderRec = m.RdmQOrder;
     m.RvtQOrderRec = m.RevertQOrder;
     m.PAnsKeyRec = m.PAnsKey;

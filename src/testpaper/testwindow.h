@@ -7,7 +7,11 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace tq {
+
+class PaperEditor;
 
 // The one window of the three test activities: the examiner prepares a paper in it, a
 // candidate sits a paper in it, and the examiner checks answer scripts in it.  All its
@@ -68,6 +72,9 @@ public:
     void PrintButton_Action();
     void PrintAScript_Action();
 
+    // ---- the examiner's editor (papereditor.h, bound in testwindow_editor.cpp) ------------
+    PaperEditor& editor();
+
     void Event_Open() override;
     bool Event_CancelClose(bool appQuitting) override;
     void Event_Close() override;
@@ -84,6 +91,9 @@ private:
     void showLoadedPaper(ActivityMode mode);
     void afterOpen();
     void printPaper();
+    // The editor's handlers, appended to the window's bindings.
+    void bindEditor(std::vector<Binding>& bindings) const;
+    std::shared_ptr<PaperEditor> m_editor;
 };
 
 } // namespace tq
