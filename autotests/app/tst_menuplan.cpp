@@ -198,6 +198,16 @@ private slots:
         QCOMPARE(caption(plan, "FilePrint"), print);
     }
 
+    // While a paper is prepared the Edit menu's add item reads as the add button does.
+    void addItemFollowsTheAddButton() {
+        MenuSnapshot s = preparing(3);
+        s.addEnabled = true;
+        s.addCaption = QStringLiteral("Add New Sums");
+        QCOMPARE(caption(MenuPlan::Plan(s), "EditAdd"), QStringLiteral("Add New Sums"));
+        s.addCaption = QStringLiteral("Add New Sum");
+        QCOMPARE(caption(MenuPlan::Plan(s), "EditAdd"), QStringLiteral("Add New Sum"));
+    }
+
     // Undo follows the undo state in every activity, tested 2, 3, 1.
     void undoByState_data() {
         QTest::addColumn<MenuSnapshot>("snapshot");

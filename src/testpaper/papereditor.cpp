@@ -106,10 +106,6 @@ double PaperEditor::headingHeight() const {
 
 void PaperEditor::refreshPaper() {
     Module1& m = module1();
-    m.WSTitle = Trim(w.textField(QStringLiteral("WSTField")).Text());
-    m.NameSp = Trim(w.textField(QStringLiteral("NameSpField")).Text());
-    m.ClassSp = Trim(w.textField(QStringLiteral("ClassSpField")).Text());
-    m.DateSp = Trim(w.textField(QStringLiteral("DateSpField")).Text());
     m.MxMarks = R::MarksValue(w.textField(QStringLiteral("MxMkField")).Text(), m.DecPt);
     m.TotalMarks = 0;
     bool sumWithoutMarks = false;

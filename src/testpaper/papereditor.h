@@ -72,8 +72,10 @@ public:
     // sitting; then the undo on offer is cleared.
     void EditUndo();
 
-    // Brings the paper up to date with its fields (title, candidate, maximum and total
-    // marks) and has the paper view drawn again.
+    // Brings the paper's maximum and total marks up to date with the marks (the total is
+    // the sum of the sums' marks, capped by a maximum below it or when a sum has none)
+    // and has the paper view drawn again; the view takes the title and the candidate's
+    // particulars from their fields as it draws.
     void refreshPaper();
 
 private:

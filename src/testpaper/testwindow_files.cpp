@@ -75,8 +75,10 @@ void TestWindow::showLoadedPaper(ActivityMode mode) {
     textField("ClassSpField").SetText(m.ClassSp);
     canvas("Canvas1").SetBackdrop(QImage());
     pushButton("PrintButton").SetEnabled(true);
-    textField("DurationHr").SetText(Str(m.Dura / 3600));
-    textField("DurationMin").SetText(Str((m.Dura % 3600) / 60));
+    // Both texts from the duration read: the hours field's own handling recomputes it.
+    const int duration = m.Dura;
+    textField("DurationHr").SetText(Str(duration / 3600));
+    textField("DurationMin").SetText(Str((duration % 3600) / 60));
     m.TextHasChanged = false;
     pushButton("SaveButton").SetEnabled(false);
 }
