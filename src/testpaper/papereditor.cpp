@@ -391,27 +391,26 @@ void PaperEditor::DeleteButton_Action() {
 
 // ---- marks ----------------------------------------------------------------------------------
 
-bool PaperEditor::MarksField_KeyDown(const QString& key) {
-    const TextField& f = w.textField(QStringLiteral("MarksField"));
+bool PaperEditor::marksKeyDown(const QString& fieldName, const QString& key, bool marksChange) {
+    const TextField& f = w.textField(fieldName);
     if (R::SwallowMarksKey(key, f.Text(), f.SelStart(), module1().DecPt))
         return true;
-    if (!R::IsEditingKey(key))
+    if (marksChange && !R::IsEditingKey(key))
         module1().TextHasChanged = true;
     return false;
+}
+
+bool PaperEditor::MarksField_KeyDown(const QString& key) {
+    return marksKeyDown(QStringLiteral("MarksField"), key, true);
 }
 
 bool PaperEditor::MxMkField_KeyDown(const QString& key) {
-    const TextField& f = w.textField(QStringLiteral("MxMkField"));
-    if (R::SwallowMarksKey(key, f.Text(), f.SelStart(), module1().DecPt))
-        return true;
-    if (!R::IsEditingKey(key))
-        module1().TextHasChanged = true;
-    return false;
+    return marksKeyDown(QStringLiteral("MxMkField"), key, true);
 }
 
+// The marks of a sum being edited count as a change only when confirmed.
 bool PaperEditor::EditField3_KeyDown(const QString& key) {
-    const TextField& f = w.textField(QStringLiteral("EditField3"));
-    return R::SwallowMarksKey(key, f.Text(), f.SelStart(), module1().DecPt);
+    return marksKeyDown(QStringLiteral("EditField3"), key, false);
 }
 
 bool PaperEditor::EditField1_KeyDown(const QString& key) {

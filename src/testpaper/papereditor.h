@@ -86,6 +86,9 @@ private:
     void setStatus(const QString& text);
     bool drawSumOfTopic(int topicIndex);
     bool typeChosen() const;
+    // The marks key filter on a field; a key let through marks the paper changed when
+    // `marksChange`.
+    bool marksKeyDown(const QString& fieldName, const QString& key, bool marksChange);
     bool refuseDuration(int hoursSeconds, int minutesSeconds);
 
     TestWindow& w;
