@@ -16,6 +16,7 @@
 #include "practice/helppagedispatch.h"
 #include "state/module1.h"
 
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QTest>
 
@@ -523,6 +524,8 @@ private slots:
     void theReaderReadsThePagesNotation();
     void everyWorkedExampleIsRight_data();
     void everyWorkedExampleIsRight();
+    void everyFractionBarShows_data() { everyWorkedExampleIsRight_data(); }
+    void everyFractionBarShows();
     void helpOpensEveryPageAloneByItsCode_data();
     void helpOpensEveryPageAloneByItsCode();
     void everyCodeTheIndexGeneratorsSetOpensItsPage();
@@ -594,6 +597,30 @@ void TestNegativeIndexPages::everyWorkedExampleIsRight() {
         }
         if (qEnvironmentVariableIsSet("TQ_SHOW_EXAMPLES"))
             qInfo().noquote() << page << ":" << example;
+    }
+}
+
+// A fraction bar is its numerator's underline: it must lie inside the numerator's box,
+// which the text is clipped to.
+void TestNegativeIndexPages::everyFractionBarShows() {
+    QFETCH(QString, page);
+    module1().N = 1;
+    PageWindow* w = PageEngine::page(page);
+    QVERIFY(w);
+    for (Control* c : w->controls()) {
+        auto* t = qobject_cast<StaticText*>(c);
+        if (!t || !t->Underline())
+            continue;
+        TextStyle style;
+        style.font = t->TextFont();
+        style.size = t->TextSize();
+        style.bold = t->Bold();
+        const QFontMetricsF fm(FontMapper::font(style));
+        const double bar = FontMapper::tightAscent(style) + fm.underlinePos() + fm.lineWidth();
+        QVERIFY2(bar <= t->Height(), qPrintable(QStringLiteral("%1: the bar of \"%2\" reaches %3 in a box %4 high")
+                                                   .arg(t->Name(), t->Text())
+                                                   .arg(bar)
+                                                   .arg(t->Height())));
     }
 }
 
