@@ -4,6 +4,7 @@
 // monomials; Help Me opens every page the index generators can name, alone; the tutorial
 // walks the chain both ways.
 
+#include "generators/indexsumreader.h"
 #include "generators/indices/getsumsindices.h"
 #include "lessons/pageengine.h"
 #include "lessons/pageprobe.h"
@@ -20,12 +21,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <map>
-#include <numeric>
 #include <optional>
 #include <set>
 
 using namespace tq;
+using tq::testing::click;
 using tq::testing::openPages;
 
 namespace {
@@ -36,61 +36,45 @@ const QStringList kChain{"HelpWindow300", "HelpWindow300A", "HelpWindow301", "He
                          "HelpWindow314", "HelpWindow315"};
 
 // ---------------------------------------------------------------------------------------
-// An exact monomial: a rational coefficient times whole powers of letters.
+// An exact monomial: a rational coefficient times whole powers of letters (the index
+// sums' test reader's term), with the operations the pages' working needs.
 
-struct Monomial {
-    qint64 num = 1;
-    qint64 den = 1;
-    std::map<QChar, int> powers;
+using Monomial = indexreader::Term;
 
-    void reduce() {
-        if (den < 0) {
-            num = -num;
-            den = -den;
-        }
-        const qint64 g = std::gcd(num, den);
-        if (g > 1) {
-            num /= g;
-            den /= g;
-        }
-        for (auto it = powers.begin(); it != powers.end();)
-            it = it->second == 0 ? powers.erase(it) : std::next(it);
-    }
-    Monomial times(const Monomial& o) const {
-        Monomial r = *this;
-        r.num *= o.num;
-        r.den *= o.den;
-        for (const auto& [l, p] : o.powers)
-            r.powers[l] += p;
-        r.reduce();
-        return r;
-    }
-    Monomial inverse() const {
-        Monomial r;
-        r.num = den;
-        r.den = num;
-        for (const auto& [l, p] : powers)
-            r.powers[l] = -p;
-        r.reduce();
-        return r;
-    }
-    Monomial power(int n) const {
-        Monomial base = n < 0 ? inverse() : *this;
-        Monomial r;
-        for (int i = 0; i < std::abs(n); ++i)
-            r = r.times(base);
-        return r;
-    }
-    bool operator==(const Monomial& o) const { return num == o.num && den == o.den && powers == o.powers; }
-    QString toString() const {
-        QString s = QString::number(num);
-        if (den != 1)
-            s += QLatin1Char('/') + QString::number(den);
-        for (const auto& [l, p] : powers)
-            s += QStringLiteral(" %1^%2").arg(l).arg(p);
-        return s;
-    }
-};
+Monomial times(Monomial a, const Monomial& b) {
+    a.times(b, 1);
+    return a;
+}
+Monomial over(Monomial a, const Monomial& b) {
+    a.times(b, -1);
+    return a;
+}
+Monomial power(Monomial a, int n) {
+    a.raise(n);
+    return a;
+}
+bool same(const Monomial& a, const Monomial& b) {
+    if (a.coefficient.num != b.coefficient.num || a.coefficient.den != b.coefficient.den)
+        return false;
+    QSet<QChar> letters;
+    for (auto it = a.indices.cbegin(); it != a.indices.cend(); ++it)
+        letters << it.key();
+    for (auto it = b.indices.cbegin(); it != b.indices.cend(); ++it)
+        letters << it.key();
+    for (QChar l : letters)
+        if (a.indices.value(l) != b.indices.value(l))
+            return false;
+    return true;
+}
+QString spelled(const Monomial& m) {
+    QString s = QString::number(m.coefficient.num);
+    if (m.coefficient.den != 1)
+        s += QLatin1Char('/') + QString::number(m.coefficient.den);
+    for (auto it = m.indices.cbegin(); it != m.indices.cend(); ++it)
+        if (it.value() != 0)
+            s += QStringLiteral(" %1^%2").arg(it.key()).arg(it.value());
+    return s;
+}
 
 // Reads the lesson pages' notation, written out in one line: "x" and "÷" between terms,
 // worked strictly from left to right; a term's coefficient, letters, brackets and powers
@@ -134,7 +118,7 @@ private:
             std::optional<Monomial> rhs = term();
             if (!rhs)
                 return std::nullopt;
-            value = c == u'x' ? value->times(*rhs) : value->times(rhs->inverse());
+            value = c == u'x' ? times(*value, *rhs) : over(*value, *rhs);
         }
         return value;
     }
@@ -150,14 +134,14 @@ private:
             std::optional<Monomial> f = powered();
             if (!f)
                 return std::nullopt;
-            product = product ? product->times(*f) : *f;
+            product = product ? times(*product, *f) : *f;
         }
         if (!product) {
             fail(QStringLiteral("a term expected"));
             return std::nullopt;
         }
         if (negative)
-            product->num = -product->num;
+            product->coefficient.num = -product->coefficient.num;
         return product;
     }
 
@@ -178,7 +162,7 @@ private:
                 return std::nullopt;
             }
             ++m_pos;
-            return base->power(int(*n));
+            return power(*base, int(*n));
         }
         return base;
     }
@@ -190,13 +174,13 @@ private:
             while (m_pos < m_text.size() && m_text[m_pos].isDigit())
                 ++m_pos;
             Monomial m;
-            m.num = m_text.mid(start, m_pos - start).toLongLong();
+            m.coefficient.num = m_text.mid(start, m_pos - start).toLongLong();
             return m;
         }
         if (c.isLower()) {
             ++m_pos;
             Monomial m;
-            m.powers[c] = 1;
+            m.indices[c] = 1;
             return m;
         }
         if (c == u'(' || c == u'{') {
@@ -213,7 +197,7 @@ private:
                 std::optional<Monomial> below = expression();
                 if (!below)
                     return std::nullopt;
-                inner = inner->times(below->inverse());
+                inner = over(*inner, *below);
             }
             if (peek() != (c == u'(' ? u')' : u'}')) {
                 fail(QStringLiteral("a closing bracket expected"));
@@ -495,13 +479,6 @@ QStringList examplesOf(const PageReading& reading) {
 
 // ---------------------------------------------------------------------------------------
 
-void click(PageWindow* page, const QString& button) {
-    QVERIFY(page);
-    PushButton& b = page->pushButton(button);
-    QVERIFY2(b.isShownInWindow(), qPrintable(page->pageName() + QStringLiteral(": ") + button + QStringLiteral(" is not shown")));
-    QTest::mouseClick(b.button(), Qt::LeftButton);
-}
-
 QStringList shownButtons(PageWindow* p) {
     QStringList shown;
     for (const char* b : {"BButton", "CButton", "NButton"})
@@ -556,7 +533,7 @@ void TestNegativeIndexPages::theReaderReadsThePagesNotation() {
     QVERIFY2(l, qPrintable(error));
     const std::optional<Monomial> r = Reader::read(right, &error);
     QVERIFY2(r, qPrintable(error));
-    QCOMPARE(*l == *r, equal);
+    QCOMPARE(same(*l, *r), equal);
 }
 
 void TestNegativeIndexPages::everyWorkedExampleIsRight_data() {
@@ -590,10 +567,10 @@ void TestNegativeIndexPages::everyWorkedExampleIsRight() {
         for (qsizetype i = 1; i < steps.size(); ++i) {
             const std::optional<Monomial> step = Reader::read(steps[i], &error);
             QVERIFY2(step, qPrintable(error));
-            QVERIFY2(*step == *first, qPrintable(QStringLiteral("%1\n  step %2 is %3, the question %4")
+            QVERIFY2(same(*step, *first), qPrintable(QStringLiteral("%1\n  step %2 is %3, the question %4")
                                                      .arg(example)
                                                      .arg(i)
-                                                     .arg(step->toString(), first->toString())));
+                                                     .arg(spelled(*step), spelled(*first))));
         }
         if (qEnvironmentVariableIsSet("TQ_SHOW_EXAMPLES"))
             qInfo().noquote() << page << ":" << example;
