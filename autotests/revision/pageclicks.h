@@ -3,6 +3,7 @@
 // What the revision page tests share: the controls a page shows, a click as the pupil
 // gives it, and a sprite run stepped by the program's clock to its end.
 
+#include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -11,13 +12,8 @@
 #include <QSet>
 #include <QTest>
 
-inline QSet<QString> visibleControls(const tq::Window& w) {
-    QSet<QString> names;
-    for (tq::Control* c : w.controls())
-        if (c->Visible())
-            names.insert(c->Name());
-    return names;
-}
+// The lesson page tests' reading of the controls a page shows.
+using tq::testing::visibleControls;
 
 // Clicks the button as the pupil would; false when it is not on show or not enabled.
 inline bool clickShown(tq::PageWindow* p, const QString& button) {
