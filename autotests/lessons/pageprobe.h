@@ -1,7 +1,8 @@
 #pragma once
 
-// What the page tests share: a state module and the pages' behaviours ready, and the
-// names of the lesson and revision pages open now.
+// What the page tests share: a state module and the pages' behaviours ready, the
+// names of the lesson and revision pages open now, the controls visible, and a click on a
+// frame button.
 
 #include "lessons/pagewindow.h"
 #include "platform/controls.h"
@@ -12,6 +13,8 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QPushButton>
+#include <QTest>
 
 namespace tq::testing {
 
@@ -37,6 +40,14 @@ inline QSet<QString> visibleControls(const Window& w) {
         if (c->Visible())
             names.insert(c->Name());
     return names;
+}
+
+// Clicks a frame button of an open page as the pupil would; the button must be shown.
+inline void click(PageWindow* page, const QString& button) {
+    QVERIFY(page);
+    PushButton& b = page->pushButton(button);
+    QVERIFY2(b.isShownInWindow(), qPrintable(page->pageName() + QStringLiteral(": ") + button + QStringLiteral(" is not shown")));
+    QTest::mouseClick(b.button(), Qt::LeftButton);
 }
 
 } // namespace tq::testing

@@ -15,17 +15,10 @@
 #include <QTest>
 
 using namespace tq;
+using tq::testing::click;
 using tq::testing::openPages;
 
 namespace {
-
-void click(PageWindow* page, const QString& button) {
-    QVERIFY(page);
-    PushButton& b = page->pushButton(button);
-    QVERIFY2(b.isShownInWindow(),
-             qPrintable(page->pageName() + QStringLiteral(": ") + button + QStringLiteral(" is not shown")));
-    QTest::mouseClick(b.button(), Qt::LeftButton);
-}
 
 QStringList shownButtons(PageWindow* p) {
     QStringList shown;

@@ -216,10 +216,15 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
     QCOMPARE(w->Width(), w->data().window.Width);
     QCOMPARE(w->Height(), w->data().window.Height);
     const bool lesson = w->data().kind == PageKind::Lesson;
-    // The button row: nothing of a lesson page lies under the top of its frame buttons.
+    // The button row: nothing of a lesson page lies under the top of its frame buttons,
+    // but for a box that stays left of the first button, where the row holds no button
+    // (the index-law boxes at the foot of the indices pages run on down so).
     int buttonTop = w->Height();
-    for (const QString& b : w->data().roles)
+    int buttonLeft = w->Width();
+    for (const QString& b : w->data().roles) {
         buttonTop = std::min(buttonTop, w->control(b).Top());
+        buttonLeft = std::min(buttonLeft, w->control(b).Left());
+    }
     for (Control* c : w->controls()) {
         const QString what = QStringLiteral("%1 of %2").arg(c->Name(), page);
         const QRect box(c->Left(), c->Top(), c->Width(), c->Height());
@@ -233,7 +238,8 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
         QVERIFY2(box.left() >= 0 && box.top() >= 0 && box.left() + box.width() <= w->Width(),
                  qPrintable(what + QStringLiteral(" lies outside the window")));
         if (lesson)
-            QVERIFY2(box.top() + box.height() <= buttonTop,
+            QVERIFY2(box.top() + box.height() <= buttonTop ||
+                         (box.left() + box.width() <= buttonLeft && box.top() + box.height() <= w->Height()),
                      qPrintable(what + QStringLiteral(" reaches the button row")));
         if (t->Text().isEmpty())
             continue;

@@ -22,17 +22,12 @@
 #include <QTest>
 
 using namespace tq;
+using tq::testing::click;
 using tq::testing::openPages;
 
 namespace {
 
 bool g_easy = false;
-
-void click(PageWindow* page, const QString& button) {
-    PushButton& b = page->pushButton(button);
-    QVERIFY2(b.isShownInWindow(), qPrintable(button + QStringLiteral(" is not shown")));
-    QTest::mouseClick(b.button(), Qt::LeftButton);
-}
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTest>
 
+// The lesson page tests' reading of the controls a page shows.
 using tq::testing::visibleControls;
 
 // Clicks the button as the pupil would; false when it is not on show or not enabled.
