@@ -158,6 +158,12 @@ private slots:
                 {{"Ans11", "1"}, {"Ans22", "2"}, {"tq1", "-"}, {"An1", "-/1/2"}, {"An2", "-1/2"}});
         twoTerm("(y - 1)/2 - (y + 1)/2 is -1", 2, 1, -1, 2, 1, 1, 2,
                 {{"Ans11", "-1"}, {"Ans22", "1"}, {"An1", "-1"}});
+        twoTerm("(y + 1)/2 - (3y + 1)/2 is -y", 2, 1, 1, 2, 3, 1, 2,
+                {{"Ans11", "-y"}, {"Ans22", "1"}, {"tq1", ""}, {"An1", "-y"}, {"An2", "-y"}});
+        // A minus over a bar with nothing under it, "-/y+1", cannot be typed: the answer
+        // over 1 keeps its one spelling.
+        twoTerm("(y - 1)/2 - (3y + 1)/2", 2, 1, -1, 2, 3, 1, 2,
+                {{"Ans11", "-(y + 1)"}, {"Ans22", "1"}, {"An1", "-(y+1)"}, {"An2", ""}});
         twoTerm("(y + 1)/3 - (y + 1)/2", 2, 1, 1, 3, 1, 1, 2,
                 {{"Ans11", "-(y + 1)"}, {"Ans22", "6"}, {"An1", "-(y+1)/6"}, {"An2", "-/y+1/6"}});
 
@@ -241,6 +247,17 @@ private slots:
             << QVariantMap{{"As1", "q - 3"}, {"As2", "2"}, {"Cs1", "5q + 10"},
                            {"Cs2", "9 - 3q"}, {"tq1", "-"}, {"Ans11", "5(q + 2)"},
                            {"Ans22", "6"}, {"An1", "-5(q+2)/6"}, {"An2", "-/5(q+2)/6"}};
+
+        // Factorised two-term parts: letter, operator, a1, a2, c1, a3, m, c3, c2, the sign
+        // draws, the special-case draw (and its multiplier), order.
+        QTest::newRow("(4y - 6)/(3y + 9) x (5y + 10)/(8y - 12)")
+            << 8 << QList<int>{121, 1, 4, 3, 6, 5, 2, 10, 9, 0, 1, 1, 3, 0}
+            << QVariantMap{{"Ans11", "5(y + 2)"}, {"Ans22", "6(y + 3)"}, {"tq1", ""},
+                           {"An1", "5(y+2)/6(y+3)"}};
+        QTest::newRow("the binomials cancel: three quarters")
+            << 8 << QList<int>{101, 2, 2, 4, 3, 7, 4, 8, 6, 1, 0, 1, 1, 3, 0}
+            << QVariantMap{{"Vr1", "f"}, {"Ans11", "3"}, {"Ans22", "4"}, {"tq1", ""},
+                           {"An1", "3/4"}};
     }
     // The draws replayed through the named test-paper generator into slot 7: each
     // expected field (display fields without their padding), every check of a generated
