@@ -191,6 +191,53 @@ private slots:
         QCOMPARE(markingFault(*m, 4), QString());
     }
 
+    // The bounds each draw is made from, where they follow earlier draws: the ranges that
+    // keep indices positive in level 1, and the thresholds of the negative-index sums.
+    void drawBounds_data() {
+        QTest::addColumn<int>("generator");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("bounds");
+        QTest::newRow("1.2: m1 above m2")
+            << int(Gen::C1) << false << QList<int>{109, 14, 5, 5, 9, 2}
+            << "97..122 0..20 0..20 1..13 6..15 1..15";
+        QTest::newRow("1.4: m3 below m1 + m2, m2 drawn again above n")
+            << int(Gen::C1) << false << QList<int>{99, 14, 9, 7, 5, 3, 1, 2, 3, 9, 4, 9}
+            << "97..122 0..20 0..20 1..15 1..15 1..11 1..5 1..5 1..5 0..20 1..13 5..15";
+        QTest::newRow("1.1 negative: B = 4 draws p2 from 2 to 4")
+            << int(Gen::C3Neg) << true << QList<int>{97, 9, 3, 2, 3, 2, 7, 2, 2, 2, 2, 1, 1}
+            << "97..122 0..10 2..9 1..2 2..9 1..2 0..10 2..4 2..5 2..4 2..5 1..9 1..9";
+        QTest::newRow("1.1 negative: B = 8 draws p2 from 2 to 3")
+            << int(Gen::C3Neg) << true << QList<int>{97, 9, 3, 2, 3, 2, 7, 3, 2, 2, 2, 1, 1}
+            << "97..122 0..10 2..9 1..2 2..9 1..2 0..10 2..4 2..3 2..3 2..5 1..9 1..9";
+        QTest::newRow("product: P = 100 still draws one outer coefficient")
+            << int(Gen::C3Neg) << true
+            << QList<int>{97, 0, 2, 2, 2, 2, 2, 2, 10, 0, 2, 2, 2, 2, 2, 0}
+            << "97..122 0..10 2..9 1..2 2..5 2..9 1..2 2..5 1..10 0..1 2..3 1..2 1..2 2..12 "
+               "2..10 0..10";
+        QTest::newRow("product: P = 125 draws none")
+            << int(Gen::C3Neg) << true << QList<int>{97, 0, 2, 2, 3, 2, 2, 2, 5, 2, 2, 2, 2, 0}
+            << "97..122 0..10 2..9 1..2 2..5 2..9 1..2 2..5 1..5 1..2 1..2 2..12 2..10 0..10";
+    }
+    void drawBounds() {
+        QFETCH(int, generator);
+        QFETCH(bool, negative);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, bounds);
+        auto m = freshModule();
+        m->N = 1;
+        m->NveIndices = negative ? 1 : 0;
+        ScriptedRandomSource script(draws);
+        {
+            ScopedRandomSource use(script);
+            generatorOf(generator)(*m);
+        }
+        QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(script.askedBounds().join(' '), bounds);
+        QCOMPARE(paperFault(m->slot(1), negative), QString());
+    }
+
     // The one difference of notation between the twins: the practice window closes a
     // divisor's bracket raised to 1 with nothing after it, the test paper writes ^1.
     void powerOfOneByTwin() {
