@@ -131,7 +131,11 @@ inline bool HasSkippedLetter(const QString& t) {
 }
 
 // Every check that holds for any generated fraction sum; the list of faults found.
-inline QStringList SumFaults(const tq::SumSlot& s, int w, tq::Graphics& measurer) {
+// A test paper pads some kinds' answers in "Times" 14: `answerFont` and `answerSize` say
+// which font the model answer's padding is checked in.
+inline QStringList SumFaults(const tq::SumSlot& s, int w, tq::Graphics& measurer,
+                             const QString& answerFont = QStringLiteral("Helvetica"),
+                             int answerSize = 12) {
     QStringList faults;
     auto fault = [&](const QString& what) {
         faults << QStringLiteral("%1 [Q1 \"%2\", An1 \"%3\"]").arg(what, s.Q1, s.An1);
@@ -198,9 +202,9 @@ inline QStringList SumFaults(const tq::SumSlot& s, int w, tq::Graphics& measurer
     };
     checkPadding("Af1", s.Af1, s.Af2, "Times", 14);
     checkPadding("Cf1", s.Cf1, s.Cf2, "Times", 14);
-    checkPadding("Ans11", s.Ans11, s.Ans22, "Helvetica", 12);
-    measurer.TextFont = "Helvetica";
-    measurer.TextSize = 12;
+    checkPadding("Ans11", s.Ans11, s.Ans22, answerFont, answerSize);
+    measurer.TextFont = answerFont;
+    measurer.TextSize = answerSize;
     return faults;
 }
 

@@ -66,7 +66,10 @@ struct Term {
 // it read and returns nullopt (with `why`) on anything the notation does not allow.
 class Reader {
 public:
-    explicit Reader(const QString& s) : m_s(s) {}
+    // `powerOneWritten`: the test paper's notation, in which a bracket's outer power is
+    // always written, 1 included; the practice window leaves a power of 1 out.
+    explicit Reader(const QString& s, bool powerOneWritten = false)
+        : m_s(s), m_powerOneWritten(powerOneWritten) {}
 
     QString why;
 
@@ -150,11 +153,11 @@ public:
             ++m_pos;
             inner->coefficient = Fraction{*k, 1};
             int p = 1;
-            if (m_pos < m_s.size()) {
+            if (m_pos < m_s.size() || m_powerOneWritten) {
                 const auto outer = index();
                 if (!outer)
                     return std::nullopt;
-                if (*outer == 0 || *outer == 1)
+                if (*outer == 0 || (*outer == 1 && !m_powerOneWritten))
                     return fail("outer power 0 or written 1"), std::nullopt;
                 p = *outer;
             }
@@ -176,11 +179,13 @@ public:
 private:
     void fail(const char* reason) { why = QString::fromLatin1(reason); }
     QString m_s;
+    bool m_powerOneWritten = false;
     int m_pos = 0;
 };
 
 // A whole question: terms joined by " x " and " ÷ ", worked from left to right.
-inline std::optional<Term> readQuestion(const QString& q, QString* why = nullptr) {
+inline std::optional<Term> readQuestion(const QString& q, QString* why = nullptr,
+                                        bool powerOneWritten = false) {
     const QStringList fields = q.split(u' ');
     if (fields.size() % 2 == 0) {
         if (why)
@@ -202,7 +207,7 @@ inline std::optional<Term> readQuestion(const QString& q, QString* why = nullptr
                 return std::nullopt;
             }
         }
-        Reader r(fields[i]);
+        Reader r(fields[i], powerOneWritten);
         const auto t = r.term();
         if (!t) {
             if (why)

@@ -77,8 +77,9 @@ void StorePracticeFractionSum(Module1& m, const FractionSum& sum, Graphics& meas
     m.w = sum.code;
 }
 
-void StoreTestPaperFractionSum(Module1& m, const FractionSum& sum, Graphics& measurer) {
-    StoreFractionSum(m.slot(m.N), sum, measurer, FractionPaddingStyle::TestPaper());
+void StoreTestPaperFractionSum(Module1& m, const FractionSum& sum, Graphics& measurer,
+                               const FractionPaddingStyle& style) {
+    StoreFractionSum(m.slot(m.N), sum, measurer, style);
 }
 
 } // namespace tq

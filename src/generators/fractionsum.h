@@ -39,6 +39,11 @@ struct FractionPaddingStyle {
 
     static FractionPaddingStyle Practice() { return {QStringLiteral("Helvetica"), 12, false}; }
     static FractionPaddingStyle TestPaper() { return {QStringLiteral("Times"), 14, true}; }
+    // The test paper's kinds whose answers are two-term texts over factored or numeric
+    // denominators keep the answer in the answer key's own font.
+    static FractionPaddingStyle TestPaperHelveticaAnswer() {
+        return {QStringLiteral("Helvetica"), 12, true};
+    }
 };
 
 // Writes `sum` into `slot`: every fraction field, the display copies padded with blanks
@@ -51,8 +56,9 @@ void StoreFractionSum(SumSlot& slot, const FractionSum& sum, Graphics& measurer,
 // into Module1.w.
 void StorePracticeFractionSum(Module1& m, const FractionSum& sum, Graphics& measurer);
 
-// The test-paper store: `sum` into slot Module1.N with test-paper padding; no scalar of
-// Module1 is written.
-void StoreTestPaperFractionSum(Module1& m, const FractionSum& sum, Graphics& measurer);
+// The test-paper store: `sum` into slot Module1.N with test-paper padding (the answer in
+// the style's font); no scalar of Module1 is written.
+void StoreTestPaperFractionSum(Module1& m, const FractionSum& sum, Graphics& measurer,
+                               const FractionPaddingStyle& style = FractionPaddingStyle::TestPaper());
 
 } // namespace tq

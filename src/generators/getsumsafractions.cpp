@@ -16,41 +16,24 @@ namespace {
 using Generator = FractionSum (*)(Random&);
 
 Generator ChooseGenerator(Module1& m, Random& r) {
-    if (m.Level == 1) {
-        m.NQ = 12;
-        switch (r.InRange(1, 3)) {
-        case 1: return &DrawLevel1Sum1;
-        case 2: return &DrawLevel1Sum2;
-        default: return &DrawLevel1Sum3;
-        }
-    }
-    if (m.Level == 2) {
-        m.NQ = 15;
-        switch (r.InRange(1, 5)) {
-        case 1: return &DrawLevel2Sum1;
-        case 2: return &DrawLevel2Sum2;
-        case 3: return &DrawLevel2Sum3;
-        case 4: return &DrawLevel2Sum4;
-        default: return &DrawLevel2Sum5;
-        }
-    }
-    // Miscellaneous: the kinds with more to practise come up twice as often.
-    m.NQ = 12;
-    switch (r.InRange(1, 11)) {
-    case 1: return &DrawLevel1Sum1;
-    case 2: return &DrawLevel1Sum2;
-    case 3:
-    case 4: return &DrawLevel1Sum3;
-    case 5: return &DrawLevel2Sum1;
-    case 6: return &DrawLevel2Sum2;
-    case 7:
-    case 8: return &DrawLevel2Sum3;
-    case 9: return &DrawLevel2Sum4;
-    default: return &DrawLevel2Sum5;
-    }
+    static constexpr Generator kinds[] = {&DrawLevel1Sum1, &DrawLevel1Sum2, &DrawLevel1Sum3,
+                                          &DrawLevel2Sum1, &DrawLevel2Sum2, &DrawLevel2Sum3,
+                                          &DrawLevel2Sum4, &DrawLevel2Sum5};
+    m.NQ = m.Level == 2 ? 15 : 12;
+    return kinds[FractionKindDraw(m.Level, r) - 1];
 }
 
 } // namespace
+
+int FractionKindDraw(int level, Random& r) {
+    if (level == 1)
+        return r.InRange(1, 3);
+    if (level == 2)
+        return 3 + r.InRange(1, 5);
+    // Miscellaneous: the kinds with more to practise come up twice as often.
+    static constexpr int misc[] = {1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 8};
+    return misc[r.InRange(1, 11) - 1];
+}
 
 bool GetSumsAFractions(Module1& m, Graphics& measurer, int maxDraws) {
     Random r;

@@ -4,6 +4,7 @@ namespace tq {
 
 class Graphics;
 class Module1;
+class Random;
 
 // How many draws the fraction driver makes at most before it gives up looking for a
 // question the session has not had yet.  Far more than a session of 200 sums can need.
@@ -17,5 +18,12 @@ inline constexpr int kMaxFractionDraws = 10000;
 // Returns true with `m.Flag` 0.  Returns false when `maxDraws` draws found no new
 // question: `m.Flag` is then 1 and the slot's fraction fields are empty.
 bool GetSumsAFractions(Module1& m, Graphics& measurer, int maxDraws = kMaxFractionDraws);
+
+// The kind of fraction sum for `level`, with one draw from `r`, numbered 1 to 8: the three
+// adding kinds (two simple fractions, two-term numerators, two-term denominators), then
+// the five multiplying and dividing kinds in the order of DrawLevel2Sum1..5.  Level 1
+// draws 1 to 3 evenly, level 2 draws 4 to 8 evenly, any other level draws all eight from
+// 1 to 11, kinds 3, 6 and 8 twice as often as the others.
+int FractionKindDraw(int level, Random& r);
 
 } // namespace tq

@@ -62,6 +62,15 @@ public:
     // Fits the paper view's scroll bar to the paper in memory.
     void ActivateScrollBar();
 
+    // ---- sums of the paper (testwindow_sums.cpp) ------------------------------------------
+    // The per-topic drivers of the add button: each adds one sum of its topic into slot
+    // Module1.N (already raised, its topic code set) that repeats no question of the
+    // paper; GetSums8 reads Module1.NveIndices for the indices topic.  False, with the
+    // slot's fields of that topic empty, when the level draws nothing or no new question
+    // turned up: the caller gives the slot back.
+    bool GetSums910();
+    bool GetSums8();
+
     // ---- handlers ------------------------------------------------------------------------
     void PopupMenu1_Open();
     void EditField4_Open();

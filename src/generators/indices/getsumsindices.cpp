@@ -49,6 +49,16 @@ IndexGenerator Level3IndexGenerator(int k, int j, bool negativeIndices) {
     return negativeIndices ? IndexGenerator::L8Case6NegSums : IndexGenerator::L8Case6Sums;
 }
 
+IndexGenerator ChooseIndexGenerator(int level, bool negativeIndices, Random& r) {
+    if (level == 1)
+        return IndexGenerator::L8Case1Sums;
+    if (level == 2)
+        return IndexGenerator::L8Case2Sums;
+    const int k = r.InRange(1, 25);
+    const int j = (negativeIndices && k >= 4 && k <= 11) ? r.InRange(1, 2) : 0;
+    return Level3IndexGenerator(k, j, negativeIndices);
+}
+
 bool GetSumsIndices(Module1& m, int maxDraws) {
     // A level with no generator returns at once: comparing its unchanged question with
     // the earlier ones would draw again for ever.
@@ -59,23 +69,8 @@ bool GetSumsIndices(Module1& m, int maxDraws) {
     Random r;
     const bool negative = m.NveIndices == 1;
     const auto drawOnce = [&] {
-        switch (m.Level) {
-        case 1:
-            m.NQ = 12;
-            runGenerator(m, IndexGenerator::L8Case1Sums);
-            break;
-        case 2:
-            m.NQ = 15;
-            runGenerator(m, IndexGenerator::L8Case2Sums);
-            break;
-        default: {
-            m.NQ = 15;
-            const int k = r.InRange(1, 25);
-            const int j = (negative && k >= 4 && k <= 11) ? r.InRange(1, 2) : 0;
-            runGenerator(m, Level3IndexGenerator(k, j, negative));
-            break;
-        }
-        }
+        m.NQ = m.Level == 1 ? 12 : 15;
+        runGenerator(m, ChooseIndexGenerator(m.Level, negative, r));
     };
     // A session whose questions have run out would hang the practice window if drawing
     // went on until a new one turned up, so the draws are bounded and the caller is told.

@@ -3,6 +3,7 @@
 namespace tq {
 
 class Module1;
+class Random;
 
 // How many draws the index driver makes at most before it gives up looking for a
 // question the session has not had yet.  Far more than a session of 200 sums needs.
@@ -37,5 +38,10 @@ bool GetSumsIndices(Module1& m, int maxDraws = kMaxIndexDraws);
 // The generator that the level-3 kind draw k (1 to 25) and, for k from 4 to 11 in the
 // topic with negative indices, the further draw j (1 or 2) pick.
 IndexGenerator Level3IndexGenerator(int k, int j, bool negativeIndices);
+
+// The generator of `level` (1 to 3): level 1 and 2 draw nothing; level 3 draws its kind
+// from 1 to 25 with `r` and, in the topic with negative indices for the kinds 4 to 11, a
+// further 1 or 2 (Level3IndexGenerator).
+IndexGenerator ChooseIndexGenerator(int level, bool negativeIndices, Random& r);
 
 } // namespace tq

@@ -14,11 +14,12 @@ const QString kDivide = QStringLiteral(" \u00F7 ");
 constexpr int kCodeZ = 122;
 constexpr int kCodeY = 121;
 
-// a(bL^i)^p.  An outer power of 1 closes the bracket with nothing after it: a "^" with
-// no index would be a question nobody can read.
-QString bracketedPowerText(qint64 a, qint64 b, const QString& letter, int i, int p) {
+// a(bL^i)^p.  An outer power of 1 is written or the bracket closed with nothing after
+// it, as `powerOne` says: a "^" with no index would be a question nobody can read.
+QString bracketedPowerText(qint64 a, qint64 b, const QString& letter, int i, int p,
+                           OuterPowerOne powerOne = OuterPowerOne::Written) {
     QString text = CoefficientText(a) + u'(' + CoefficientText(b) + PowerText(letter, i) + u')';
-    if (p != 1)
+    if (p != 1 || powerOne == OuterPowerOne::Written)
         text += u'^' + Str(p);
     return text;
 }
@@ -50,7 +51,7 @@ struct Factor {
     Rational value() const { return Rational(a) * Rational(b).pow(p); }
 };
 
-IndexSum quotient(Random& r, const QString& L) {
+IndexSum quotient(Random& r, const QString& L, OuterPowerOne powerOne) {
     Factor f1, f2;
     f1.i = SignedIndexDraw(r, 2, 9);
     f2.i = SignedIndexDraw(r, 2, 9);
@@ -117,7 +118,7 @@ IndexSum quotient(Random& r, const QString& L) {
     }
     IndexSum sum;
     sum.question = bracketedPowerText(f1.a, f1.b, L, f1.i, f1.p) + kDivide +
-                   bracketedPowerText(f2.a, f2.b, L, f2.i, f2.p);
+                   bracketedPowerText(f2.a, f2.b, L, f2.i, f2.p, powerOne);
     sum.answer =
         IndexMonomial(f1.value() / f2.value()).add(L, f1.i * f1.p - f2.i * f2.p).canonical();
     sum.code = 315;
@@ -186,13 +187,13 @@ IndexSum product(Random& r, const QString& L, const QString& M) {
 
 } // namespace
 
-IndexSum DrawL8Case3NegSum(Random& r) {
+IndexSum DrawL8Case3NegSum(Random& r, OuterPowerOne powerOne) {
     const int drawn = IndexLetterDraw(r);
     const int first = drawn == kCodeZ ? kCodeY : drawn;
     const QString L = Chr(first);
     const QString M = Chr(LetterAfter(first));
     if (r.InRange(0, 10) >= 6)
-        return quotient(r, L);
+        return quotient(r, L, powerOne);
     return product(r, L, M);
 }
 

@@ -11,7 +11,12 @@ class Random;
 // or a quotient of two, with negative inner and outer indices
 // (2(3y^3)^3 x (z^-6)^4 x 112(2y^9)^-4, 15(5f^5)^-2 ÷ 3(5f^8)^-1).  Lesson code 313 for a
 // product of two, 314 for a product of three, 315 for a quotient.
-IndexSum DrawL8Case3NegSum(Random& r);
+//
+// How a divisor's outer power of 1 is written: the practice window shows the bracket
+// closed with nothing after it, (m^9); a test paper writes every power as the notation
+// has it, (m^9)^1, so that no question ends in a "^" with nothing to raise to.
+enum class OuterPowerOne { Omitted, Written };
+IndexSum DrawL8Case3NegSum(Random& r, OuterPowerOne powerOne = OuterPowerOne::Omitted);
 
 // The practice generator: reads Module1.N, writes slot N's Q and An1 and Module1.w.
 void L8Case3NegSums(Module1& m);
