@@ -8,7 +8,6 @@
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
 #include "testpaper/papereditrules.h"
-#include "testpaper/testpapersumdrivers.h"
 #include "testpaper/testwindow.h"
 #include "typeset/qdisplaypieces.h"
 
@@ -61,9 +60,6 @@ QString PaperEditor::UndoAddMessage(const QString& addCaption) {
 }
 QString PaperEditor::NoNewSumMessage() {
     return QStringLiteral("No new sum of this type could be found for the paper.");
-}
-QString PaperEditor::TopicNotReadyMessage() {
-    return QStringLiteral("Sums of this topic cannot be added to a test paper yet.");
 }
 
 QString PaperEditor::TypeLabel(int k, int topicIndex) {
@@ -207,12 +203,12 @@ bool PaperEditor::drawSumOfTopic(int topicIndex) {
     case 1:
         s.Topic = FractionsCode;
         s.QHeight1 = 22;
-        return DrawTestPaperFractionSum(w);
+        return w.GetSums910();
     default:
         m.NveIndices = topicIndex == 3 ? 1 : 0;
         s.Topic = IndicesCode;
         s.QHeight1 = 22;
-        return DrawTestPaperIndexSum(w);
+        return w.GetSums8();
     }
 }
 
@@ -261,7 +257,7 @@ void PaperEditor::AddButton_Action() {
                 m.slot(m.N).QHeight1 = 0;
                 m.N -= 1;
                 m.TextHasChanged = true;
-                failure = topicIndex == 0 ? NoNewSumMessage() : TopicNotReadyMessage();
+                failure = NoNewSumMessage();
                 break;
             }
         }

@@ -25,7 +25,6 @@ public:
     static QString ClickAddMessage(const QString& addCaption);
     static QString UndoAddMessage(const QString& addCaption);
     static QString NoNewSumMessage();
-    static QString TopicNotReadyMessage();
     // The name of type k (1 to 3) of the topic at `topicIndex`.
     static QString TypeLabel(int k, int topicIndex);
 
