@@ -11,6 +11,8 @@
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
 #include "state/topic.h"
+#include "typeset/qdisplaypieces.h"
+#include "typeset/storedtextwidths.h"
 
 #include <QFile>
 #include <QStringList>
@@ -41,6 +43,14 @@ inline bool addSum(Module1& m, Topic topic, int level, double marks, QStringList
     s.Qn = m.N;
     m.Level = level;
     PracticeOptions options;
+    // Stored as a test paper stores them: measured in the fonts' own widths, the
+    // expression's display pieces cut for the paper's size.
+    Graphics& measurer = StoredTextWidths::measurer();
+    options.measurer = &measurer;
+    if (topic == Topic::Expressions)
+        options.displayPieces = [&measurer](Module1& mod, int slot) {
+            QDisplayPieces(mod.slot(slot), measurer, QDisplayPiecesSettings::TestPaper());
+        };
     if (!drawPracticeSum(m, topic, options))
         return false;
     const QStringList answers = practiceAnswers(m, topic);

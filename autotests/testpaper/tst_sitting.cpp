@@ -512,6 +512,47 @@ private slots:
                  ConfirmHandUp::PlainQuestion());
     }
 
+    // A sitting as the candidate sees it: the paper drawn, the question and the typed
+    // answer under it.  With TQ_SCREENSHOT_DIR set the window is saved there as PNG.
+    void lookOfASitting() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        for (int p = 1; p <= 3; ++p) {
+            answer(w, p == 2 ? QStringLiteral("9z") : m_accepted.at(SittingMarker::ShownSum(m)).first());
+            QTest::keyClick(w->textField("Answer1").lineEdit(), Qt::Key_Up);
+        }
+        type(w, QStringLiteral("3a^2b"));
+        tick(w, 754 - 600);
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
+        QTest::qWait(50);
+        auto save = [&](const QString& name) {
+            const QImage shot = w->frame()->grab().toImage();
+            QVERIFY(!shot.isNull());
+            // The paper canvas is white with black text on it, not one flat colour.
+            const QRect paper(27 + 40, 174 + 10, 500, 300);
+            int dark = 0;
+            for (int y = paper.top(); y < paper.bottom(); y += 2)
+                for (int x = paper.left(); x < paper.right(); x += 2)
+                    if (qGray(shot.pixel(x, y)) < 100)
+                        ++dark;
+            QVERIFY(dark > 200);
+            const QByteArray dir = qgetenv("TQ_SCREENSHOT_DIR");
+            if (!dir.isEmpty())
+                shot.save(QString::fromLocal8Bit(dir) + u'/' + name);
+        };
+        save(QStringLiteral("sitting.png"));
+        // Handed up: the marked script with its score line, ticks and crosses.
+        tick(w, 605);
+        QVERIFY(w->textField("Answer1").Enabled());
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("shot.tqt")));
+        w->HandUp_Action();
+        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QTest::qWait(50);
+        save(QStringLiteral("handed-up.png"));
+    }
+
     // The paper on screen: drawn on the recording surface in the candidate's order while
     // sitting, in the chosen order while checking; the scroll bar moves it by rows.
     void paperOnScreenAndItsOrder() {
@@ -533,6 +574,9 @@ private slots:
             return questions;
         };
         m.yDocFirstLine = 48;
+        // A known candidate's order: the paper backwards.
+        for (int i = 1; i <= m.N; ++i)
+            m.slot(i).QOrder = m.N + 1 - i;
         QStringList expected, own;
         for (int i = 1; i <= m.N; ++i) {
             const SumSlot& s = m.slot(m.slot(i).QOrder);
