@@ -5,6 +5,8 @@
 #include "platform/text.h"
 #include "practice/answerkeyfilter.h"
 #include "state/module1.h"
+#include "testpaper/paperprintform.h"
+#include "testpaper/papersumrow.h"
 #include "testpaper/paperview.h"
 #include "testpaper/sittingclock.h"
 #include "testpaper/sittingmarker.h"
@@ -286,6 +288,18 @@ private slots:
                 QCOMPARE(PaperView::displayedSum(m, ActivityMode::PrepareTest, 0, i), i);
                 m.ActiveNr = i;
                 QCOMPARE(SittingMarker::ShownSum(m), order.at(i - 1));
+                // Row i on screen is row i of the printed script, in either order.
+                for (int listIndex : {0, 1}) {
+                    PaperPrintForm form;
+                    form.checkingScripts = true;
+                    form.displayOrder = listIndex;
+                    QCOMPARE(PaperView::displayedSum(m, ActivityMode::CheckAScripts, listIndex, i),
+                             PaperSumRow::SumAt(m, form, i));
+                }
+                PaperPrintForm sitting;
+                sitting.sitting = true;
+                QCOMPARE(PaperView::displayedSum(m, ActivityMode::SitTest, 0, i),
+                         PaperSumRow::SumAt(m, sitting, i));
             }
         }
     }
@@ -297,14 +311,6 @@ private slots:
         QCOMPARE(PaperView::durationText(5400, "1", "30"), QStringLiteral("Duration: 1 h 30 min."));
         QCOMPARE(PaperView::sumCountNote(1), QStringLiteral("This paper consists of 1 sum."));
         QCOMPARE(PaperView::sumCountNote(12), QStringLiteral("This paper consists of 12 sums."));
-        Module1 m;
-        m.N = 10;
-        m.Score2 = 4;
-        QCOMPARE(PaperView::scoreLine(m), QStringLiteral("Score: 4 / 10 correct"));
-        m.TotalMarks = 20;
-        m.Score = 15;
-        m.score1 = 75;
-        QCOMPARE(PaperView::scoreLine(m), QStringLiteral("Score: 15 / 20 (75%)"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/randomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
+#include "testpaper/paperprintout.h"
 #include "testpaper/sittingmarker.h"
 #include "typeset/fractiontypesetter.h"
 #include "typeset/indextypesetter.h"
@@ -55,12 +56,14 @@ QString PaperView::durationText(int dura, const QString& hours, const QString& m
     return head + hours + QStringLiteral(" h ") + minutes + QStringLiteral(" min.");
 }
 
-QString PaperView::scoreLine(const Module1& m) {
-    if (m.TotalMarks > 0)
-        return QStringLiteral("Score: ") + Str(m.Score) + QStringLiteral(" / ") +
-               Str(m.TotalMarks) + QStringLiteral(" (") + Str(m.score1) + QStringLiteral("%)");
-    return QStringLiteral("Score: ") + Str(m.Score2) + QStringLiteral(" / ") + Str(m.N) +
-           QStringLiteral(" correct");
+void PaperView::drawFrame(Graphics& g, double w, double h) {
+    g.ForeColor = RGB(255, 255, 255);
+    g.FillRect(0, 0, w, h);
+    g.ForeColor = RGB(0, 0, 0);
+    g.DrawLine(1, 0, w, 0);
+    g.DrawLine(w - 1, 0, w - 1, h);
+    g.DrawLine(1, 0, 1, h);
+    g.DrawLine(1, h - 1, w - 1, h - 1);
 }
 
 bool PaperView::drawQuestionOrder(Module1& m, ActivityMode activity) {
@@ -160,13 +163,7 @@ PaperViewOutput PaperView::paint(Graphics& g, Module1& m, const PaperViewInput& 
     // 2. White, framed.
     const double w = in.width;
     const double h = in.height;
-    g.ForeColor = RGB(255, 255, 255);
-    g.FillRect(0, 0, w, h);
-    g.ForeColor = RGB(0, 0, 0);
-    g.DrawLine(1, 0, w, 0);
-    g.DrawLine(w - 1, 0, w - 1, h);
-    g.DrawLine(1, 0, 1, h);
-    g.DrawLine(1, h - 1, w - 1, h - 1);
+    drawFrame(g, w, h);
 
     const bool preparing = in.activity == ActivityMode::PrepareTest;
     if (preparing || m.N > 0) {
@@ -203,10 +200,11 @@ PaperViewOutput PaperView::paint(Graphics& g, Module1& m, const PaperViewInput& 
         if (m.TotalMarks > 0)
             put(g, QStringLiteral("Maximum ") + Str(m.TotalMarks) + QStringLiteral(" Marks"), 430,
                 y0 + 20);
-        if (TextEq(m.FileStatus, QStringLiteral("AScript")) && m.N > 0) {
+        const QString score = PaperPrintout::ScoreText(m); // empty but on a marked script
+        if (!score.isEmpty()) {
             font(g, Helvetica, 14);
             g.ForeColor = RGB(220, 0, 0);
-            put(g, scoreLine(m), 400, y0 + 5);
+            put(g, score, 400, y0 + 5);
             g.ForeColor = RGB(0, 0, 0);
         }
         font(g, Times, 12);

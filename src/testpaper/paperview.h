@@ -48,8 +48,9 @@ public:
     static int displayedSum(const Module1& m, ActivityMode activity, int displayListIndex,
                             int position);
 
+    // The white box with its black frame of the paper and the sitting canvases.
+    static void drawFrame(Graphics& g, double width, double height);
     static QString durationText(int dura, const QString& hours, const QString& minutes);
-    static QString scoreLine(const Module1& m);
     static QString sumCountNote(int n);
 
     // The paper's height from its top line to the end of row `rows`: the instructions

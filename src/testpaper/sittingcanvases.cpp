@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 #include "platform/text.h"
 #include "state/module1.h"
+#include "testpaper/paperview.h"
 #include "testpaper/sittingmarker.h"
 #include "typeset/fractiontypesetter.h"
 #include "typeset/indextypesetter.h"
@@ -25,22 +26,9 @@ void put(Graphics& g, const QString& text, int x, int y) {
         g.DrawString(text, x, y);
 }
 
-void frame(Graphics& g, int w, int h) {
-    g.ForeColor = RGB(255, 255, 255);
-    g.FillRect(0, 0, w, h);
-    g.ForeColor = RGB(0, 0, 0);
-    g.DrawLine(1, 0, w, 0);
-    g.DrawLine(w - 1, 0, w - 1, h);
-    g.DrawLine(1, 0, 1, h);
-    g.DrawLine(1, h - 1, w - 1, h - 1);
-}
+void frame(Graphics& g, int w, int h) { PaperView::drawFrame(g, w, h); }
 
-PaintOutcome consume(int& flag) {
-    if (flag != 1)
-        return PaintOutcome::Done;
-    flag = 0;
-    return PaintOutcome::RefreshWindow;
-}
+PaintOutcome consume(int& flag) { return PracticeCanvases::consume(flag); }
 
 int shownTopic(const Module1& m, int s) {
     return s >= 1 && s <= Module1::MaxSlot ? m.slot(s).Topic : 0;
