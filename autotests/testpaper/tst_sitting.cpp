@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "platform/windowregistry.h"
 #include "state/module1.h"
+#include "testpaper/activityswitch.h"
 #include "testpaper/confirmhandup.h"
 #include "testpaper/paperview.h"
 #include "testpaper/quitdialogbox3.h"
@@ -476,6 +477,72 @@ private slots:
         else
             QCOMPARE(m.flag2, 0);
         QCOMPARE(m_alerts.messages.size(), outcome == 2 ? 1 : 0);
+    }
+
+    // The status a sitting's save writes, by hand-up, duration and time used; the
+    // answers are in the file read back.
+    void savedStatus_data() {
+        QTest::addColumn<int>("handUpFlag");
+        QTest::addColumn<int>("dura");
+        QTest::addColumn<int>("elapsed");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("no limit") << 0 << 0 << 5000 << "PartAScpt";
+        QTest::newRow("before the duration") << 0 << 600 << 599 << "PartAScpt";
+        QTest::newRow("at the duration") << 0 << 600 << 600 << "AScript";
+        QTest::newRow("in the grace") << 0 << 600 << 620 << "AScript";
+        QTest::newRow("handing up early") << 1 << 600 << 10 << "AScript";
+        QTest::newRow("handing up, no limit") << 1 << 0 << 10 << "AScript";
+    }
+    void savedStatus() {
+        QFETCH(int, handUpFlag);
+        QFETCH(int, dura);
+        QFETCH(int, elapsed);
+        QFETCH(QString, status);
+        TestWindow* w = startSitting(dura);
+        QVERIFY(w);
+        Module1& m = module1();
+        const int s = SittingMarker::ShownSum(m);
+        answer(w, m_accepted.at(s).first());
+        tick(w, elapsed);
+        m.HandUpFlag = handUpFlag;
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("status.tqt")));
+        QCOMPARE(w->saveFile(false), SaveResult::Saved);
+        QCOMPARE(m.FileStatus, status);
+        Module1 back;
+        QVERIFY(sitting::readPaper(back, path(QStringLiteral("status.tqt"))));
+        QCOMPARE(back.FileStatus, status);
+        QCOMPARE(back.RecElapsedT, elapsed);
+        QCOMPARE(back.slot(s).YA, m.slot(s).YA);
+        QCOMPARE(back.slot(s).Tick, QStringLiteral("Tick"));
+    }
+
+    // After time-up every way out asks first: the close box and a switch of activity
+    // offer to save, the candidate's quit offers the hand-up.
+    void timeUpLeavesNothingUnasked() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        answer(w, QStringLiteral("9z"));
+        m.TextHasChanged = false; // as after a save: only the clock has run since
+        tick(w, 640);
+        QVERIFY(!w->textField("Answer1").Enabled());
+        QVERIFY(m.TextHasChanged);
+        QVERIFY(w->Event_CancelClose(false));
+        QVERIFY(QuitDialogBox3::instance()->Visible());
+        QuitDialogBox3::instance()->CancelButton_Action();
+        ActivitySwitch::Choose(SwitchCommand::PrepareTest);
+        QVERIFY(QuitDialogBox3::instance()->Visible());
+        QCOMPARE(w->activity(), ActivityMode::SitTest);
+        QuitDialogBox3::instance()->CancelButton_Action();
+        w->CandidateQuit_Action();
+        QVERIFY(ConfirmHandUp::instance()->Visible());
+        QCOMPARE(m_loopEnds.size(), 0);
+        // Hand Up past the duration hands up at once.
+        ConfirmHandUp::instance()->CancelButton_Action();
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("late.tqt")));
+        w->HandUp_Action();
+        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(alert(w), MarkedText);
     }
 
     // The candidate's quit: at once with nothing unsaved, the hand-up question when some
