@@ -659,9 +659,20 @@ private slots:
         QCOMPARE(rowsDrawn(ActivityMode::CheckAScripts, 1), own);
         QCOMPARE(rowsDrawn(ActivityMode::PrepareTest, 0), own);
 
-        // Scrolling: each step of the bar moves the paper up by the mean row height.
+        // Scrolling: the paper taller than the view ends 15 pixels above its bottom edge;
+        // each step of the bar moves the paper up by the mean row height.
         w->ActivateScrollBar();
         QVERIFY(w->scrollBar("ScrollBar1").Enabled());
+        {
+            Canvas& view = w->canvas("Canvas1");
+            const double r = view.Graphics().StringHeight(m.Instructions, view.Width() - 52) +
+                             120 + 32.0 * m.N;
+            QVERIFY(r > view.Height());
+            QCOMPARE(m.AveHeight, r / m.N);
+            QCOMPARE(m.yDocFirstLine, ToInteger(view.Height() - r - 15));
+            QCOMPARE(w->scrollBar("ScrollBar1").Value(),
+                     ToInteger(m.N - view.Height() / m.AveHeight + 1));
+        }
         QVERIFY(m.AveHeight > 0);
         const int step = w->scrollBar("ScrollBar1").Value() == 5 ? 6 : 5;
         w->scrollBar("ScrollBar1").SetValue(step);
