@@ -12,6 +12,7 @@
 #include "testpaper/activityswitch.h"
 #include "testpaper/papereditor.h"
 #include "testpaper/partwindow.h"
+#include "testpaper/confirmhandup.h"
 #include "testpaper/testwindow.h"
 
 namespace tq {
@@ -186,6 +187,7 @@ bool App::_PrepareTest_Action() {
 
 bool App::_HandUpPaper_Action() {
     noteHandler("_HandUpPaper_Action");
+    ConfirmHandUp::instance()->Show();
     return false;
 }
 
@@ -209,7 +211,11 @@ bool App::_EditDelete_Action() {
 
 bool App::_EditUndo_Action() {
     noteHandler("_EditUndo_Action");
-    if (TestWindow::isLive())
+    // Undo Typing of a sitting; the paper editor's undo kinds are its own.
+    if (module1().UndMenuActive == 1 && TestWindow::isLive() &&
+        TestWindow::instance()->activity() == ActivityMode::SitTest)
+        TestWindow::instance()->UndoTyping();
+    else if (TestWindow::isLive())
         TestWindow::instance()->editor().EditUndo();
     return false;
 }

@@ -15,6 +15,10 @@ public:
     // `key` is the text of the key typed (one character, or empty for keys that type
     // nothing).  True swallows the key.
     static bool KeyDown(Topic topic, const QString& key);
+    // The answer box of a test sitting, by the sum's topic code: the same brackets and
+    // dash everywhere, and the signs the sum's notation never uses ("(", ")" and "/" for
+    // expressions, "/" for indices, "^" for fractions).
+    static bool SittingKeyDown(int topicCode, const QString& key);
 };
 
 } // namespace tq

@@ -25,10 +25,12 @@ QString AnswerMarking::levelText(int level, Topic topic, bool easySums,
     }
 }
 
+bool AnswerMarking::accepts(const QString& answer, const QString& accepted) {
+    return !answer.isEmpty() && !accepted.isEmpty() && TextEq(answer, accepted);
+}
+
 bool AnswerMarking::isRight(const Module1& m, Topic topic) {
-    auto matches = [](const QString& answer, const QString& accepted) {
-        return !answer.isEmpty() && !accepted.isEmpty() && TextEq(answer, accepted);
-    };
+    const auto matches = &AnswerMarking::accepts;
     switch (topic) {
     case Topic::Expressions:
         return matches(m.Y1, m.Ans1) || matches(m.Y1, m.Ans2);

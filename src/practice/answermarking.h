@@ -31,6 +31,9 @@ public:
     // True when the prepared answer of `topic` equals one of the sum's accepted answers
     // (case ignored).  An empty text is never an accepted answer.
     static bool isRight(const Module1& m, Topic topic);
+    // The one comparison of a prepared answer with an accepted one, shared with the test
+    // sitting: case ignored, and an empty text never matches.
+    static bool accepts(const QString& answer, const QString& accepted);
 
     // Marks per right answer (10) and the mark a right answer after Help loses (1).
     static constexpr int MarksPerSum = 10;

@@ -208,6 +208,8 @@ WindowLayout TestWindow::windowLayout() const {
         {"PrintAScript", "Action", &W::PrintAScript_Action},
     };
     bindEditor(l.bindings);
+    for (Binding& b : sittingBindings())
+        l.bindings.push_back(std::move(b));
     return l;
 }
 

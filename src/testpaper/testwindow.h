@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/binding.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
 #include "state/activitymode.h"
@@ -88,6 +89,35 @@ public:
     bool Event_CancelClose(bool appQuitting) override;
     void Event_Close() override;
 
+    // ---- the sitting (testwindow_sitting.cpp) and the paper view (testwindow_paperview.cpp)
+    void StartButton_Action();
+    void TextField1_TextChange();
+    bool TextField1_KeyDown(const QString& key);
+    void LittleArrows1_Up();
+    void LittleArrows1_Down();
+    bool Answer1_KeyDown(const QString& key);
+    void Answer1_TextChange();
+    void OKButton1_Action();
+    void Canvas4_Paint(Graphics& g);
+    void Canvas3_Paint(Graphics& g);
+    void Canvas5_Paint(Graphics& g);
+    void Timer3_Action();
+    void TimerMin_TextChange();
+    void HandUp_Action();
+    void CandidateQuit_Action();
+    void Canvas1_Paint(Graphics& g);
+    bool ScrollBar1_MouseDown(int x, int y);
+    void ScrollBar1_ValueChanged();
+    void DisplayPopUp_Change();
+    // Hands the script up: saves it as marked and, once it is on disk, shows the marked
+    // script (or, `quitting`, ends the program).  A save that does not happen leaves the
+    // sitting as it was, the script unsaved.
+    void handUpAndSave(bool quitting);
+    void completeHandUp();
+    // Edit > Undo Typing: the shown sum's answer and its mark as they were before the
+    // typing began.
+    void UndoTyping();
+
 protected:
     WindowLayout windowLayout() const override;
 
@@ -103,6 +133,13 @@ private:
     // The editor's handlers, appended to the window's bindings.
     void bindEditor(std::vector<Binding>& bindings) const;
     std::shared_ptr<PaperEditor> m_editor;
+
+    // The sitting's own steps and bindings.
+    static std::vector<Binding> sittingBindings();
+    void moveBy(int step, bool littleArrows);
+    void refillAnswerBox();
+    void followRow(int position);
+    QString m_holdTick; // the mark of the sum whose answer Undo Typing would restore
 };
 
 } // namespace tq

@@ -177,30 +177,41 @@ SaveResult TestWindow::saveFile(bool saveAs) {
 }
 
 // The paper is as tall as its header (the instructions wrapped to the view, and room for
-// the title and particulars) and its sums; when it is taller than the view, the scroll
-// bar is enabled and the end of the paper brought into view.
+// the title and particulars) and its sums; when it does not fit the view (48 pixels above
+// it, 15 below), the scroll bar is enabled and the end of the paper brought into view.
 void TestWindow::ActivateScrollBar() {
     Module1& m = module1();
     Canvas& view = canvas("Canvas1");
     ScrollBar& bar = scrollBar("ScrollBar1");
-    double total = view.Graphics().StringHeight(m.Instructions, view.Width() - 52) + 120;
+    double total = view.Graphics().StringHeight(m.Instructions, view.Width() - 52);
+    bar.SetValue(0);
+    total += 120;
     for (int i = 1; i <= m.N; ++i) {
         const SumSlot& s = m.slot(i);
         total += s.QHeight1 + s.QHeight2 * m.DisplaySp + 10;
     }
-    if (m.N > 0) {
-        const SumSlot& last = m.slot(m.N);
-        m.AveHeight = total / m.N;
-        m.vScroll = last.QHeight1 + last.QHeight2 * m.DisplaySp + 10;
-    }
+    // With no sums the mean is 0: the bar's value 0 still puts the paper's top at 48.
+    m.AveHeight = m.N > 0 ? total / m.N : 0.0;
     const int height = view.Height();
-    if (m.N > 0 && total > height - 63) {
+    m.yDocFirstLine = static_cast<int>(height - total - 15);
+    if (height - 63 < total && m.N > 0) {
+        const SumSlot& last = m.slot(m.N);
+        m.vScroll = last.QHeight1 + last.QHeight2 * m.DisplaySp + 10;
+        if (height < total) {
+            bar.SetValue(static_cast<int>(m.N - height / m.AveHeight + 1));
+            m.yDocFirstLine = static_cast<int>(height - total - 15);
+        } else if (m.yDocLastLine < height - m.vScroll - 15) {
+            bar.SetValue(1);
+            m.yDocFirstLine = static_cast<int>(height - total - 15);
+        } else {
+            // One below the value just set, which is 0: the bar stays at its minimum.
+            bar.SetValue(bar.Value() - 1);
+            m.yDocFirstLine = static_cast<int>(height - total - last.QHeight1 - 15);
+        }
         bar.SetEnabled(true);
-        bar.SetValue(static_cast<int>(m.N - height / m.AveHeight + 1));
-        m.yDocFirstLine = static_cast<int>(height - total);
     } else {
-        bar.SetValue(0);
         m.yDocFirstLine = 48;
+        bar.SetValue(0);
         bar.SetEnabled(false);
     }
 }

@@ -55,6 +55,10 @@ public:
     static const QString HintPrefix2;
     static const QString HintPrefix3;
 
+    // A canvas's repaint flag at 1 is consumed (set to 0) and asks for one whole-window
+    // refresh; shared with the test window's sitting canvases.
+    static PaintOutcome consume(int& flag);
+
 private:
     static void drawExpressionQuestion(Graphics& g, const SumSlot& s);
     static void drawFractionQuestion(Graphics& g, SumSlot& s);
@@ -62,7 +66,6 @@ private:
     static void drawFractionCorrectAnswer(Graphics& g, SumSlot& s);
     static void drawExpressionTypedAnswer(Graphics& g, const QString& y1);
     static void drawFractionTypedAnswer(Graphics& g, const QString& y1);
-    static PaintOutcome consume(int& flag);
 };
 
 } // namespace tq

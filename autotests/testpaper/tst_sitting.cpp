@@ -1,0 +1,695 @@
+// A candidate's sitting in the test window, driven through its controls: a paper read
+// from a file, the name, Start, moving between sums, answers typed and marked, the
+// order saved and restored, the clock on a fake clock up to time-up, hand-up, the
+// candidate's quit, and every save that does not happen.
+
+#include "../state/fakefiledialogs.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/graphics.h"
+#include "platform/recordingalertsink.h"
+#include "platform/recordinggraphicsbackend.h"
+#include "platform/text.h"
+#include "platform/windowregistry.h"
+#include "state/module1.h"
+#include "testpaper/activityswitch.h"
+#include "testpaper/confirmhandup.h"
+#include "testpaper/paperview.h"
+#include "testpaper/quitdialogbox3.h"
+#include "testpaper/sittingmarker.h"
+#include "testpaper/testwindow.h"
+#include "sittingpaper.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace tq;
+
+namespace {
+
+const QString StartText =
+    QStringLiteral("Enter your answer or press the Up Arrow key to go to the next sum.");
+const QString MarkedText =
+    QStringLiteral("Your test paper has been marked. You can print a copy.");
+
+} // namespace
+
+class TestSitting : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingAlertSink m_alerts;
+    std::unique_ptr<ScopedAlertSink> m_alertScope;
+    FakeClock m_clock;
+    std::unique_ptr<ScopedClock> m_clockScope;
+    FakeFileDialogs m_dialogs;
+    std::unique_ptr<ScopedFileDialogs> m_dialogScope;
+    QList<int> m_loopEnds;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<QStringList> m_accepted;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    // A paper of every topic and level, shuffled for the candidate, 600 s long, written
+    // to "Algebra.tqt" and opened in the sitting.
+    TestWindow* openPaper(int dura = 600, int shuffle = 1) {
+        Module1& m = module1();
+        m_accepted = sitting::makePaper(m, 11);
+        m.Dura = dura;
+        m.RnQOrderRec = shuffle;
+        const QString file = path(QStringLiteral("Algebra.tqt"));
+        if (!sitting::writePaper(m, file))
+            return nullptr;
+        m.reset();
+        TestWindow* w = TestWindow::instance();
+        w->SitForTest();
+        m.Document2 = FolderItem(file);
+        m.flag2 = 0;
+        if (!w->openTheFile())
+            return nullptr;
+        return w;
+    }
+
+    // Name typed, Start clicked.
+    TestWindow* startSitting(int dura = 600, int shuffle = 1) {
+        TestWindow* w = openPaper(dura, shuffle);
+        if (!w)
+            return nullptr;
+        QTest::keyClicks(w->textField("NameSpField").lineEdit(), QStringLiteral("Ann Lee"));
+        w->textField("ClassSpField").SetText(QStringLiteral("2B"));
+        w->textField("DateSpField").SetText(QStringLiteral("15 Jan 2026"));
+        w->pushButton("StartButton").Push();
+        return w;
+    }
+
+    void type(TestWindow* w, const QString& text) {
+        QLineEdit* edit = w->textField("Answer1").lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    void answer(TestWindow* w, const QString& text) {
+        type(w, text);
+        w->pushButton("OKButton1").Push();
+    }
+
+    void tick(TestWindow* w, int elapsed) {
+        m_clock.setTicks(qint64(module1().DuraUp) * 60 + qint64(elapsed) * 60);
+        w->Timer3_Action();
+    }
+
+    QString alert(TestWindow* w) { return w->staticText("AlertText").Text(); }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        if (!module1Exists())
+            initialiseModule1();
+        m_alertScope = std::make_unique<ScopedAlertSink>(m_alerts);
+        m_clockScope = std::make_unique<ScopedClock>(m_clock);
+        m_dialogScope = std::make_unique<ScopedFileDialogs>(m_dialogs);
+        Application::instance().setLoopEnd([this](int code) { m_loopEnds << code; });
+    }
+    void cleanupTestCase() {
+        WindowRegistry::discardAll();
+        m_dialogScope.reset();
+        m_clockScope.reset();
+        m_alertScope.reset();
+    }
+    void init() {
+        WindowRegistry::discardAll();
+        module1().reset();
+        m_loopEnds.clear();
+        m_alerts.messages.clear();
+        m_alerts.beeps = 0;
+        m_dialogs = FakeFileDialogs();
+        m_clock.setTicks(6000 * 60);
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    // From the paper read to Start: waiting for a name, then answering at position 1 of
+    // a drawn order, the paper at its top.
+    void startShowsTheFirstPosition() {
+        TestWindow* w = openPaper();
+        QVERIFY(w);
+        Module1& m = module1();
+        QCOMPARE(alert(w), QStringLiteral("Please enter your name and click the 'Start' Button."));
+        QVERIFY(!w->pushButton("StartButton").Enabled());
+        QVERIFY(!w->textField("Answer1").Enabled());
+        QTest::keyClicks(w->textField("NameSpField").lineEdit(), QStringLiteral("Ann"));
+        QVERIFY(w->pushButton("StartButton").Enabled());
+        w->pushButton("StartButton").Push();
+        QVERIFY(!w->pushButton("StartButton").Enabled());
+        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeMultiple));
+        QCOMPARE(w->textField("TextField1").Text(), QStringLiteral("1"));
+        QCOMPARE(m.ActiveNr, 1);
+        QVERIFY(m.slot(1).QOrder >= 1);
+        QCOMPARE(SittingMarker::ShownSum(m), m.slot(1).QOrder);
+        QVERIFY(w->textField("Answer1").Enabled());
+        QVERIFY(w->textField("NameSpField").ReadOnly());
+        QVERIFY(w->pushButton("OKButton1").Enabled());
+        QCOMPARE(m.yDocFirstLine, 48);
+        QCOMPARE(w->scrollBar("ScrollBar1").Value(), 0);
+        QCOMPARE(alert(w), StartText);
+        QVERIFY(m.TextHasChanged); // the order drawn is part of the script
+    }
+
+    // The whole walk: every position, right answers on odd positions and wrong ones on
+    // even, moved on with the Up Arrow; the marks and the score; the order and answers
+    // saved as a partly answered script and read back.
+    void walkMarksEveryTopic() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        QVERIFY(m.N >= 12);
+        QSet<int> topics;
+        int right = 0;
+        double marks = 0;
+        for (int p = 1; p <= m.N; ++p) {
+            QCOMPARE(m.ActiveNr, p);
+            QCOMPARE(w->textField("TextField1").Text(), Str(p));
+            const int s = SittingMarker::ShownSum(m);
+            topics.insert(m.slot(s).Topic);
+            const bool wantRight = p % 2 == 1;
+            const QStringList accepted = m_accepted.at(s);
+            answer(w, wantRight ? accepted.last() : QStringLiteral("9z"));
+            QCOMPARE(m.slot(s).Tick, wantRight ? QStringLiteral("Tick") : QStringLiteral("Cross"));
+            QVERIFY(!m.slot(s).YA.isEmpty());
+            QVERIFY(w->pushButton("HandUp").Enabled());
+            if (wantRight) {
+                ++right;
+                marks += m.slot(s).Marks;
+            }
+            QCOMPARE(alert(w), SittingMarker::guidanceAfterMark(p, m.N));
+            QTest::keyClick(w->textField("Answer1").lineEdit(), Qt::Key_Up);
+        }
+        QCOMPARE(topics, (QSet<int>{2, 8, 10}));
+        QCOMPARE(m.ActiveNr, m.N); // Up at the last position stays
+        QCOMPARE(m.Score2, right);
+        QCOMPARE(m.Score, ToInteger(marks));
+        QVERIFY(m.TextHasChanged);
+
+        // Back down to position 1: the box shows the kept answer.
+        for (int p = m.N; p > 1; --p)
+            QTest::keyClick(w->textField("TextField1").lineEdit(), Qt::Key_Down);
+        QCOMPARE(m.ActiveNr, 1);
+        QCOMPARE(w->textField("Answer1").Text(), m.slot(SittingMarker::ShownSum(m)).YA);
+        QCOMPARE(alert(w), QStringLiteral("You may check your answer and edit it if necessary."));
+
+        // Saved as a partly answered script, under the name with the candidate's.
+        const QString script = path(QStringLiteral("Algebra(Ann Lee).tqt"));
+        m_dialogs.saveAnswer = FolderItem(script);
+        tick(w, 125);
+        QCOMPARE(w->saveFile(false), SaveResult::Saved);
+        QCOMPARE(m_dialogs.proposedName, QStringLiteral("Algebra(Ann Lee).tqt"));
+        QCOMPARE(m.FileStatus, QStringLiteral("PartAScpt"));
+        QVERIFY(!m.TextHasChanged);
+        QList<int> order;
+        QStringList answers, ticks;
+        for (int i = 1; i <= m.N; ++i) {
+            order << m.slot(i).QOrder;
+            answers << m.slot(i).YA;
+            ticks << m.slot(i).Tick;
+        }
+
+        // Read back into a fresh sitting: it resumes at once, in the same order.
+        WindowRegistry::discardAll();
+        m.reset();
+        TestWindow* again = TestWindow::instance();
+        again->SitForTest();
+        m.Document2 = FolderItem(script);
+        QVERIFY(again->openTheFile());
+        QCOMPARE(alert(again), QStringLiteral("Please continue with the test."));
+        QCOMPARE(m.RecElapsedT, 125);
+        for (int i = 1; i <= m.N; ++i) {
+            QCOMPARE(m.slot(i).QOrder, order.at(i - 1));
+            QCOMPARE(m.slot(i).YA, answers.at(i - 1));
+            QCOMPARE(m.slot(i).Tick, ticks.at(i - 1));
+        }
+        QCOMPARE(m.ActiveNr, 1);
+        QCOMPARE(SittingMarker::ShownSum(m), order.first());
+        QCOMPARE(again->textField("Answer1").Text(), answers.at(order.first() - 1));
+        QVERIFY(again->textField("Answer1").Enabled());
+        // The clock counts on from the time saved.
+        tick(again, 175);
+        QCOMPARE(m.ElapsedTime, 300);
+        QCOMPARE(again->textField("TimerMin").Text(), QStringLiteral("5"));
+    }
+
+    // The question number: digits only, a number beyond the paper brings back the
+    // current one, the little arrows drop unmarked typing.
+    void questionNumberAndArrows() {
+        TestWindow* w = startSitting(600, 0);
+        QVERIFY(w);
+        Module1& m = module1();
+        QLineEdit* number = w->textField("TextField1").lineEdit();
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("x3"));
+        QCOMPARE(m.ActiveNr, 3);
+        QCOMPARE(w->textField("TextField1").Text(), QStringLiteral("3"));
+        w->textField("TextField1").SetText(QStringLiteral("99"));
+        QCOMPARE(w->textField("TextField1").Text(), QStringLiteral("3"));
+        QCOMPARE(m.ActiveNr, 3);
+        w->textField("TextField1").SetText(QStringLiteral("07"));
+        QCOMPARE(w->textField("TextField1").Text(), QStringLiteral("7"));
+        // Typing starts the undo; the little arrow drops the typing.
+        type(w, QStringLiteral("4a"));
+        QCOMPARE(m.KeepStartNr, 7);
+        QCOMPARE(m.UndMenuActive, 1);
+        w->LittleArrows1_Up();
+        QCOMPARE(m.ActiveNr, 8);
+        QCOMPARE(m.UndMenuActive, 0);
+        QCOMPARE(w->textField("Answer1").Text(), QString());
+        w->LittleArrows1_Down();
+        QCOMPARE(m.ActiveNr, 7);
+        QCOMPARE(w->textField("Answer1").Text(), QString()); // never marked, nothing kept
+        QCOMPARE(alert(w), QStringLiteral("Please key in your answer and click OK."));
+        // The topic's keys never reach the box.
+        const int topic = m.slot(7).Topic;
+        type(w, QStringLiteral("[a/b^c(]"));
+        QString expected = QStringLiteral("abc");
+        if (topic == ExpressionsTopicCode)
+            expected = QStringLiteral("ab^c");
+        else if (topic == IndicesTopicCode)
+            expected = QStringLiteral("ab^c(");
+        else
+            expected = QStringLiteral("a/bc(");
+        QCOMPARE(w->textField("Answer1").Text(), expected);
+    }
+
+    // Undo Typing after OK puts back the answer with its mark and the score.
+    void undoTypingRestoresTheMark() {
+        TestWindow* w = startSitting(600, 0);
+        QVERIFY(w);
+        Module1& m = module1();
+        answer(w, m_accepted.at(1).first());
+        QCOMPARE(m.slot(1).Tick, QStringLiteral("Tick"));
+        const int score = m.Score;
+        QTest::keyClick(w->textField("Answer1").lineEdit(), Qt::Key_Up);
+        QTest::keyClick(w->textField("Answer1").lineEdit(), Qt::Key_Down);
+        QCOMPARE(w->textField("Answer1").Text(), m.slot(1).YA);
+        answer(w, QStringLiteral("9z"));
+        QCOMPARE(m.slot(1).Tick, QStringLiteral("Cross"));
+        QCOMPARE(m.Score, 0);
+        QCOMPARE(m.UndMenuActive, 1);
+        w->UndoTyping();
+        QCOMPARE(m.slot(1).Tick, QStringLiteral("Tick"));
+        QCOMPARE(m.Score, score);
+        QCOMPARE(w->textField("Answer1").Text(), m.slot(1).YA);
+        QCOMPARE(m.UndMenuActive, 0);
+        QVERIFY(m.TextHasChanged);
+    }
+
+    // The clock on the fake clock: the times shown, and a 600 s paper timing up at 630.
+    void clockTimesUpAfterThirtySeconds() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        const QList<QPair<int, QString>> shown = {
+            {59, "0:0"}, {60, "0:1"}, {599, "0:9"}, {629, "0:10"}};
+        for (const auto& [elapsed, text] : shown) {
+            tick(w, elapsed);
+            QCOMPARE(w->textField("TimerHr").Text() + ":" + w->textField("TimerMin").Text(), text);
+            QCOMPARE(m.ElapsedTime, elapsed);
+            QVERIFY(w->textField("Answer1").Enabled());
+        }
+        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeMultiple));
+        tick(w, 630);
+        QCOMPARE(m_alerts.beeps, 1);
+        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeOff));
+        QCOMPARE(alert(w), QStringLiteral("Time's up. Please click 'Hand Up Paper'"));
+        QVERIFY(!w->textField("TextField1").Enabled());
+        QVERIFY(!w->textField("Answer1").Enabled());
+        QVERIFY(!w->pushButton("OKButton1").Enabled());
+        QCOMPARE(m.ElapsedTime, 630);
+        // The arrows still move, but offer no OK with the box shut.
+        w->LittleArrows1_Up();
+        QCOMPARE(m.ActiveNr, 2);
+        QVERIFY(!w->pushButton("OKButton1").Enabled());
+        // After time-up the script counts as changed: leaving asks first.
+        QVERIFY(m.TextHasChanged);
+        // Long papers: hours and minutes.
+        m.Dura = 0;
+        w->timer("Timer3").SetMode(Timer::ModeMultiple);
+        tick(w, 3600);
+        QCOMPARE(w->textField("TimerHr").Text() + ":" + w->textField("TimerMin").Text(),
+                 QStringLiteral("1:0"));
+        tick(w, 7325);
+        QCOMPARE(w->textField("TimerHr").Text() + ":" + w->textField("TimerMin").Text(),
+                 QStringLiteral("2:2"));
+    }
+
+    // Hand Up on a 600 s paper asks at 599 and hands up at once at 600; the script is
+    // saved marked and shown with its score.
+    void handUpAsksUntilTheDuration() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        answer(w, m_accepted.at(SittingMarker::ShownSum(m)).first());
+        tick(w, 599);
+        w->HandUp_Action();
+        QVERIFY(windowIsLive<ConfirmHandUp>() && ConfirmHandUp::instance()->Visible());
+        QCOMPARE(ConfirmHandUp::instance()->staticText("ConfHandUp").Text(),
+                 ConfirmHandUp::PlainQuestion());
+        ConfirmHandUp::instance()->CancelButton_Action();
+        QVERIFY(!windowIsLive<ConfirmHandUp>() || !ConfirmHandUp::instance()->Visible());
+        QCOMPARE(m_dialogs.saveCalls, 0);
+
+        tick(w, 600);
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("script.tqt")));
+        w->HandUp_Action();
+        QVERIFY(!windowIsLive<ConfirmHandUp>() || !ConfirmHandUp::instance()->Visible());
+        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.HandUpFlag, 1);
+        QVERIFY(!m.TextHasChanged);
+        QCOMPARE(alert(w), MarkedText);
+        QVERIFY(w->pushButton("PrintAScript").Enabled());
+        QVERIFY(!w->pushButton("HandUp").Enabled());
+        QVERIFY(!w->textField("Answer1").Enabled());
+        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeOff));
+        QCOMPARE(m.yDocFirstLine, 48);
+        Module1 back;
+        QVERIFY(sitting::readPaper(back, path(QStringLiteral("script.tqt"))));
+        QCOMPARE(back.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(back.Score2, 1);
+        // After the hand-up the quit asks nothing.
+        w->CandidateQuit_Action();
+        QCOMPARE(m_loopEnds.size(), 1);
+    }
+
+    // The hand-up dialog's Hand Up and the immediate hand-up, when the save does not
+    // happen (dialog cancelled, or the write fails): no hand-up, the script still
+    // unsaved, the failure reported and never "marked", and no quit.
+    void handUpThatCannotSave_data() {
+        QTest::addColumn<bool>("fails");   // else: the dialog is cancelled
+        QTest::addColumn<bool>("atOnce");  // past the duration: no confirmation
+        QTest::addColumn<bool>("quitting"); // the quit form of the confirmation
+        for (bool fails : {false, true})
+            for (bool atOnce : {false, true})
+                for (bool quitting : {false, true}) {
+                    if (atOnce && quitting)
+                        continue;
+                    QTest::addRow("%s%s%s", fails ? "write fails" : "dialog cancelled",
+                                  atOnce ? ", at once" : ", confirmed",
+                                  quitting ? ", quitting" : "")
+                        << fails << atOnce << quitting;
+                }
+    }
+    void handUpThatCannotSave() {
+        QFETCH(bool, fails);
+        QFETCH(bool, atOnce);
+        QFETCH(bool, quitting);
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        const int s = SittingMarker::ShownSum(m);
+        answer(w, m_accepted.at(s).first());
+        const QString before = alert(w);
+        tick(w, atOnce ? 605 : 300);
+        m_dialogs.saveAnswer =
+            fails ? FolderItem(path(QStringLiteral("no such folder/script.tqt"))) : FolderItem();
+        if (atOnce) {
+            w->HandUp_Action();
+        } else {
+            if (quitting)
+                w->CandidateQuit_Action();
+            else
+                w->HandUp_Action();
+            ConfirmHandUp* dialog = ConfirmHandUp::instance();
+            QCOMPARE(dialog->staticText("ConfHandUp").Text(),
+                     quitting ? ConfirmHandUp::QuitQuestion() : ConfirmHandUp::PlainQuestion());
+            dialog->HandupButton_Action();
+        }
+        QCOMPARE(m_dialogs.saveCalls, 1);
+        QCOMPARE(m_loopEnds.size(), 0);
+        QCOMPARE(m.HandUpFlag, 0);
+        QVERIFY(m.TextHasChanged);
+        QCOMPARE(m.flag2, 0);
+        QVERIFY(m.FileStatus != QStringLiteral("AScript"));
+        QVERIFY(alert(w) != MarkedText);
+        QCOMPARE(alert(w), before);
+        QCOMPARE(m_alerts.messages.size(), fails ? 1 : 0);
+        QVERIFY(w->pushButton("HandUp").Enabled());
+        QVERIFY(!w->pushButton("PrintAScript").Enabled());
+        QCOMPARE(m.slot(s).Tick, QStringLiteral("Tick"));
+        QVERIFY(w->textField("Answer1").Enabled());
+        // The answers are still there to be saved: a later save that works keeps them.
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("later.tqt")));
+        QCOMPARE(w->saveFile(false), SaveResult::Saved);
+        Module1 back;
+        QVERIFY(sitting::readPaper(back, path(QStringLiteral("later.tqt"))));
+        QCOMPARE(back.slot(s).YA, m.slot(s).YA);
+        QCOMPARE(back.slot(s).Tick, QStringLiteral("Tick"));
+    }
+
+    // "Don't Hand Up" in the quit form quits only over a saved script.
+    void dontHandUpQuitsOnlyWhenSaved_data() {
+        QTest::addColumn<int>("outcome"); // 0 saved, 1 cancelled, 2 write fails
+        QTest::newRow("saved") << 0;
+        QTest::newRow("dialog cancelled") << 1;
+        QTest::newRow("write fails") << 2;
+    }
+    void dontHandUpQuitsOnlyWhenSaved() {
+        QFETCH(int, outcome);
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        answer(w, QStringLiteral("9z"));
+        m_dialogs.saveAnswer =
+            outcome == 0 ? FolderItem(path(QStringLiteral("s.tqt")))
+            : outcome == 2 ? FolderItem(path(QStringLiteral("missing/s.tqt"))) : FolderItem();
+        w->CandidateQuit_Action();
+        QCOMPARE(m.flag2, 3);
+        ConfirmHandUp::instance()->DontHandup_Action();
+        QCOMPARE(m_loopEnds.size(), outcome == 0 ? 1 : 0);
+        QCOMPARE(m.TextHasChanged, outcome != 0);
+        if (outcome == 0)
+            QCOMPARE(m.FileStatus, QStringLiteral("PartAScpt"));
+        else
+            QCOMPARE(m.flag2, 0);
+        QCOMPARE(m_alerts.messages.size(), outcome == 2 ? 1 : 0);
+    }
+
+    // The status a sitting's save writes, by hand-up, duration and time used; the
+    // answers are in the file read back.
+    void savedStatus_data() {
+        QTest::addColumn<int>("handUpFlag");
+        QTest::addColumn<int>("dura");
+        QTest::addColumn<int>("elapsed");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("no limit") << 0 << 0 << 5000 << "PartAScpt";
+        QTest::newRow("before the duration") << 0 << 600 << 599 << "PartAScpt";
+        QTest::newRow("at the duration") << 0 << 600 << 600 << "AScript";
+        QTest::newRow("in the grace") << 0 << 600 << 620 << "AScript";
+        QTest::newRow("handing up early") << 1 << 600 << 10 << "AScript";
+        QTest::newRow("handing up, no limit") << 1 << 0 << 10 << "AScript";
+    }
+    void savedStatus() {
+        QFETCH(int, handUpFlag);
+        QFETCH(int, dura);
+        QFETCH(int, elapsed);
+        QFETCH(QString, status);
+        TestWindow* w = startSitting(dura);
+        QVERIFY(w);
+        Module1& m = module1();
+        const int s = SittingMarker::ShownSum(m);
+        answer(w, m_accepted.at(s).first());
+        tick(w, elapsed);
+        m.HandUpFlag = handUpFlag;
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("status.tqt")));
+        QCOMPARE(w->saveFile(false), SaveResult::Saved);
+        QCOMPARE(m.FileStatus, status);
+        Module1 back;
+        QVERIFY(sitting::readPaper(back, path(QStringLiteral("status.tqt"))));
+        QCOMPARE(back.FileStatus, status);
+        QCOMPARE(back.RecElapsedT, elapsed);
+        QCOMPARE(back.slot(s).YA, m.slot(s).YA);
+        QCOMPARE(back.slot(s).Tick, QStringLiteral("Tick"));
+    }
+
+    // After time-up every way out asks first: the close box and a switch of activity
+    // offer to save, the candidate's quit offers the hand-up.
+    void timeUpLeavesNothingUnasked() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        answer(w, QStringLiteral("9z"));
+        m.TextHasChanged = false; // as after a save: only the clock has run since
+        tick(w, 640);
+        QVERIFY(!w->textField("Answer1").Enabled());
+        QVERIFY(m.TextHasChanged);
+        QVERIFY(w->Event_CancelClose(false));
+        QVERIFY(QuitDialogBox3::instance()->Visible());
+        QuitDialogBox3::instance()->CancelButton_Action();
+        ActivitySwitch::Choose(SwitchCommand::PrepareTest);
+        QVERIFY(QuitDialogBox3::instance()->Visible());
+        QCOMPARE(w->activity(), ActivityMode::SitTest);
+        QuitDialogBox3::instance()->CancelButton_Action();
+        w->CandidateQuit_Action();
+        QVERIFY(ConfirmHandUp::instance()->Visible());
+        QCOMPARE(m_loopEnds.size(), 0);
+        // Hand Up past the duration hands up at once.
+        ConfirmHandUp::instance()->CancelButton_Action();
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("late.tqt")));
+        w->HandUp_Action();
+        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(alert(w), MarkedText);
+    }
+
+    // The candidate's quit: at once with nothing unsaved, the hand-up question when some
+    // sum has an answer, the save prompt when none has.
+    void candidateQuit() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        m.TextHasChanged = false;
+        w->CandidateQuit_Action();
+        QCOMPARE(m_loopEnds.size(), 1);
+        m_loopEnds.clear();
+
+        m.TextHasChanged = true;
+        w->CandidateQuit_Action();
+        QVERIFY(windowIsLive<QuitDialogBox3>() && QuitDialogBox3::instance()->Visible());
+        QVERIFY(!windowIsLive<ConfirmHandUp>());
+        QuitDialogBox3::instance()->CancelButton_Action();
+        QCOMPARE(m_loopEnds.size(), 0);
+
+        w->LittleArrows1_Up();
+        w->LittleArrows1_Up();
+        answer(w, QStringLiteral("9z")); // position 3 the first with an answer
+        w->CandidateQuit_Action();
+        QVERIFY(windowIsLive<ConfirmHandUp>() && ConfirmHandUp::instance()->Visible());
+        QCOMPARE(ConfirmHandUp::instance()->staticText("ConfHandUp").Text(),
+                 ConfirmHandUp::QuitQuestion());
+        ConfirmHandUp::instance()->CancelButton_Action();
+        QCOMPARE(m.flag2, 0);
+        QCOMPARE(m_loopEnds.size(), 0);
+        // Cancelled, the next hand-up asks the plain question.
+        w->HandUp_Action();
+        QCOMPARE(ConfirmHandUp::instance()->staticText("ConfHandUp").Text(),
+                 ConfirmHandUp::PlainQuestion());
+    }
+
+    // A sitting as the candidate sees it: the paper drawn, the question and the typed
+    // answer under it.  With TQ_SCREENSHOT_DIR set the window is saved there as PNG.
+    void lookOfASitting() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        for (int p = 1; p <= 3; ++p) {
+            answer(w, p == 2 ? QStringLiteral("9z") : m_accepted.at(SittingMarker::ShownSum(m)).first());
+            QTest::keyClick(w->textField("Answer1").lineEdit(), Qt::Key_Up);
+        }
+        type(w, QStringLiteral("3a^2b"));
+        tick(w, 754 - 600);
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
+        QTest::qWait(50);
+        auto save = [&](const QString& name) {
+            const QImage shot = w->frame()->grab().toImage();
+            QVERIFY(!shot.isNull());
+            // The paper canvas is white with black text on it, not one flat colour.
+            const QRect paper(27 + 40, 174 + 10, 500, 300);
+            int dark = 0;
+            for (int y = paper.top(); y < paper.bottom(); y += 2)
+                for (int x = paper.left(); x < paper.right(); x += 2)
+                    if (qGray(shot.pixel(x, y)) < 100)
+                        ++dark;
+            QVERIFY(dark > 200);
+            const QByteArray dir = qgetenv("TQ_SCREENSHOT_DIR");
+            if (!dir.isEmpty())
+                shot.save(QString::fromLocal8Bit(dir) + u'/' + name);
+        };
+        save(QStringLiteral("sitting.png"));
+        // Handed up: the marked script with its score line, ticks and crosses.
+        tick(w, 605);
+        QVERIFY(w->textField("Answer1").Enabled());
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("shot.tqt")));
+        w->HandUp_Action();
+        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QTest::qWait(50);
+        save(QStringLiteral("handed-up.png"));
+    }
+
+    // The paper on screen: drawn on the recording surface in the candidate's order while
+    // sitting, in the chosen order while checking; the scroll bar moves it by rows.
+    void paperOnScreenAndItsOrder() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        auto rowsDrawn = [&](ActivityMode mode, int listIndex) {
+            auto backend = std::make_shared<RecordingGraphicsBackend>(582, 327);
+            Graphics g(backend);
+            PaperViewInput in;
+            in.activity = mode;
+            in.displayListIndex = listIndex;
+            in.maxMarks = QString();
+            PaperView::paint(g, m, in);
+            QStringList questions;
+            for (const auto& op : backend->strings())
+                if (op.x == 126 && op.style.italic)
+                    questions << op.text;
+            return questions;
+        };
+        m.yDocFirstLine = 48;
+        // A known candidate's order: the paper backwards.
+        for (int i = 1; i <= m.N; ++i)
+            m.slot(i).QOrder = m.N + 1 - i;
+        QStringList expected, own;
+        for (int i = 1; i <= m.N; ++i) {
+            const SumSlot& s = m.slot(m.slot(i).QOrder);
+            if (s.Topic == ExpressionsTopicCode)
+                expected << s.Q1;
+            if (m.slot(i).Topic == ExpressionsTopicCode)
+                own << m.slot(i).Q1;
+        }
+        QVERIFY(!expected.isEmpty());
+        QVERIFY(expected != own);
+        QCOMPARE(rowsDrawn(ActivityMode::SitTest, 0), expected);
+        QCOMPARE(rowsDrawn(ActivityMode::CheckAScripts, 0), expected);
+        QCOMPARE(rowsDrawn(ActivityMode::CheckAScripts, 1), own);
+        QCOMPARE(rowsDrawn(ActivityMode::PrepareTest, 0), own);
+
+        // Scrolling: the paper taller than the view ends 15 pixels above its bottom edge;
+        // each step of the bar moves the paper up by the mean row height.
+        w->ActivateScrollBar();
+        QVERIFY(w->scrollBar("ScrollBar1").Enabled());
+        {
+            Canvas& view = w->canvas("Canvas1");
+            const double r = view.Graphics().StringHeight(m.Instructions, view.Width() - 52) +
+                             120 + 32.0 * m.N;
+            QVERIFY(r > view.Height());
+            QCOMPARE(m.AveHeight, r / m.N);
+            QCOMPARE(m.yDocFirstLine, ToInteger(view.Height() - r - 15));
+            QCOMPARE(w->scrollBar("ScrollBar1").Value(),
+                     ToInteger(m.N - view.Height() / m.AveHeight + 1));
+        }
+        QVERIFY(m.AveHeight > 0);
+        const int step = w->scrollBar("ScrollBar1").Value() == 5 ? 6 : 5;
+        w->scrollBar("ScrollBar1").SetValue(step);
+        QCOMPARE(m.yDocFirstLine, ToInteger(48 - m.AveHeight * step));
+        // Moving to the last position brings its row into view: the paper's end 15
+        // pixels below the canvas's bottom edge, at most.
+        w->textField("TextField1").SetText(Str(m.N));
+        const int h = w->canvas("Canvas1").Height();
+        const double bottom = PaperView::heightTo(w->canvas("Canvas1").Graphics(), m,
+                                                  w->canvas("Canvas1").Width(), m.N);
+        QCOMPARE(m.yDocFirstLine, ToInteger(h - bottom + 15));
+        // The checker's choice of order repaints from the top.
+        w->DisplayPopUp_Change();
+        QCOMPARE(m.yDocFirstLine, 48);
+        QCOMPARE(w->scrollBar("ScrollBar1").Value(), 0);
+    }
+};
+
+QTEST_MAIN(TestSitting)
+#include "tst_sitting.moc"

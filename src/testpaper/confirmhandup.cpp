@@ -1,0 +1,81 @@
+#include "testpaper/confirmhandup.h"
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/graphics.h"
+#include "platform/text.h"
+#include "state/module1.h"
+#include "testpaper/testwindow.h"
+
+namespace tq {
+
+WindowLayout ConfirmHandUp::windowLayout() const {
+    WindowLayout l;
+    l.window.title(QStringLiteral("TermoQuill Test"))
+        .frame(FrameKind::MovableModal)
+        .size(430, 122)
+        .closeButton(false)
+        .resizable(false)
+        .minimizeButton(false)
+        .maximizeButton(false)
+        .placement(3)
+        .hidden();
+    const QString sys = QStringLiteral("System");
+    l.controls = {
+        ctl::StaticText("ConfHandUp", 57, 11, 352, 38).text(PlainQuestion()).font(sys, 12)
+            .multiline().tab(3),
+        ctl::StaticText("StaticText1", 57, 49, 304, 36)
+            .text(QStringLiteral("After you hand up, you will not be able to make any changes "
+                                 "to your answers.") +
+                  Chr(13))
+            .font(sys, 10).multiline().tab(2),
+        ctl::PushButton("DontHandup", 57, 85, 122, 20).caption("Don't Hand Up").font(sys, 12)
+            .defaultButton().tab(1),
+        ctl::PushButton("CancelButton", 221, 85, 78, 20).caption("Cancel").font(sys, 12)
+            .cancelButton().tab(4),
+        ctl::PushButton("HandupButton", 311, 85, 88, 20).caption("Hand Up").font(sys, 12)
+            .tab(0),
+    };
+    using W = ConfirmHandUp;
+    l.bindings = {
+        {"HandupButton", "Action", &W::HandupButton_Action},
+        {"DontHandup", "Action", &W::DontHandup_Action},
+        {"CancelButton", "Action", &W::CancelButton_Action},
+    };
+    return l;
+}
+
+void ConfirmHandUp::Event_Open() {
+    staticText("ConfHandUp")
+        .SetText(module1().flag2 == 3 ? QuitQuestion() : PlainQuestion());
+}
+
+void ConfirmHandUp::Event_Paint(Graphics& g) { g.DrawCautionIcon(10, 12); }
+
+void ConfirmHandUp::HandupButton_Action() {
+    Close();
+    TestWindow::instance()->handUpAndSave(module1().flag2 == 3);
+}
+
+void ConfirmHandUp::DontHandup_Action() {
+    Module1& m = module1();
+    const bool quitting = m.flag2 == 3;
+    const SaveResult saved = TestWindow::instance()->saveFile(false);
+    // The program ends only over a script that is safely on disk; a cancelled or failed
+    // save leaves the candidate in the sitting with the script marked unsaved.
+    if (quitting && saved == SaveResult::Saved) {
+        m.switch_ = 1;
+        Quit();
+        return;
+    }
+    if (saved != SaveResult::Saved)
+        m.flag2 = 0;
+    Close();
+}
+
+void ConfirmHandUp::CancelButton_Action() {
+    module1().flag2 = 0;
+    Close();
+}
+
+} // namespace tq
