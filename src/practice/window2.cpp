@@ -58,6 +58,8 @@ WindowLayout Window2::windowLayout() const {
 
     const QString sys = QStringLiteral("System");
     const QString helv = QStringLiteral("Helvetica");
+    // The badge labels are two pixels taller than the fonts they were first sized for:
+    // the bold face they are drawn in needs the room below its baseline.
     int tab = 0;
     const auto t = [&tab](ControlSettings c) { return c.tab(tab++); };
     l.controls = {
@@ -72,10 +74,10 @@ WindowLayout Window2::windowLayout() const {
         t(ctl::TextField("Answer1", 222, 182, 291, 26).parent("Rectangle9").font(helv, 15)
               .bold().limit(20).pasteMinusAsHyphen().disabled()),
         ctl::Rectangle("P2Rectangle", 30, 294, 76, 26).fill(ActiveFill),
-        t(ctl::StaticText("P2Text", 30, 298, 76, 20).parent("P2Rectangle").text("Player 2")
+        t(ctl::StaticText("P2Text", 30, 298, 76, 22).parent("P2Rectangle").text("Player 2")
               .font(helv, 15).bold().centred().color(ActiveText)),
         ctl::Rectangle("P1Rectangle", 30, 34, 76, 26).fill(IdleFill),
-        t(ctl::StaticText("P1Text", 30, 38, 76, 20).parent("P1Rectangle").text("Player 1")
+        t(ctl::StaticText("P1Text", 30, 38, 76, 22).parent("P1Rectangle").text("Player 1")
               .font(helv, 15).bold().centred().color(IdleText)),
         t(ctl::PushButton("QuitButton", 633, 514, 76, 20).caption("Quit").font(sys, 12)),
         t(ctl::StaticText("StaticText1", 266, 3, 201, 30).text("TermoQuill").font(helv, 16)
