@@ -5,6 +5,7 @@
 #include "practice/window1support.h"
 
 #include "platform/canvas.h"
+#include "platform/pdfpages.h"
 #include "platform/pdfprintservice.h"
 #include "platform/recordingprintservice.h"
 #include "platform/text.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -22,18 +22,6 @@ using namespace tq;
 namespace rp = tq::reportprobe;
 
 namespace {
-
-// The PDF's page count, from its page objects.
-int pdfPages(const QString& fileName) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray data = f.readAll();
-    if (!data.startsWith("%PDF"))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return int(QString::fromLatin1(data).count(page));
-}
 
 // A wrong answer that passes the notation checks and fits the field.
 QString wrongFor(const QString& right) {
@@ -578,7 +566,7 @@ void TestWindow2::reportAsPdf() {
     ScopedPrintService scope(pdf);
     w->pushButton("PrintButton").Push();
     QCOMPARE(module1().flag2, 1);
-    QCOMPARE(pdfPages(file), 2);
+    QCOMPARE(testing::pdfPages(file), 2);
 }
 
 // File > Print runs the report while a sum may be waiting; a cancelled dialog must not
