@@ -12,6 +12,7 @@
 #include "practice/quitdialogbox.h"
 #include "practice/quitdialogbox2.h"
 #include "practice/window1.h"
+#include "practice/window2.h"
 #include "help/aboutbox.h"
 #include "help/mainhelp.h"
 #include "testpaper/printbeforeswitch.h"
@@ -48,6 +49,7 @@ template <class W> ProgramWindow programWindow() {
 const QList<ProgramWindow>& programWindows() {
     static const QList<ProgramWindow> all = {
         programWindow<Window1>(),
+        programWindow<Window2>(),
         programWindow<InfoBox>(),
         programWindow<QuitDialogBox>(),
         programWindow<QuitDialogBox2>(),

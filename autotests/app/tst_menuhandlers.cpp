@@ -9,6 +9,7 @@
 #include "platform/windowregistry.h"
 #include "practice/infobox.h"
 #include "practice/window1.h"
+#include "practice/window2.h"
 #include "state/module1.h"
 
 #include <QPageLayout>
@@ -92,6 +93,35 @@ private slots:
         QCOMPARE(m_print.log.size(), 1);
         QVERIFY(m_print.log.first().startsWith("print:"));
         QVERIFY(!Window1::instance()->pushButton("PrintButton").Enabled());
+    }
+
+    // Once two players have drawn sums, File > Print prints their reports, even while the
+    // button is disabled; the menus never build the two-player window themselves.
+    void printGivesTheTwoPlayerReports() {
+        Window1* w1 = Window1::instance();
+        w1->textField("NameField").SetText("Ann");
+        w1->radioButton("RadioButton1").SetValue(true);
+        w1->RadioButton1_Action();
+        App::instance().Event_EnableMenuItems();
+        QVERIFY(!windowIsLive<Window2>());
+        w1->pushButton("PushButton1").Push();
+        Window2* w = Window2::instance();
+        w->textField("NameField2").SetText("Bob");
+        w->pushButton("PushButton5").Push();
+        w->pushButton("StartButton").Push();
+        for (const char* ok : {"OKButton1", "OKButton2"}) {
+            const int player = ok[8] - '0';
+            w->textField(player == 1 ? "Answer1" : "Answer2")
+                .SetText(module1().slot(w->side(player).currentSlot()).An1);
+            w->pushButton(ok).Push();
+        }
+        w->pushButton("PrintButton").SetEnabled(false);
+        App::instance()._FilePrint_Action();
+        QVERIFY(m_print.lastPage);
+        QVERIFY(m_print.lastPage->texts().contains("Name: Bob"));
+        QVERIFY(m_print.lastPage->texts().contains("Winner: Draw (No Winner)"));
+        QCOMPARE(module1().flag2, 1);
+        QVERIFY(!w->pushButton("PrintButton").Enabled());
     }
 
     void infoPressesTheInfoButton() {

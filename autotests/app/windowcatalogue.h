@@ -12,6 +12,7 @@
 #include "practice/quitdialogbox2.h"
 #include "practice/tutorialpages.h"
 #include "practice/window1.h"
+#include "practice/window2.h"
 #include "practice/window1support.h"
 
 #include <functional>
@@ -35,6 +36,29 @@ inline Window* practiceAfterAWrongAnswer(Window1Fixture& fx, int topic) {
     Window1* w = fx.ready(QStringLiteral("Ann"), topic, 1);
     fx.clickStart();
     fx.answer(topic == 1 ? QStringLiteral("7x/9") : QStringLiteral("7x"));
+    return w;
+}
+
+// The two-player window as "2 Players" opens it; when `marked`, after the sign-in and
+// the start with Player 1's sum answered wrongly and Player 2's rightly, so that both
+// questions, both typed answers, a correct answer, the status lines and the scores show.
+inline Window* twoPlayers(Window1Fixture& fx, bool marked) {
+    SeededRandomSource source(5151u);
+    ScopedRandomSource scoped(source);
+    Window1* w1 = fx.ready(QStringLiteral("Ann"), 0, 1);
+    w1->textField("ClassField").SetText(QStringLiteral("4B"));
+    w1->pushButton("PushButton1").Push();
+    Window2* w = Window2::instance();
+    if (!marked)
+        return w;
+    w->textField("NameField2").SetText(QStringLiteral("Bob"));
+    w->pushButton("PushButton5").Push();
+    w->pushButton("StartButton").Push();
+    w->textField("Answer1").SetText(QStringLiteral("7x"));
+    w->pushButton("OKButton1").Push();
+    const int slot2 = w->side(2).currentSlot();
+    w->textField("Answer2").SetText(module1().slot(slot2).An1);
+    w->pushButton("OKButton2").Push();
     return w;
 }
 
@@ -66,6 +90,10 @@ inline std::vector<Entry> windows() {
              fx.open();
              return InfoBox::instance();
          }},
+        {"two-player window, opened",
+         [](Window1Fixture& fx) { return twoPlayers(fx, false); }},
+        {"two-player window, both players marked",
+         [](Window1Fixture& fx) { return twoPlayers(fx, true); }},
         {"quit dialog",
          [](Window1Fixture& fx) {
              fx.open();

@@ -8,6 +8,7 @@
 #include "platform/nilobjectexception.h"
 #include "platform/printersetup.h"
 #include "practice/window1.h"
+#include "practice/window2.h"
 #include "state/module1.h"
 #include "testpaper/activityswitch.h"
 #include "testpaper/papereditor.h"
@@ -54,7 +55,14 @@ MenuSnapshot App::menuSnapshot() {
         s.deleteEnabled = t->pushButton("DeleteButton").Enabled();
         s.handUpEnabled = t->pushButton("HandUp").Enabled();
     }
-    // The two-player window is not part of the program yet: it is never shown.
+    // Looked at only while it is open: building it here would fix Player 1's name and
+    // class before the practice window hands them over.
+    if (windowIsLive<Window2>()) {
+        Window2* w2 = Window2::instance();
+        s.twoPlayersShown = w2->Visible();
+        s.twoPlayersOK1Shown = w2->pushButton("OKButton1").Visible();
+        s.twoPlayersOK2Shown = w2->pushButton("OKButton2").Visible();
+    }
     const Module1& m = module1();
     s.N = m.N;
     s.textHasChanged = m.TextHasChanged;
@@ -114,6 +122,15 @@ bool App::_FilePrint_Action() {
     case MenuActivity::TwoPlayers:
     case MenuActivity::None:
         break;
+    }
+    // Once a two-player sum has been drawn the two players' reports are the results.
+    if (module1().Que != 0 && windowIsLive<Window2>()) {
+        Window2* w2 = Window2::instance();
+        w2->pushButton(QStringLiteral("PrintButton")).SetEnabled(true);
+        w2->pushButton(QStringLiteral("PrintButton")).Push();
+        if (windowIsLive<Window2>())
+            Window2::instance()->pushButton(QStringLiteral("PrintButton")).SetEnabled(false);
+        return false;
     }
     PushButton& print = Window1::instance()->pushButton(QStringLiteral("PrintButton"));
     print.SetEnabled(true);

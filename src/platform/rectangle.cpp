@@ -20,6 +20,11 @@ void Rectangle::applySettings(const ControlSettings& s) {
     m_borderWidth = s.BorderWidth;
 }
 
+void Rectangle::SetFillColor(const QColor& color) {
+    m_fill = color;
+    m_box->update();
+}
+
 void Rectangle::paint(QPainter& painter) {
     const QRect r = m_box->rect();
     painter.fillRect(r, m_fill);

@@ -15,6 +15,7 @@ public:
     Rectangle(Window& window, const ControlSettings& settings);
 
     QColor FillColor() const { return m_fill; }
+    void SetFillColor(const QColor& color);
     QColor BorderColor() const { return m_border; }
     int BorderWidth() const { return m_borderWidth; }
 

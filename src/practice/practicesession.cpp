@@ -1,5 +1,7 @@
 #include "practice/practicesession.h"
 
+#include "platform/clock.h"
+#include "platform/text.h"
 #include "state/module1.h"
 
 #include <algorithm>
@@ -36,6 +38,45 @@ void PracticeSession::startClean(Module1& m) {
     m.m = 0;
     m.w = 0;
     m.flag2 = 0;
+}
+
+void PracticeSession::open() { m_m.MaxNo = MaxSums; }
+
+NextSum PracticeSession::next(std::optional<Topic> topic, const PracticeOptions& options) {
+    Module1& m = m_m;
+    // Slot 201 does not exist: whatever raised N to the cap, no sum may start beyond it.
+    if (!roomForAnother(m))
+        return NextSum::AtCap;
+    ++m.N;
+    m.slot(m.N).Qn = m.N;
+    if (!topic)
+        return NextSum::Drawn;
+    if (!drawPracticeSum(m, *topic, options)) {
+        m.slot(m.N) = SumSlot{};
+        --m.N;
+        m.Flag = 0;
+        return NextSum::NoNewSum;
+    }
+    // The canvases draw a slot as the kind of sum it holds, whatever a list shows later.
+    m.slot(m.N).Topic = topicCode(*topic);
+    return NextSum::Drawn;
+}
+
+void PracticeSession::startClock() {
+    m_m.s = static_cast<int>(Ticks() / 60);
+    m_m.s1 = 0;
+    m_m.m = 0;
+}
+
+void PracticeSession::updateClock() {
+    m_m.s1 = static_cast<int>(static_cast<double>(Ticks()) / 60.0 - m_m.s);
+    m_m.m = static_cast<int>(m_m.s1 / 60.0);
+}
+
+QString PracticeSession::clockText() const {
+    const int seconds = m_m.s1 - m_m.m * 60;
+    return Str(m_m.m) + QStringLiteral(":") +
+           Format(static_cast<double>(seconds), QStringLiteral("00"));
 }
 
 } // namespace tq

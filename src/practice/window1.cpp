@@ -11,6 +11,7 @@
 #include "practice/levelcaption.h"
 #include "practice/quitdialogbox.h"
 #include "practice/quitdialogbox2.h"
+#include "practice/window2.h"
 #include "state/module1.h"
 
 namespace tq {
@@ -374,8 +375,12 @@ void Window1::PushButton1_Action() {
     const QString level = LevelCaption::of(m.Level, 0);
     if (m.Level >= 1 && m.Level <= 3)
         m.L = easy ? level + QStringLiteral(" (Easy)") : level;
-    // The two-player window is not part of the program yet: the particulars are handed
-    // over, and the practice window stays on screen rather than leave the pupil with none.
+    // A two-player window built earlier only to be looked at (the menus do) holds the
+    // particulars of that moment: it gives way to one built with these.
+    if (windowIsLive<Window2>() && !Window2::instance()->Visible())
+        Window2::instance()->closeQuietly();
+    Window2::instance()->Show();
+    Hide();
 }
 
 void Window1::QuitButton_Action() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generators/practicesums.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
 #include "state/topic.h"
@@ -99,8 +100,12 @@ private:
     void levelChosen(int level, const QString& buttonName);
     void showChosenLevel();
     void enterSessionLook();
-    // Draws sum N of the chosen topic; false when no new sum could be found.
-    bool drawSum(Module1& m);
+    // Empties what the last sum left on the question and correct-answer canvases.
+    void clearLastSum();
+    // The options the session draws this window's sums with.
+    PracticeOptions drawOptions(Module1& m);
+    // Draws the next sum through the session and shows it; false when none was drawn.
+    bool showNextSum();
     void noNewSum(Module1& m);
     void refuseAtCap();
     // Brings Module1.s1 and the clock's text up to the present.
@@ -110,7 +115,6 @@ private:
     // Applies a finished paint's outcome.
     void afterPaint(PaintOutcome outcome);
 
-    bool m_startSucceeded = false;
     bool m_refreshPending = false;
 };
 

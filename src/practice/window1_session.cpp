@@ -63,13 +63,16 @@ void Window1::enterSessionLook() {
     staticText("StaticText16").SetVisible(false);
     staticText("StaticText4").SetText(QStringLiteral("Name:"));
     staticText("StaticText6").SetText(QStringLiteral("TYPE OF SUMS"));
+    pushButton("PushButton1").SetVisible(false);
+    popupMenu("PopupMenu1").SetEnabled(false);
+    checkBox("EasyCkBox").SetEnabled(false);
+}
+
+void Window1::clearLastSum() {
     Canvas& question = canvas("Canvas1");
     question.Graphics().ClearRect(0, 0, question.Width(), question.Height());
     canvas("Canvas2").SetBackdrop(QImage());
     staticText("StaticText12").SetVisible(false);
-    pushButton("PushButton1").SetVisible(false);
-    popupMenu("PopupMenu1").SetEnabled(false);
-    checkBox("EasyCkBox").SetEnabled(false);
 }
 
 void Window1::refuseAtCap() {
@@ -79,18 +82,14 @@ void Window1::refuseAtCap() {
     raiseRefreshFlags();
 }
 
-bool Window1::drawSum(Module1& m) {
-    const std::optional<Topic> topic = this->topic();
-    if (!topic)
-        return true; // no topic chosen draws nothing, as the list cannot show none
-
+PracticeOptions Window1::drawOptions(Module1& m) {
     PracticeOptions options;
     options.easy = checkBox("EasyCkBox").Value();
     // Stored texts are measured in the fonts' own widths, not on the canvas, so a sum is
     // stored the same whether or not a display shows it.
     Graphics& measurer = StoredTextWidths::measurer();
     options.measurer = &measurer;
-    if (topic == Topic::Expressions) {
+    if (topic() == Topic::Expressions) {
         // The expression drivers leave the award step to their caller.
         constexpr int StepByLevel[] = {0, 12, 15, 13};
         if (m.Level >= 1 && m.Level <= 3)
@@ -99,19 +98,10 @@ bool Window1::drawSum(Module1& m) {
             QDisplayPieces(mod.slot(slot), measurer, QDisplayPiecesSettings::QuestionCanvas());
         };
     }
-    if (!drawPracticeSum(m, *topic, options))
-        return false;
-    // The canvases draw a slot as the kind of sum it holds, whatever the list shows later.
-    m.slot(m.N).Topic = topicCode(*topic);
-    return true;
+    return options;
 }
 
 void Window1::noNewSum(Module1& m) {
-    // The slot that could not be filled is given back, so the session ends on its last
-    // real sum and the report never shows an empty row.
-    m.slot(m.N) = SumSlot{};
-    --m.N;
-    m.Flag = 0;
     Beep();
     MsgBox(NoNewSumText());
     StaticText& status = staticText("RorWStaticText");
@@ -125,29 +115,23 @@ void Window1::noNewSum(Module1& m) {
     pushButton("ContinueButton").SetVisible(false);
     pushButton("QuitButton").SetVisible(true);
     pushButton("PrintButton").SetVisible(m.N > 0);
+    raiseRefreshFlags();
 }
 
-void Window1::StartButton_Action() {
+bool Window1::showNextSum() {
     Module1& m = module1();
-    m_startSucceeded = false;
-    // Slot 201 does not exist: whatever raised N to the cap (the two-player window shares
-    // it), no press may start a sum beyond it.
-    if (!PracticeSession::roomForAnother(m)) {
+    PracticeSession session(m);
+    session.open();
+    clearLastSum();
+    switch (session.next(topic(), drawOptions(m))) {
+    case NextSum::AtCap:
         refuseAtCap();
-        return;
-    }
-    if (m.N == 0)
-        PracticeSession::startClean(m);
-
-    enterSessionLook();
-    m.MaxNo = PracticeSession::MaxSums;
-    ++m.N;
-    m.slot(m.N).Qn = m.N;
-
-    if (!drawSum(m)) {
+        return false;
+    case NextSum::NoNewSum:
         noNewSum(m);
-        raiseRefreshFlags();
-        return;
+        return false;
+    case NextSum::Drawn:
+        break;
     }
 
     staticText("EquationNumber").SetText(Str(m.N));
@@ -168,12 +152,22 @@ void Window1::StartButton_Action() {
     answer.SetFocus();
 
     staticText("TimerText").SetText(QStringLiteral("0:00"));
-    m.s = static_cast<int>(Ticks() / 60);
-    m.s1 = 0;
-    m.m = 0;
+    session.startClock();
     EnableMenuItems();
     raiseRefreshFlags();
-    m_startSucceeded = true;
+    return true;
+}
+
+void Window1::StartButton_Action() {
+    Module1& m = module1();
+    if (!PracticeSession::roomForAnother(m)) {
+        refuseAtCap();
+        return;
+    }
+    if (m.N == 0)
+        PracticeSession::startClean(m);
+    enterSessionLook();
+    showNextSum();
 }
 
 void Window1::ContinueButton_Action() {
@@ -185,27 +179,19 @@ void Window1::ContinueButton_Action() {
     pushButton("PrintButton").SetVisible(false);
     pushButton("ContinueButton").SetVisible(false);
     pushButton("QuitButton").SetVisible(false);
-    PushButton& start = pushButton("StartButton");
-    start.SetEnabled(true);
     textField("Answer1").SetText(QString());
     staticText("RorWStaticText").SetText(QString());
-    start.Push();
-    if (m_startSucceeded) {
-        pushButton("OKButton").SetVisible(true);
+    if (showNextSum())
         m.HelpUse = 0;
-    }
     raiseRefreshFlags();
 }
 
 // ---- the clock ------------------------------------------------------------------------
 
 void Window1::updateClock() {
-    Module1& m = module1();
-    m.s1 = static_cast<int>(static_cast<double>(Ticks()) / 60.0 - m.s);
-    m.m = static_cast<int>(m.s1 / 60.0);
-    const int seconds = m.s1 - m.m * 60;
-    staticText("TimerText").SetText(Str(m.m) + QStringLiteral(":") +
-                                    Format(static_cast<double>(seconds), QStringLiteral("00")));
+    PracticeSession session(module1());
+    session.updateClock();
+    staticText("TimerText").SetText(session.clockText());
 }
 
 void Window1::Timer1_Action() {

@@ -32,6 +32,27 @@ void put(Graphics& g, const QString& text, int x, int y) {
 
 } // namespace
 
+ExpressionCanvasLook ExpressionCanvasLook::PracticeWindow() {
+    ExpressionCanvasLook look;
+    look.correctColour = answerYellow();
+    look.hintColour = RGB(170, 170, 170);
+    return look;
+}
+
+ExpressionCanvasLook ExpressionCanvasLook::TwoPlayerWindow() {
+    ExpressionCanvasLook look;
+    look.questionY = 15;
+    look.questionIndexY = 12;
+    look.signDx = -2;
+    look.answerY = 17;
+    look.answerIndexY = 13;
+    look.correctY = 17;
+    look.correctIndexY = 13;
+    look.correctColour = RGB(0x00, 0x40, 0x80);
+    look.hintColour = RGB(0xA0, 0xA0, 0xA0);
+    return look;
+}
+
 PaintOutcome PracticeCanvases::consume(int& flag) {
     if (flag != 1)
         return PaintOutcome::Done;
@@ -48,7 +69,7 @@ PaintOutcome PracticeCanvases::Canvas1_Paint(Graphics& g, Module1& m) {
 PaintOutcome PracticeCanvases::Canvas1_Paint(Graphics& g, Module1& m, std::optional<Topic> topic) {
     SumSlot& s = m.slot(m.N);
     if (topic == Topic::Expressions)
-        drawExpressionQuestion(g, s);
+        drawExpressionQuestion(g, s, ExpressionCanvasLook::PracticeWindow());
     else if (topic == Topic::Fractions)
         drawFractionQuestion(g, s);
     else if (isIndexTopic(topic))
@@ -57,23 +78,24 @@ PaintOutcome PracticeCanvases::Canvas1_Paint(Graphics& g, Module1& m, std::optio
     return consume(m.RFresh1);
 }
 
-void PracticeCanvases::drawExpressionQuestion(Graphics& g, const SumSlot& s) {
+void PracticeCanvases::drawExpressionQuestion(Graphics& g, const SumSlot& s,
+                                              const ExpressionCanvasLook& look) {
     g.TextFont = Times;
     g.TextSize = 16;
     g.Italic = true;
     g.Bold = true;
     const int pow1X = ToInteger(g.StringWidth(s.sdist1) + 1);
     const int pow2X = ToInteger(g.StringWidth(s.sdist2) + 1);
-    put(g, s.Q1, 0, 20);
+    put(g, s.Q1, 0, look.questionY);
     g.TextSize = 12;
-    put(g, s.QPow1, pow1X, 17);
-    put(g, s.QPow2, pow2X, 17);
+    put(g, s.QPow1, pow1X, look.questionIndexY);
+    put(g, s.QPow2, pow2X, look.questionIndexY);
     g.TextFont = Geneva;
     g.TextSize = 13;
     g.Bold = true;
     g.Italic = false;
-    put(g, s.xsign1, s.dist1 - 1, 20);
-    put(g, s.xsign2, s.dist2 - 1, 20);
+    put(g, s.xsign1, s.dist1 + look.signDx, look.questionY);
+    put(g, s.xsign2, s.dist2 + look.signDx, look.questionY);
 }
 
 void PracticeCanvases::drawFractionQuestion(Graphics& g, SumSlot& s) {
@@ -108,7 +130,7 @@ PaintOutcome PracticeCanvases::Canvas2_Paint(Graphics& g, Module1& m, std::optio
     if (correctLabelVisible) {
         SumSlot& s = m.slot(m.N);
         if (topic == Topic::Expressions)
-            drawExpressionCorrectAnswer(g, m, s);
+            drawExpressionCorrectAnswer(g, m, s, ExpressionCanvasLook::PracticeWindow());
         else if (topic == Topic::Fractions)
             drawFractionCorrectAnswer(g, s);
         else if (isIndexTopic(topic))
@@ -117,17 +139,18 @@ PaintOutcome PracticeCanvases::Canvas2_Paint(Graphics& g, Module1& m, std::optio
     return consume(m.RFresh2);
 }
 
-void PracticeCanvases::drawExpressionCorrectAnswer(Graphics& g, Module1& m, const SumSlot& s) {
+void PracticeCanvases::drawExpressionCorrectAnswer(Graphics& g, Module1& m, const SumSlot& s,
+                                                   const ExpressionCanvasLook& look) {
     g.TextFont = Helvetica;
     g.TextSize = 15;
     g.Bold = true;
-    g.ForeColor = answerYellow();
-    put(g, s.An1 + QStringLiteral("."), 0, 23);
+    g.ForeColor = look.correctColour;
+    put(g, s.An1 + QStringLiteral("."), 0, look.correctY);
     m.Ap1 = ToInteger(g.StringWidth(s.sd1) + 1);
     m.Ap2 = ToInteger(g.StringWidth(s.sd2) + 1);
     g.TextSize = 12;
-    put(g, s.APow1, m.Ap1, 18);
-    put(g, s.APow2, m.Ap2, 18);
+    put(g, s.APow1, m.Ap1, look.correctIndexY);
+    put(g, s.APow2, m.Ap2, look.correctIndexY);
 }
 
 void PracticeCanvases::drawFractionCorrectAnswer(Graphics& g, SumSlot& s) {
@@ -156,7 +179,7 @@ PaintOutcome PracticeCanvases::Canvas3_Paint(Graphics& g, Module1& m, std::optio
     if (answerFieldVisible)
         return PaintOutcome::Done;
     if (topic == Topic::Expressions)
-        drawExpressionTypedAnswer(g, m.Y1);
+        drawExpressionTypedAnswer(g, m.Y1, ExpressionCanvasLook::PracticeWindow());
     else if (topic == Topic::Fractions)
         drawFractionTypedAnswer(g, m.Y1);
     else if (isIndexTopic(topic))
@@ -164,7 +187,8 @@ PaintOutcome PracticeCanvases::Canvas3_Paint(Graphics& g, Module1& m, std::optio
     return consume(m.RFresh3);
 }
 
-void PracticeCanvases::drawExpressionTypedAnswer(Graphics& g, const QString& y1) {
+void PracticeCanvases::drawExpressionTypedAnswer(Graphics& g, const QString& y1,
+                                                 const ExpressionCanvasLook& look) {
     g.TextFont = Helvetica;
     g.TextSize = 15;
     g.Bold = true;
@@ -203,12 +227,12 @@ void PracticeCanvases::drawExpressionTypedAnswer(Graphics& g, const QString& y1)
         x[k + 1] = x[k] + wIdx[k] + wRest[k];
 
     g.TextSize = 15;
-    put(g, base, 0, 20);
+    put(g, base, 0, look.answerY);
     for (int k = First; k <= Last; ++k)
-        put(g, rest[k], x[k] + wIdx[k], 20);
+        put(g, rest[k], x[k] + wIdx[k], look.answerY);
     g.TextSize = 12;
     for (int k = First; k <= Last; ++k)
-        put(g, idx[k], x[k], 15);
+        put(g, idx[k], x[k], look.answerIndexY);
 }
 
 void PracticeCanvases::drawFractionTypedAnswer(Graphics& g, const QString& y1) {
@@ -226,16 +250,20 @@ void PracticeCanvases::drawFractionTypedAnswer(Graphics& g, const QString& y1) {
 // ---- Canvas4: the key-in hint -----------------------------------------------------------
 
 PaintOutcome PracticeCanvases::Canvas4_Paint(Graphics& g, Module1& m) {
+    drawHint(g, ExpressionCanvasLook::PracticeWindow());
+    return consume(m.RFresh4);
+}
+
+void PracticeCanvases::drawHint(Graphics& g, const ExpressionCanvasLook& look) {
     g.TextFont = Helvetica;
     g.TextSize = 12;
-    g.ForeColor = RGB(170, 170, 170);
+    g.ForeColor = look.hintColour;
     g.DrawString(HintText, 2, 17);
     const int x2 = ToInteger(g.StringWidth(HintPrefix2) + 3);
     const int x3 = ToInteger(g.StringWidth(HintPrefix3) + 3);
     g.TextSize = 10;
     g.DrawString(QStringLiteral("2"), x2, 14);
     g.DrawString(QStringLiteral("3"), x3, 14);
-    return consume(m.RFresh4);
 }
 
 } // namespace tq

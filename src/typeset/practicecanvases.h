@@ -4,6 +4,7 @@
 #include "state/module1.h"
 #include "state/topic.h"
 
+#include <QColor>
 #include <optional>
 
 namespace tq {
@@ -12,6 +13,25 @@ namespace tq {
 enum class PaintOutcome {
     Done,
     RefreshWindow, // repaint the whole window (Refresh(true)) once
+};
+
+// Where the expression canvases of a window put their lines: the baselines of the text
+// and of its raised indices, the shift of a multiplication sign from its measured place,
+// and the colours of the correct answer and of the key-in hint.  The practice window and
+// the two-player window draw the same pieces, each in its own canvases.
+struct ExpressionCanvasLook {
+    int questionY = 20;
+    int questionIndexY = 17;
+    int signDx = -1;
+    int answerY = 20;
+    int answerIndexY = 15;
+    int correctY = 23;
+    int correctIndexY = 18;
+    QColor correctColour;
+    QColor hintColour;
+
+    static ExpressionCanvasLook PracticeWindow();
+    static ExpressionCanvasLook TwoPlayerWindow();
 };
 
 // The paint routines of the practice window's four canvases: the question (Canvas1),
@@ -59,12 +79,20 @@ public:
     // refresh; shared with the test window's sitting canvases.
     static PaintOutcome consume(int& flag);
 
+    // The expression pieces of one slot, in a window's look.  The correct answer writes
+    // m.Ap1/m.Ap2, the places of its raised indices.
+    static void drawExpressionQuestion(Graphics& g, const SumSlot& s,
+                                       const ExpressionCanvasLook& look);
+    static void drawExpressionCorrectAnswer(Graphics& g, Module1& m, const SumSlot& s,
+                                            const ExpressionCanvasLook& look);
+    // A typed answer without blanks, its signs spaced and up to four indices raised.
+    static void drawExpressionTypedAnswer(Graphics& g, const QString& y1,
+                                          const ExpressionCanvasLook& look);
+    static void drawHint(Graphics& g, const ExpressionCanvasLook& look);
+
 private:
-    static void drawExpressionQuestion(Graphics& g, const SumSlot& s);
     static void drawFractionQuestion(Graphics& g, SumSlot& s);
-    static void drawExpressionCorrectAnswer(Graphics& g, Module1& m, const SumSlot& s);
     static void drawFractionCorrectAnswer(Graphics& g, SumSlot& s);
-    static void drawExpressionTypedAnswer(Graphics& g, const QString& y1);
     static void drawFractionTypedAnswer(Graphics& g, const QString& y1);
 };
 
