@@ -3,6 +3,7 @@
 // terms still to join, leaving the page at every frame of every run, a missing picture,
 // and the chain it stands in.
 
+#include "generators/expressionreader.h"
 #include "lessons/pageengine.h"
 #include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
@@ -22,12 +23,15 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tq;
+using tq::testing::ExpressionReader;
 using tq::testing::openPages;
+using tq::testing::Polynomial;
 
 namespace {
 
@@ -524,6 +528,55 @@ private slots:
         QCOMPARE(visibleControls(*p).size(), 70);
         for (const ExampleWalk& w : walks)
             QVERIFY(!p->pushButton(w.button).Visible());
+    }
+
+    // Every worked line of the page, as the pupil reads it off the finished page (a red
+    // term put into the gap its line leaves for it, the answers as the presses wrote
+    // them), read with an independent reader: each side equals the one before.
+    void everyWorkedStepEqualsTheOneBefore() {
+        PageWindow* p = open();
+        for (const ExampleWalk& w : walks)
+            walkExample(p, w);
+        const auto text = [p](const char* name) { return p->control(name).Text(); };
+        // The red term fills the run of blanks its line leaves.
+        const auto filled = [](QString line, const QString& term) {
+            static const QRegularExpression gap(QStringLiteral(" {5,}"));
+            return line.replace(gap, QStringLiteral(" %1 ").arg(term));
+        };
+        const QList<QStringList> chains = {
+            {text("StaticText12") + " " + text("StaticText13"), text("StaticText16"),
+             "6a"},
+            {text("StaticText25") + " " + text("StaticText24"), text("StaticText32")},
+            {text("StaticText53"), text("StaticText54"), "-5a"},
+            {"3a + 2a", "5a"}, // the note of StaticText75
+            {text("StaticText77") + " " + text("StaticText78") + " " + text("StaticText80"),
+             text("StaticText91") + " " + text("StaticText93"),
+             filled(text("StaticText94"), text("StaticText95")), text("StaticText92"),
+             text("StaticText79")},
+            {text("StaticText99") + " " + text("StaticText100") + " " + text("StaticText101"),
+             text("StaticText103") + " " + text("StaticText105"),
+             filled(text("StaticText106"), text("StaticText107")), text("StaticText104"),
+             text("StaticText102")},
+        };
+        QCOMPARE(text("StaticText75"), QString("[Add the two terms: 3a + 2a = 5a]"));
+        for (const QStringList& chain : chains) {
+            // Each text may hold several sides: split at its "=" signs.
+            QStringList sides;
+            for (const QString& t : chain)
+                for (const QString& side : t.split(u'='))
+                    if (!side.trimmed().isEmpty())
+                        sides << side.trimmed();
+            QVERIFY2(sides.size() >= 2, qPrintable(chain.join(" / ")));
+            std::optional<Polynomial> before;
+            for (const QString& side : sides) {
+                QString error;
+                const std::optional<Polynomial> value = ExpressionReader::read(side, &error);
+                QVERIFY2(value, qPrintable(side + ": " + error));
+                if (before)
+                    QVERIFY2(*before == *value, qPrintable(sides.join(" = ")));
+                before = value;
+            }
+        }
     }
 
     // Leaving the page at every frame of every run, by any of its three buttons: no frame
