@@ -16,6 +16,7 @@
 #include "platform/resourcesfolder.h"
 #include "platform/windowregistry.h"
 #include "revision/tilecounting.h"
+#include "pageclicks.h"
 #include "shownsprites.h"
 
 #include <QDir>
@@ -36,14 +37,6 @@ using tq::testing::Polynomial;
 namespace {
 
 const QColor Grey(190, 190, 190);
-
-QSet<QString> visibleControls(const Window& w) {
-    QSet<QString> names;
-    for (Control* c : w.controls())
-        if (c->Visible())
-            names.insert(c->Name());
-    return names;
-}
 
 QList<Shown> row(const QString& picture, std::initializer_list<int> xs, int y) {
     QList<Shown> out;
@@ -88,13 +81,8 @@ private:
     static TileCounting& behaviour(PageWindow* p) {
         return *static_cast<TileCounting*>(p->behaviour());
     }
-    // Clicks the button as the pupil would; it must be on show and enabled.
     static bool press(PageWindow* p, const QString& button) {
-        PushButton& b = p->pushButton(button);
-        if (!b.isShownInWindow() || !b.Enabled())
-            return false;
-        QTest::mouseClick(b.button(), Qt::LeftButton);
-        return true;
+        return clickShown(p, button);
     }
     static void hover(PageWindow* p, const QString& button) {
         QPushButton* b = p->pushButton(button).button();
@@ -106,13 +94,7 @@ private:
         m_clock.setTicks(m_clock.ticks() + s.FrameSpeed());
         return s.pump();
     }
-    // Runs the surface's frames until it stops; how many there were.
-    int runToEnd(SpriteSurface& s) {
-        int frames = 0;
-        while (s.isRunning() && frames < 500 && step(s))
-            ++frames;
-        return frames;
-    }
+    int runToEnd(SpriteSurface& s) { return ::runToEnd(m_clock, s); }
     // Presses an example's Continue through to its end, runs and all.
     void walkExample(PageWindow* p, const ExampleWalk& w) {
         for (int i = 0; i < w.presses; ++i) {
