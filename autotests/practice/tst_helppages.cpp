@@ -28,6 +28,7 @@ private slots:
     void helpMeOpensTheLessonPageAlone();
     void theEasySumsBoxSteersTheWalk();
     void aNewSessionStartsFromTheRevisionChain();
+    void teachMeLeadsIntoTheTilePages();
 
 private:
     Window1Fixture fx;
@@ -122,6 +123,27 @@ void TestHelpPages::aNewSessionStartsFromTheRevisionChain() {
     QCOMPARE(openPages(), QStringList{QStringLiteral("Revision")});
     PageWindow* p = PageEngine::openPage(QStringLiteral("Revision"));
     QVERIFY(!p->control("Rectangle1").Visible());
+}
+
+// Teach Me on the expressions topic enters the chain at its first page; Next walks on into
+// the two pages of tiles and Back walks home again, one page open at a time.
+void TestHelpPages::teachMeLeadsIntoTheTilePages() {
+    Window1* w = fx.open();
+    w->popupMenu("PopupMenu1").SetListIndex(0);
+    QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
+    const auto click = [](const QString& page, const char* button) {
+        QTest::mouseClick(PageEngine::openPage(page)->pushButton(button).button(), Qt::LeftButton);
+    };
+    const QStringList forwards = {"Revision", "Revision2", "Revision3"};
+    for (const QString& page : forwards) {
+        QCOMPARE(openPages(), QStringList{page});
+        if (page != forwards.last())
+            click(page, "NextButton");
+    }
+    for (qsizetype i = forwards.size() - 1; i > 0; --i) {
+        click(forwards[i], "BackButton");
+        QCOMPARE(openPages(), QStringList{forwards[i - 1]});
+    }
 }
 
 QTEST_MAIN(TestHelpPages)

@@ -6,6 +6,7 @@
 #include "revision/signedtermpractice.h"
 #include "revision/strokecancelling.h"
 #include "revision/tilecancelling.h"
+#include "revision/tilecounting.h"
 
 namespace tq {
 
@@ -16,6 +17,7 @@ void RevisionPages::install() {
     PageEngine::addBehaviour(TileCancelling::kind());
     PageEngine::addBehaviour(CountingHop::kind());
     PageEngine::addBehaviour(StrokeCancelling::kind());
+    PageEngine::addBehaviour(TileCounting::kind());
 }
 
 } // namespace tq

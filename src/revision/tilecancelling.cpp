@@ -3,6 +3,7 @@
 #include "lessons/pagewindow.h"
 #include "pictures/pictures.h"
 #include "platform/controls.h"
+#include "revision/examplecontinue.h"
 
 #include <vector>
 
@@ -19,11 +20,6 @@ struct TileCancelling::Example {
         int movingY;
         int group; // on the moving picture
     };
-    struct Step {
-        QString marker; // visible once the step has been taken ("" for the last)
-        QStringList show;
-    };
-
     QString button;
     QString stillSurface;
     QString movingSurface;
@@ -39,15 +35,13 @@ struct TileCancelling::Example {
     QString resultLabel;
     QString result;
     QStringList resultGroup; // shown when the run ends
-    QString answerLabel;
-    QString answer;
-    std::vector<Step> steps; // after the answer; the last hides the button
-    bool lastResetsStage;    // the last press hands the stage to the next example
+    ExampleContinue explanation; // the answer, then the explanation a group a press
 };
 
 namespace {
 
 using Example = TileCancelling::Example;
+const auto step = &ExampleContinue::step;
 
 // +4a - 6a: four gain tiles stand, six loss tiles rise and four of them cancel.
 const Example& example5() {
@@ -77,18 +71,17 @@ const Example& example5() {
         "StaticText44",
         QStringLiteral("\u20132a"),
         {"Line2", "Line5"},
-        "StaticText3",
-        QStringLiteral("\u20132a"),
-        {
-            {"StaticText47", {"Rectangle1", "StaticText47", "StaticText48"}},
-            {"StaticText50", {"StaticText49", "StaticText50"}},
-            {"StaticText56",
-             {"StaticText51", "StaticText52", "StaticText53", "StaticText54", "StaticText55",
-              "StaticText56"}},
-            {"StaticText113", {"StaticText113"}},
-            {"", {"StaticText57", "StaticText2", "StaticText4", "PushButton2"}},
-        },
-        true,
+        {"StaticText3",
+         QStringLiteral("\u20132a"),
+         {
+             step("StaticText47", {"Rectangle1", "StaticText47", "StaticText48"}),
+             step("StaticText50", {"StaticText49", "StaticText50"}),
+             step("StaticText56", {"StaticText51", "StaticText52", "StaticText53",
+                                   "StaticText54", "StaticText55", "StaticText56"}),
+             step("StaticText113", {"StaticText113"}),
+             step("", {"StaticText57", "StaticText2", "StaticText4", "PushButton2"}),
+         },
+         true},
     };
     return e;
 }
@@ -119,20 +112,19 @@ const Example& example6() {
         "StaticText80",
         "+3a + b",
         {"Line4", "Rectangle2"},
-        "StaticText4",
-        "+ 3a + b",
-        {
-            {"StaticText94", {"StaticText93", "StaticText94"}},
-            {"StaticText96", {"StaticText95", "StaticText96"}},
-            {"StaticText102",
-             {"StaticText97", "StaticText98", "StaticText99", "StaticText100", "StaticText101",
-              "StaticText102"}},
-            {"StaticText114", {"StaticText114", "StaticText108"}},
-            {"StaticText103", {"StaticText103"}},
-            {"StaticText106", {"StaticText104", "StaticText106"}},
-            {"", {"StaticText105", "StaticText107"}},
-        },
-        false,
+        {"StaticText4",
+         "+ 3a + b",
+         {
+             step("StaticText94", {"StaticText93", "StaticText94"}),
+             step("StaticText96", {"StaticText95", "StaticText96"}),
+             step("StaticText102", {"StaticText97", "StaticText98", "StaticText99",
+                                    "StaticText100", "StaticText101", "StaticText102"}),
+             step("StaticText114", {"StaticText114", "StaticText108"}),
+             step("StaticText103", {"StaticText103"}),
+             step("StaticText106", {"StaticText104", "StaticText106"}),
+             step("", {"StaticText105", "StaticText107"}),
+         },
+         false},
     };
     return e;
 }
@@ -183,45 +175,29 @@ void TileCancelling::SpriteSurface4_Collision(const Sprite&, const Sprite&) {
     TileCancelRun::collisionStep(roles(example6()), z);
 }
 
-// The example's state is read from its last step backwards: the explanation's groups,
-// then the answer in the question line, then the stage of the pictures.
+// The example's state is read from the answer in the question line and the explanation's
+// groups, then from the stage of the pictures.
 void TileCancelling::press(const Example& e) {
     PageWindow& p = page();
     PushButton& button = p.pushButton(e.button);
-    const auto show = [&p](const QStringList& names) {
-        for (const QString& name : names)
-            p.control(name).SetVisible(true);
-    };
-    for (std::size_t k = e.steps.size() - 1; k-- > 0;) {
-        if (!p.control(e.steps[k].marker).Visible())
-            continue;
-        show(e.steps[k + 1].show);
-        if (k + 2 == e.steps.size()) {
-            button.SetVisible(false);
-            if (e.lastResetsStage)
-                z = 0;
-        }
+    if (e.explanation.revealNext(p, button, z))
         return;
-    }
-    if (p.control(e.answerLabel).Text() == e.answer) {
-        show(e.steps.front().show);
-    } else if (z == 4) {
-        p.control(e.answerLabel).SetText(e.answer);
+    if (z == 4) {
+        p.control(e.explanation.answerLabel).SetText(e.explanation.answer);
     } else if (z == 1) {
         z = 2;
-        button.SetEnabled(false);
-        button.SetCaption(QStringLiteral("Wait"));
+        ExampleContinue::wait(button);
         layMoving(e);
         p.spriteSurface(e.movingSurface).Run();
     } else {
         z = 1;
         // Until the still picture's one frame has been drawn: a press in between would
         // start the moving picture while the still one has not stopped.
-        button.SetEnabled(false);
-        button.SetCaption(QStringLiteral("Wait"));
+        ExampleContinue::wait(button);
         layStill(e);
         p.spriteSurface(e.stillSurface).Run();
-        show(e.tileGroup);
+        for (const QString& name : e.tileGroup)
+            p.control(name).SetVisible(true);
     }
 }
 
@@ -249,7 +225,7 @@ void TileCancelling::stillFrame(const Example& e) {
     if (z != 1)
         return;
     page().spriteSurface(e.stillSurface).Stop();
-    giveBack(page().pushButton(e.button));
+    ExampleContinue::giveBack(page().pushButton(e.button));
 }
 
 void TileCancelling::movingFrame(const Example& e) {
@@ -259,12 +235,7 @@ void TileCancelling::movingFrame(const Example& e) {
     p.control(e.resultLabel).SetText(e.result);
     for (const QString& name : e.resultGroup)
         p.control(name).SetVisible(true);
-    giveBack(p.pushButton(e.button));
-}
-
-void TileCancelling::giveBack(PushButton& button) {
-    button.SetEnabled(true);
-    button.SetCaption(QStringLiteral("Continue"));
+    ExampleContinue::giveBack(p.pushButton(e.button));
 }
 
 TileCancelRun::Roles TileCancelling::roles(const Example& e) const {

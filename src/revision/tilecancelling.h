@@ -8,7 +8,6 @@
 
 namespace tq {
 
-class PushButton;
 class SpriteSurface;
 
 // The page of gains and losses that cancel (+4a - 6a, -2a + 5a + b): each example's
@@ -50,7 +49,6 @@ private:
     void stillFrame(const Example& example);
     void movingFrame(const Example& example);
     TileCancelRun::Roles roles(const Example& example) const;
-    void giveBack(PushButton& button);
     void setWhiteBackdrop(const QString& surface);
 
     std::array<Sprite, 7> PSprite; // gain tiles, from index 1
