@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -216,6 +217,40 @@ private slots:
         QCOMPARE(m.UndMenuActive, 0);
         QCOMPARE(m.KeepStartNr, 0);
         QVERIFY(m.TextHasChanged);
+    }
+
+    // Sums of every topic and type are added through the same button, each a new question.
+    void everyTopicAndTypeAdds_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("code");
+        const char* topics[] = {"expressions", "fractions", "indices", "indices with negative"};
+        const int codes[] = {2, 10, 8, 8};
+        for (int t = 0; t < 4; ++t)
+            for (int level = 1; level <= 3; ++level)
+                QTest::newRow(qPrintable(QStringLiteral("%1, type %2").arg(topics[t]).arg(level)))
+                    << t << level << codes[t];
+    }
+    void everyTopicAndTypeAdds() {
+        QFETCH(int, topic);
+        QFETCH(int, level);
+        QFETCH(int, code);
+        prepare(level);
+        window()->popupMenu("PopupMenu1").SetListIndex(topic);
+        const char* types[] = {"RadioButton1", "RadioButton2", "RadioButton3"};
+        window()->radioButton(types[level - 1]).SetValue(true);
+        add(6, "1");
+        Module1& m = module1();
+        QCOMPARE(m.N, 6);
+        QSet<QString> questions;
+        for (int k = 1; k <= 6; ++k) {
+            QCOMPARE(m.slot(k).Topic, code);
+            QVERIFY(!m.slot(k).Q1.isEmpty() && !m.slot(k).Ans10.isEmpty());
+            QCOMPARE(m.slot(k).MarksIndi, QString("[1]"));
+            questions.insert(m.slot(k).Q1);
+        }
+        QCOMPARE(questions.size(), 6);
+        QCOMPARE(status().Text(), QString("Click 'Add New Sums'."));
     }
 
     void marksLabelKeepsTheTextAsTyped() {
