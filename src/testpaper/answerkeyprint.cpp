@@ -6,6 +6,8 @@
 #include "testpaper/paperpage.h"
 #include "testpaper/paperprintform.h"
 #include "testpaper/papersumrow.h"
+#include "typeset/fractiontypesetter.h"
+#include "typeset/indextypesetter.h"
 
 namespace tq {
 
@@ -17,8 +19,6 @@ constexpr int FirstRowY = 76;
 constexpr int FractionRowStep = 22;
 constexpr int RowStep = 16;
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 void times(Graphics& g, int size) {
     g.TextFont = QStringLiteral("Times");
     g.TextSize = size;
@@ -29,7 +29,7 @@ void times(Graphics& g, int size) {
 bool AnswerKeyPrint::Due(const Module1& m, const PaperPrintForm& form) {
     if (form.preparing && form.answerKeyTicked)
         return true;
-    return same(m.FileStatus, QStringLiteral("AScript")) && m.PAnsKeyRec == 1;
+    return TextEq(m.FileStatus, QStringLiteral("AScript")) && m.PAnsKeyRec == 1;
 }
 
 void AnswerKeyPrint::Print(PaperPage& p, Module1& m, const PaperPrintForm& form) {
@@ -78,17 +78,15 @@ void AnswerKeyPrint::answer(Graphics& g, Module1& m, int s, int x, int y) {
     SumSlot& sum = m.slot(s);
     switch (sum.Topic) {
     case 2:
-        if (!sum.Ans10.contains(u'^'))
-            g.DrawString(sum.Ans10, x, y);
-        else
-            indexRun(g, sum.Ans10, false, x, y);
+        // Set as the candidate's answer on the paper, on the key's own line.
+        IndexTypesetter::setTerm(g, sum.Ans10, IndexLayout::PaperAnswer(x, y - 18),
+                                 TypesetMode::Draw);
         return;
     case 8:
-        g.Italic = true;
-        indexRun(g, sum.Ans10, true, x, y);
+        indexRun(g, sum.Ans10, x, y);
         return;
     case 10: {
-        if (sum.Ans20 == QLatin1String("1") || Trim(sum.Ans10) == QLatin1String("0")) {
+        if (FractionTypesetter::isWholeAnswer(sum.Ans10, sum.Ans20)) {
             sum.Ans10 = Trim(sum.Ans10);
             g.DrawString(sum.Ans10, x, y);
             return;
@@ -111,43 +109,31 @@ void AnswerKeyPrint::answer(Graphics& g, Module1& m, int s, int x, int y) {
     }
 }
 
-// An answer cut at every "^": the text before the first one, then each index raised
-// and what follows it.  Expressions are upright with a gap after a shown index;
-// indices have italic letters, upright indices and no gap, and at most three letters,
-// the last index taken whole.
-void AnswerKeyPrint::indexRun(Graphics& g, const QString& text, bool indices, int x, int y) {
+// An index answer cut at every "^": the coefficient and first letter, then each index
+// raised and the letter after it; letters italic, indices upright with no gap, at most
+// three letters, the last index taken whole.
+void AnswerKeyPrint::indexRun(Graphics& g, const QString& text, int x, int y) {
     const QStringList fields = text.split(u'^');
     times(g, 12);
+    g.Italic = true;
     g.DrawString(fields[0], x, y);
     int runX = ToInteger(g.StringWidth(fields[0]) + 1);
-    for (int f = 1; f < fields.size(); ++f) {
-        if (indices && f >= 3) {
-            if (f == 3) {
-                const QString last = fields[f] == QLatin1String("1") ? QString() : fields[f];
-                g.Italic = false;
-                times(g, 10);
-                g.DrawString(last, x + runX, y - 3);
-            }
+    for (int f = 1; f < fields.size() && f <= 3; ++f) {
+        g.Italic = false;
+        times(g, 10);
+        if (f == 3) {
+            g.DrawString(fields[f] == QLatin1String("1") ? QString() : fields[f], x + runX, y - 3);
             break;
         }
-        const int e = ToInteger(CDbl(fields[f]));
+        const int e = IndexTypesetter::leadingIndex(fields[f]);
         QString index = Str(e);
         const QString rest = fields[f].mid(index.size());
         if (e == 0 || e == 1)
             index.clear();
-        if (indices)
-            g.Italic = false;
-        times(g, 10);
         g.DrawString(index, x + runX, y - 3);
-        if (indices)
-            runX = ToInteger(runX + g.StringWidth(index));
-        else if (!index.isEmpty())
-            runX = ToInteger(runX + g.StringWidth(index) + 1);
+        runX = ToInteger(runX + g.StringWidth(index));
         times(g, 12);
-        if (indices)
-            g.Italic = true;
-        else
-            g.Bold = false;
+        g.Italic = true;
         g.DrawString(rest, x + runX, y);
         if (!rest.isEmpty())
             runX = ToInteger(runX + g.StringWidth(rest) + 1);

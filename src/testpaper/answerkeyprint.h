@@ -24,7 +24,7 @@ public:
 
 private:
     static void answer(Graphics& g, Module1& m, int s, int x, int y);
-    static void indexRun(Graphics& g, const QString& text, bool indices, int x, int y);
+    static void indexRun(Graphics& g, const QString& text, int x, int y);
 };
 
 } // namespace tq

@@ -19,8 +19,6 @@ namespace tq {
 
 namespace {
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 // The least printable height that holds the deepest sum of the paper below a later
 // page's header and above the footer; a shorter page would only ever feed new pages.
 int leastHeight(const Module1& m) {
@@ -69,7 +67,7 @@ QString PaperPrintout::DurationText(int seconds) {
 }
 
 QString PaperPrintout::ScoreText(const Module1& m) {
-    if (!same(m.FileStatus, QStringLiteral("AScript")) || m.N < 1)
+    if (!TextEq(m.FileStatus, QStringLiteral("AScript")) || m.N < 1)
         return QString();
     if (m.TotalMarks > 0)
         return QStringLiteral("Score: ") + CStr(m.Score) + QStringLiteral(" / ") +

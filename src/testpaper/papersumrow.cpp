@@ -3,6 +3,8 @@
 #include "platform/text.h"
 #include "state/module1.h"
 #include "testpaper/paperprintform.h"
+#include "typeset/fractiontypesetter.h"
+#include "typeset/indextypesetter.h"
 
 namespace tq {
 
@@ -13,28 +15,15 @@ constexpr int SimplifyX = 76;
 constexpr int QuestionX = 126;
 constexpr int TickGap = 5;
 constexpr int LeaderEndX = 550;
-constexpr int MostPadding = 200;
 
 const QColor Black(0, 0, 0);
 const QColor Red(220, 0, 0);
-
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 void upright(Graphics& g, int size) {
     g.TextFont = QStringLiteral("Times");
     g.TextSize = size;
     g.Italic = false;
     g.Underline = false;
-}
-
-// The index a raised piece begins with and what follows it: "2b" gives "2" and "b";
-// an index of 0 or 1 is not shown.
-void splitIndex(const QString& piece, QString& index, QString& rest) {
-    const int v = ToInteger(CDbl(piece));
-    index = Str(v);
-    rest = piece.mid(index.size());
-    if (v == 0 || v == 1)
-        index.clear();
 }
 
 } // namespace
@@ -91,7 +80,7 @@ void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY
         const int c2 = ToInteger((g.StringWidth(sum.Cf1) - g.StringWidth(sum.Cf2)) / 2);
         g.TextSize = 12;
         head();
-        if (same(sum.Q, QStringLiteral("x"))) {
+        if (TextEq(sum.Q, QStringLiteral("x"))) {
             g.TextFont = QStringLiteral("Geneva");
             g.TextSize = 10;
         }
@@ -115,9 +104,9 @@ void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY
     const int answerEnd = topic == 10 ? fractionAnswer(g, sum.YA, answerX, y)
                                       : powerAnswer(g, sum.YA, answerX, y);
 
-    if (same(m.FileStatus, QStringLiteral("AScript"))) {
-        const QString glyph = same(sum.Tick, QStringLiteral("Tick"))    ? m.Tik
-                              : same(sum.Tick, QStringLiteral("Cross")) ? m.Cros
+    if (TextEq(m.FileStatus, QStringLiteral("AScript"))) {
+        const QString glyph = TextEq(sum.Tick, QStringLiteral("Tick"))    ? m.Tik
+                              : TextEq(sum.Tick, QStringLiteral("Cross")) ? m.Cros
                                                                         : QString();
         g.TextFont = m.Fon;
         g.TextSize = 12;
@@ -149,76 +138,16 @@ void PaperSumRow::expressionQuestion(Graphics& g, const SumSlot& sum, int y) {
     upright(g, 12);
 }
 
+// The same setting as the paper on screen, its baselines moved onto the print line.
 void PaperSumRow::indicesQuestion(Graphics& g, const SumSlot& sum, int y) {
-    const QString blank = QStringLiteral(" ");
-    QString terms[3] = {NthField(sum.Q1, blank, 1), NthField(sum.Q1, blank, 3),
-                        NthField(sum.Q1, blank, 5)};
-    QString ops[2] = {NthField(sum.Q1, blank, 2), NthField(sum.Q1, blank, 4)};
-    for (QString& op : ops)
-        if (!op.isEmpty())
-            op = blank + op + blank;
-    const int count = !ops[0].isEmpty() && !ops[1].isEmpty() ? 3 : !ops[0].isEmpty() ? 2 : 1;
-
-    int offset = 0;
-    for (int j = 0; j < count; ++j) {
-        upright(g, 12);
-        const QString op = j == 0 ? QString() : ops[j - 1];
-        if (op == QLatin1String(" x ")) {
-            g.TextFont = QStringLiteral("Geneva");
-            g.TextSize = 10;
-        }
-        g.DrawString(op, QuestionX + offset, y);
-        offset = ToInteger(offset + g.StringWidth(op) + 1);
-
-        const QStringList pieces = terms[j].split(u'^');
-        upright(g, 12);
-        g.Italic = true;
-        g.DrawString(pieces[0], QuestionX + offset, y);
-        offset = ToInteger(offset + g.StringWidth(pieces[0]) + 1);
-        for (int k = 1; k < pieces.size() && k <= 3; ++k) {
-            QString index, rest;
-            splitIndex(pieces[k], index, rest);
-            upright(g, 10);
-            g.DrawString(index, QuestionX + offset, y - 3);
-            offset = ToInteger(offset + g.StringWidth(index));
-            upright(g, 12);
-            g.Italic = true;
-            g.DrawString(rest, QuestionX + offset, y);
-            if (!rest.isEmpty())
-                offset = ToInteger(offset + g.StringWidth(rest) + 1);
-        }
-        if (pieces.size() > 4) {
-            upright(g, 10);
-            g.DrawString(pieces[4], QuestionX + offset, y - 3);
-            offset = ToInteger(offset + g.StringWidth(pieces[4]));
-        }
-    }
+    IndexTypesetter::setQuestion(g, sum.Q1, IndexLayout::PaperQuestion(0, y - 16),
+                                 TypesetMode::Draw);
     upright(g, 12);
 }
 
 int PaperSumRow::powerAnswer(Graphics& g, const QString& answer, int x, int y) {
-    if (!answer.contains(u'^')) {
-        g.DrawString(answer, x, y);
-        return ToInteger(x + g.StringWidth(answer));
-    }
-    const QStringList pieces = answer.split(u'^');
-    int offset = 0;
-    g.DrawString(pieces[0], x + offset, y);
-    offset = ToInteger(offset + g.StringWidth(pieces[0]) + 1);
-    for (int k = 1; k < pieces.size(); ++k) {
-        QString index, rest;
-        splitIndex(pieces[k], index, rest);
-        g.TextSize = 10;
-        g.DrawString(index, x + offset, y - 3);
-        if (!index.isEmpty())
-            offset = ToInteger(offset + g.StringWidth(index) + 1);
-        g.TextSize = 12;
-        g.Bold = false;
-        g.DrawString(rest, x + offset, y);
-        if (!rest.isEmpty())
-            offset = ToInteger(offset + g.StringWidth(rest) + 1);
-    }
-    return x + offset;
+    return x + IndexTypesetter::setTerm(g, answer, IndexLayout::PaperAnswer(x, y - 18),
+                                        TypesetMode::Draw);
 }
 
 int PaperSumRow::fractionAnswer(Graphics& g, const QString& answer, int x, int y) {
@@ -227,29 +156,14 @@ int PaperSumRow::fractionAnswer(Graphics& g, const QString& answer, int x, int y
         return ToInteger(x + g.StringWidth(answer));
     }
     const QString slash = QStringLiteral("/");
-    const QString p = NthField(answer, slash, 1);
-    QString num = NthField(answer, slash, 2);
-    const QString den = NthField(answer, slash, 3);
-    int offset = 0;
-    if (!p.isEmpty()) {
-        g.DrawString(p, x, y - 3);
-        offset = ToInteger(g.StringWidth(p) + 2);
-    }
-    int wn = ToInteger(g.StringWidth(num));
-    const int wd = ToInteger(g.StringWidth(den));
-    if (num.size() < den.size()) {
-        for (int pad = 0; wn < wd && pad < MostPadding; ++pad) {
-            num = QStringLiteral(" ") + num + QStringLiteral(" ");
-            wn = ToInteger(g.StringWidth(num));
-        }
-    }
-    const int o = wd < wn ? (wn - wd) / 2 : 0;
+    const QString lead = NthField(answer, slash, 1);
+    const FractionLayout layout = FractionLayout::PaperAnswer(x, y - 20);
+    layout.start.applyTo(g);
+    const FractionPlacement f =
+        FractionTypesetter::setFraction(g, lead, NthField(answer, slash, 2),
+                                        NthField(answer, slash, 3), layout, TypesetMode::Draw);
     g.TextSize = 9;
-    g.Underline = true;
-    g.DrawString(num, x + offset, y - 9);
-    g.Underline = false;
-    g.DrawString(den, x + o + offset, y + 1);
-    const int end = ToInteger(x + g.StringWidth(p) + g.StringWidth(num));
+    const int end = ToInteger(x + g.StringWidth(lead) + g.StringWidth(f.numerator));
     g.TextSize = 12;
     return end;
 }
