@@ -4,28 +4,36 @@
 //   startup [runs] [--no-instructions]
 //
 // Each side runs as a child process of this one (this program started again with
-// "--child program" or "--child empty"):
+// "--child program", "--child empty" or "--child text"):
 //   program  the real start-up path: the runtime application, then Startup::run with the
 //            practice window;
 //   empty    the same runtime application and a window of the practice window's size
 //            and settings, built by the same builder from a table with no controls and
-//            no backdrop.
+//            no backdrop;
+//   text     that empty window with one line of text in a mapped font: the least any
+//            window that shows text pays, reading the system's font configuration
+//            above all.
 // A child stops (without tearing anything down) the first time the loop is about to
 // wait after its window painted, and prints its peak memory.  Time (wall clock, from
-// starting the child until it has gone) and memory are the medians of `runs` plain runs (5 unless given); instructions come from one run
-// under valgrind's instruction counter, from the first instruction to that stop, when
-// valgrind is installed and --no-instructions is not given.
+// starting the child until it has gone) and memory are the medians of `runs` plain runs
+// (5 unless given); instructions come from one run under valgrind's instruction counter,
+// from the first instruction to that stop, when valgrind is installed and
+// --no-instructions is not given.
 //
 // "startup --child program --grab shot.png" runs one side on the display at hand and saves
 // its window as it first shows, to compare what start-up draws before and after a change.
 //
-// Output, one line per side and then the ratio of program to empty:
-//   empty    instructions 17512345 peak-rss-kb 25120 ms 41.20
-//   program  instructions 25012345 peak-rss-kb 26010 ms 52.10
-//   ratio    instructions 1.43 peak-rss 1.04 extra-rss-kb 890 ms 1.26
+// Output, one line per side, then the program over the empty window and over the window
+// with one line of text:
+//   empty      instructions 19935851 peak-rss-kb 25116 ms 63.19
+//   text       instructions 64079303 peak-rss-kb 28416 ms 69.87
+//   program    instructions 119059410 peak-rss-kb 34524 ms 111.80
+//   ratio      instructions 5.97 peak-rss 1.37 extra-rss-kb 9408 ms 1.77
+//   ratio-text instructions 1.86 peak-rss 1.21 extra-rss-kb 6108 ms 1.60
 // An instruction count that was not taken reads "-".
 
 #include "app/startup.h"
+#include "platform/controlsettings.h"
 #include "platform/runtimeapplication.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
@@ -113,6 +121,10 @@ private:
 class EmptyWindow : public Window {
 protected:
     WindowLayout windowLayout() const override {
+        return emptyLayout();
+    }
+
+    static WindowLayout emptyLayout() {
         WindowLayout l;
         l.window.title(QStringLiteral("TermoQuill"))
             .frame(FrameKind::Document)
@@ -127,6 +139,19 @@ protected:
     }
 };
 
+// The empty window with one line of text in a mapped font: what any window that shows
+// text pays before the program adds anything, the system's font configuration above all.
+class OneLineWindow : public EmptyWindow {
+protected:
+    WindowLayout windowLayout() const override {
+        WindowLayout l = emptyLayout();
+        l.controls.push_back(ctl::StaticText(QStringLiteral("StaticText1"), 42, 83, 188, 21)
+                                 .text(QStringLiteral("SELECT TOPIC AND TYPE:"))
+                                 .font(QStringLiteral("Helvetica"), 12));
+        return l;
+    }
+};
+
 int runChild(const QByteArray& side, const QString& grabFile, int argc, char** argv) {
     RuntimeApplication runtime(argc, argv);
     RuntimeApplication::setApplicationName(QStringLiteral("TermoQuill"));
@@ -134,6 +159,10 @@ int runChild(const QByteArray& side, const QString& grabFile, int argc, char** a
     IdleAfterPaint stop(grabFile);
     if (side == "empty") {
         windowInstance<EmptyWindow>();
+        return QCoreApplication::exec();
+    }
+    if (side == "text") {
+        windowInstance<OneLineWindow>();
         return QCoreApplication::exec();
     }
     Startup program;
@@ -216,13 +245,24 @@ QByteArray count(const std::optional<qint64>& n) {
 }
 
 void printSide(const char* name, const Figures& f) {
-    std::printf("%-8s instructions %s peak-rss-kb %lld ms %.2f\n", name,
+    std::printf("%-10s instructions %s peak-rss-kb %lld ms %.2f\n", name,
                 count(f.instructions).constData(), qint64(f.peakKb), f.ms);
+}
+
+// The first side over the second.
+void printRatio(const char* name, const Figures& a, const Figures& b) {
+    const QByteArray instructionRatio =
+        a.instructions && b.instructions && *b.instructions > 0
+            ? QByteArray::number(double(*a.instructions) / double(*b.instructions), 'f', 2)
+            : QByteArrayLiteral("-");
+    std::printf("%-10s instructions %s peak-rss %.2f extra-rss-kb %lld ms %.2f\n", name,
+                instructionRatio.constData(), b.peakKb > 0 ? double(a.peakKb) / double(b.peakKb) : 0.0,
+                qint64(a.peakKb - b.peakKb), b.ms > 0 ? a.ms / b.ms : 0.0);
 }
 
 int usage() {
     std::fputs("usage: startup [runs] [--no-instructions]\n"
-               "       startup --child program|empty [--grab picture.png]\n",
+               "       startup --child program|empty|text [--grab picture.png]\n",
                stderr);
     return 2;
 }
@@ -232,7 +272,7 @@ int usage() {
 int main(int argc, char** argv) {
     if ((argc == 3 || argc == 5) && QByteArray(argv[1]) == "--child") {
         const QByteArray side = argv[2];
-        if (side != "program" && side != "empty")
+        if (side != "program" && side != "empty" && side != "text")
             return usage();
         if (argc == 5 && QByteArray(argv[3]) != "--grab")
             return usage();
@@ -257,20 +297,15 @@ int main(int argc, char** argv) {
     const QString self = QCoreApplication::applicationFilePath();
     const std::optional<Figures> empty =
         measure(self, QStringLiteral("empty"), runs, instructions);
+    const std::optional<Figures> text = measure(self, QStringLiteral("text"), runs, instructions);
     const std::optional<Figures> program =
         measure(self, QStringLiteral("program"), runs, instructions);
-    if (!empty || !program)
+    if (!empty || !text || !program)
         return 1;
     printSide("empty", *empty);
+    printSide("text", *text);
     printSide("program", *program);
-    const QByteArray instructionRatio =
-        empty->instructions && program->instructions && *empty->instructions > 0
-            ? QByteArray::number(double(*program->instructions) / double(*empty->instructions),
-                                 'f', 2)
-            : QByteArrayLiteral("-");
-    std::printf("ratio    instructions %s peak-rss %.2f extra-rss-kb %lld ms %.2f\n",
-                instructionRatio.constData(),
-                empty->peakKb > 0 ? double(program->peakKb) / double(empty->peakKb) : 0.0,
-                qint64(program->peakKb - empty->peakKb), empty->ms > 0 ? program->ms / empty->ms : 0.0);
+    printRatio("ratio", *program, *empty);
+    printRatio("ratio-text", *program, *text);
     return 0;
 }
