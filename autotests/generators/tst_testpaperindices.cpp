@@ -20,12 +20,18 @@ namespace {
 
 using Generator = void (*)(Module1&);
 
-enum class Gen { C1, C3Neg };
+enum class Gen { C1, C2, C3, C4, C5, C6, C3Neg, C6Neg };
 
 Generator generatorOf(int g) {
     switch (Gen(g)) {
     case Gen::C1: return &L8Case1SumsT;
+    case Gen::C2: return &L8Case2SumsT;
+    case Gen::C3: return &L8Case3SumsT;
+    case Gen::C4: return &L8Case4SumsT;
+    case Gen::C5: return &L8Case5SumsT;
+    case Gen::C6: return &L8Case6SumsT;
     case Gen::C3Neg: return &L8Case3NegSumsT;
+    case Gen::C6Neg: return &L8Case6NegSumsT;
     }
     return nullptr;
 }
@@ -132,6 +138,185 @@ private slots:
             "10z^6 / 2z^4 x 3y^2", "15y^2z^2");
         row("1.6 negative, the first letter cancels", Gen::C1, true,
             {110, 14, 13, 5, 2, 5, 2, 3, 2, 1, 3, 2, 9}, "3n^-5 / n^-5 x 2p^-3", "6p^-3");
+
+        // Level 1, quotients: letter, band draw, form draw, then the form's draws.
+        row("2.1", Gen::C1, false, {103, 7, 0, 4, 9}, "g^9 / g^4", "g^5");
+        row("2.2", Gen::C1, false, {114, 7, 6, 3, 7, 4, 6}, "24r^7 / 4r^3", "6r^4");
+        row("2.2 negative, the letter cancels", Gen::C1, true, {114, 7, 6, 3, 1, 3, 1, 4, 6},
+            "24r^3 / 4r^3", "6");
+        row("2.2 negative, all cancels", Gen::C1, true, {114, 13, 10, 2, 2, 2, 2, 5, 1},
+            "5r^-2 / 5r^-2", "1");
+        row("2.3 negative", Gen::C1, true, {98, 7, 11, 2, 1, 5, 2, 4, 1}, "b^4 / b^-5 / b^2",
+            "b^7");
+        row("2.4", Gen::C1, false, {104, 7, 16, 2, 3, 6, 2, 5, 3}, "30h^12 / 5h^3 / 2h^2",
+            "3h^7");
+        row("2.1, an index 1 is written", Gen::C1, false, {103, 13, 5, 5, 6}, "g^6 / g^5",
+            "g^1");
+        // Level 1, products: letter, band draw, the three indices (the third negated
+        // without a sign draw when the first two are positive), then the form draws.
+        row("3.1 negative", Gen::C1, true, {112, 0, 6, 1, 9, 2, 1, 1, 0}, "p^6 x p^-9", "p^-3");
+        row("3.2", Gen::C1, false, {99, 0, 4, 7, 1, 5, 3, 5}, "3c^4 x 5c^7", "15c^11");
+        row("3.3 negative, the third index forced negative", Gen::C1, true,
+            {119, 0, 5, 1, 2, 1, 8, 10}, "w^5 x w^2 x w^-8", "w^-1");
+        row("3.4", Gen::C1, false, {107, 0, 3, 1, 6, 15, 2, 1, 4, 1}, "2k^3 x k^1 x 4k^6",
+            "8k^10");
+        row("3.5 with y and x", Gen::C1, false, {121, 0, 2, 5, 7, 15, 3, 1, 2, 4},
+            "3y^2 x y^5 x 2x^7", "6x^7y^7");
+        row("3.6 negative, the first letter cancels", Gen::C1, true,
+            {100, 0, 4, 1, 3, 2, 4, 2, 15, 1, 1, 1, 7}, "d^4 x f^-3 x d^-4", "f^-3");
+        row("3.4, the largest coefficient", Gen::C1, false, {97, 6, 1, 1, 1, 20, 5, 5, 5, 3},
+            "5a^1 x 5a^1 x 5a^1", "125a^3");
+
+        // Level 2: three letters, band draw, the band's indices (each with its sign draw
+        // with negative indices, 1 negating), power, inner coefficient, form draw, then the
+        // form's draws.
+        row("level 2 1.1", Gen::C2, false, {104, 0, 7, 3, 2, 0}, "(h^7)^3", "h^21");
+        row("level 2 1.2", Gen::C2, false, {97, 0, 5, 3, 4, 3}, "(4a^5)^3", "64a^15");
+        row("level 2 1.3 negative variant", Gen::C2, true, {103, 0, 6, 1, 2, 2, 5, 1, 3, 4},
+            "36(3g^-6)^-2", "4g^12");
+        row("level 2 1.4", Gen::C2, false, {113, 0, 3, 4, 2, 8, 7}, "7(q^3)^4", "7q^12");
+        row("level 2 2.1 negative power", Gen::C2, true, {114, 5, 2, 2, 9, 1, 5, 2, 0, 1},
+            "(r^2s^-9)^-5", "r^-10s^45");
+        row("level 2 2.2", Gen::C2, false, {100, 5, 3, 11, 4, 2, 3}, "(2d^3f^11)^4",
+            "16d^12f^44");
+        row("level 2 2.3 positive variant", Gen::C2, false, {117, 5, 4, 5, 3, 2, 5, 1, 3},
+            "3(2u^4v^5)^3", "24u^12v^15");
+        row("level 2 2.4 negative, power forced negative", Gen::C2, true,
+            {119, 5, 8, 2, 2, 2, 3, 2, 8, 6}, "6(w^8x^2)^-3", "6w^-24x^-6");
+        row("level 2 3.1 negative, third index forced negative", Gen::C2, true,
+            {120, 9, 2, 2, 5, 2, 3, 2, 2, 0, 2}, "(x^2y^5z^-3)^2", "x^4y^10z^-6");
+        row("level 2 3.2", Gen::C2, false, {103, 9, 3, 4, 2, 2, 10, 3}, "(10g^3h^4i^2)^2",
+            "100g^6h^8i^4");
+        row("level 2 3.3 negative variant, a Double misses 3", Gen::C2, true,
+            {113, 9, 2, 2, 3, 2, 4, 5, 2, 5, 1, 3, 3}, "729(3q^2r^3s^-4)^-5",
+            "3q^-10r^-15s^20");
+        row("level 2 3.4", Gen::C2, false, {102, 9, 6, 2, 7, 3, 2, 8, 5}, "5(f^6g^2h^7)^3",
+            "5f^18g^6h^21");
+        row("level 2 3.3, the largest positive coefficient", Gen::C2, false,
+            {122, 9, 2, 2, 2, 5, 3, 7, 2, 3}, "3(3x^2y^2z^2)^5", "729x^10y^10z^10");
+
+        // Level 3, first kind: letter, band draw, then the band's draws in order.
+        row("first kind 1.1", Gen::C3, false, {97, 7, 3, 2, 3, 2, 4, 2, 2, 3, 2, 2},
+            "6(4a^4)^3 / 3(2a^3)^2", "32a^6");
+        row("first kind 1.2 negative, the second letter's index forced negative", Gen::C3, true,
+            {120, 9, 2, 3, 2, 5, 2, 1, 2, 3, 2, 2, 8, 3, 2, 5},
+            "6(4x^5)^2 / 2(2x^2)^3 x 5(y^-3)^2", "30x^4y^-6");
+        row("first kind 2.1", Gen::C3, false, {100, 1, 3, 2, 5, 3, 3, 2, 4, 5},
+            "2(3d^3)^2 x 4(d^5)^3", "72d^21");
+        row("first kind 2.2", Gen::C3, false, {100, 4, 2, 4, 3, 2, 1, 5, 1, 2, 10, 7, 3},
+            "(d^2)^4 x 2(f^7)^3 x 2(5d^3)^2", "100d^14f^21");
+        row("first kind 1.1, the coefficient 1", Gen::C3, false, {97, 6, 3, 4, 4, 5, 2, 1, 1, 0},
+            "(2a^5)^4 / (2a^3)^4", "a^8");
+        row("first kind 1.1, an index 1 is written", Gen::C3, false,
+            {97, 6, 3, 3, 2, 5, 1, 2, 2, 2, 0}, "4(2a^5)^2 / 2(a^3)^3", "8a^1");
+        row("first kind 1.1, the largest coefficient", Gen::C3, false,
+            {97, 6, 2, 2, 4, 2, 5, 3, 3, 0}, "3(15a^2)^4 / (5a^2)^2", "6075a^4");
+        row("first kind 2.1 negative, all cancels", Gen::C3, true,
+            {112, 0, 4, 1, 3, 6, 2, 2, 1, 3, 2, 5, 0}, "2(p^-4)^3 x 5(3p^6)^2", "90");
+        row("first kind 2.2 negative, the first letter cancels", Gen::C3, true,
+            {97, 0, 3, 1, 2, 2, 2, 3, 2, 3, 2, 6, 4, 2, 3, 2},
+            "3(2a^-3)^2 x 2(b^4)^3 x 2(a^2)^3", "48b^12");
+
+        // Level 3, second kind: letter, band draw, then the band's draws in order.
+        row("second kind 1.1", Gen::C4, false, {97, 7, 3, 2, 3, 4, 2, 2, 2, 3, 2, 3, 2},
+            "6(4a^4)^3 / 2(2a^3)^2 x 2(a^3)^2", "96a^12");
+        row("second kind 1.2", Gen::C4, false, {108, 5, 2, 2, 4, 5, 5, 1, 2, 3, 2},
+            "2(5m^5)^4 / (5m^2)^2 / 5(m^3)^2", "10m^10");
+        row("second kind 1.1 negative, the letter cancels", Gen::C4, true,
+            {98, 9, 3, 2, 2, 2, 2, 1, 2, 1, 3, 2, 5, 5, 2, 2},
+            "6(2b^-2)^2 / 3(2b^3)^2 x 5(b^5)^2", "10");
+        row("second kind 1.2, an index 1 is written", Gen::C4, false,
+            {97, 5, 3, 2, 4, 4, 5, 1, 1, 3, 3}, "(5a^4)^4 / (5a^3)^2 / 5(a^3)^3", "5a^1");
+        row("second kind 1.1 negative", Gen::C4, true,
+            {98, 5, 2, 2, 2, 3, 3, 1, 2, 1, 2, 2, 3, 3, 2, 2},
+            "4(2b^-3)^3 / 2(2b^2)^2 x 3(b^3)^2", "12b^-7");
+        row("second kind 1.1, no inner coefficient in the divisor", Gen::C4, false,
+            {97, 5, 4, 3, 2, 8, 1, 3, 3, 4, 2, 2, 3}, "12(3a^8)^2 / 3(a^4)^3 x 2(a^2)^3",
+            "72a^10");
+        row("second kind 1.1, the largest coefficient", Gen::C4, false,
+            {97, 5, 2, 2, 4, 2, 5, 3, 3, 3, 2}, "3(15a^2)^4 / (5a^2)^2 x (a^3)^2", "6075a^10");
+        row("second kind 2.1", Gen::C4, false, {97, 0, 7, 3, 4, 2, 1, 6, 0, 3, 3, 4},
+            "3(a^7)^3 x (6a^4)^2 / 4(a^3)^4", "27a^17");
+        row("second kind 2.2 negative", Gen::C4, true,
+            {116, 0, 3, 1, 2, 5, 2, 4, 2, 2, 3, 2, 1, 3}, "2(2t^-3)^2 x 3(t^5)^4 x 3(t^-2)^3",
+            "72t^8");
+        row("second kind 2.2 negative, 90 is not above 90", Gen::C4, true,
+            {109, 0, 2, 2, 2, 2, 2, 2, 1, 3, 2, 5, 4, 2}, "2(m^2)^2 x 5(3m^2)^2 x 2(m^-4)^2",
+            "180");
+        row("second kind 2.2, 25 is not above 25", Gen::C4, false,
+            {100, 0, 5, 3, 5, 2, 5, 2, 3}, "(5d^5)^3 x (d^5)^2 x (d^2)^3", "125d^31");
+        row("second kind 2.2, no outer coefficients", Gen::C4, false, {97, 0, 2, 5, 3, 2, 3, 4, 2},
+            "(3a^2)^5 x (a^3)^2 x (a^4)^2", "243a^24");
+        row("second kind 2.1, the divisor 2", Gen::C4, false, {98, 0, 9, 2, 5, 3, 7, 1, 2, 5, 5},
+            "(7b^9)^2 x 2(b^5)^3 / 2(b^5)^5", "49b^8");
+
+        // Level 3, third kind: letter, band draw, then the band's draws in order.
+        row("third kind 1.1", Gen::C5, false, {97, 7, 3, 3, 2, 6, 1, 3, 2, 3, 5, 2, 4, 2},
+            "6(3a^6b^5c^4)^2 / 2(a^3b^2c^2)^3", "27a^3b^4c^2");
+        row("third kind 1.2 negative", Gen::C5, true,
+            {107, 9, 2, 2, 3, 5, 1, 3, 2, 3, 2, 4, 2, 3, 2, 0}, "6(6k^-5m^4)^3 / 3(3k^2m^3)^2",
+            "48k^-19m^6");
+        row("third kind 1.3", Gen::C5, false, {122, 5, 4, 4, 2, 7, 10, 2, 1, 1, 3, 4, 0, 1},
+            "(8x^10y^3z^1)^2 / (2x^4)^4", "4x^4y^6z^2");
+        row("third kind 2.1", Gen::C5, false, {97, 2, 3, 2, 0, 5, 4, 3, 0, 3, 3, 2, 4},
+            "2(3a^3c^5)^2 x 4(a^4b^3)^3", "72a^18b^9c^10");
+        row("third kind 2.2 negative, the first letter cancels", Gen::C5, true,
+            {100, 0, 2, 2, 3, 4, 1, 0, 3, 1, 5, 2, 0, 2, 1, 5, 1, 2}, "(d^2f^-4)^3 x 2(5d^-3f^5)^2",
+            "50f^-2");
+        row("third kind 2.2 negative, all cancels", Gen::C5, true,
+            {100, 0, 2, 2, 3, 4, 1, 0, 3, 1, 6, 2, 0, 2, 1, 5, 1, 2}, "(d^2f^-4)^3 x 2(5d^-3f^6)^2",
+            "50");
+        row("third kind 1.2 negative, equal brackets", Gen::C5, true,
+            {97, 6, 3, 4, 4, 3, 2, 2, 1, 1, 3, 1, 3, 1, 0}, "(2a^3b^-3)^4 / (2a^3b^-3)^4", "1");
+        row("third kind 1.2 negative, the middle letter cancels", Gen::C5, true,
+            {97, 8, 2, 2, 2, 3, 1, 2, 1, 2, 4, 3, 2, 3, 2, 5, 2},
+            "8(2a^-3b^3c^5)^2 / 2(2a^2b^3c^2)^2", "4a^-10c^6");
+        row("third kind 1.1, an index 1 is written", Gen::C5, false,
+            {97, 5, 3, 3, 2, 5, 1, 2, 2, 2, 3, 1, 0}, "4(2a^5b^3)^2 / 2(a^3b^1)^3", "8a^1b^3");
+        row("third kind 2.1, no outer coefficients", Gen::C5, false,
+            {97, 0, 2, 5, 3, 0, 4, 0, 0, 2, 3}, "(3a^2b^3)^5 x (a^4)^2", "243a^18b^15");
+
+        // Terms in three letters: letter, family draw, then the family's draws in order.
+        row("three letters, quotient of three", Gen::C6, false,
+            {97, 5, 3, 7, 5, 4, 2, 1, 2, 9, 3, 1, 2, 0}, "18a^7b^5c^4 / 2a^3b^2c^1 / 3a^1b^2",
+            "3a^3b^1c^3");
+        row("three letters, quotient then product", Gen::C6, false,
+            {107, 5, 2, 5, 3, 0, 0, 1, 4, 2, 0, 4, 6}, "4k^5m^3 / k^2 x 2m^4n^6", "8k^3m^7n^6");
+        row("three letters, quotient of two", Gen::C6, false, {121, 5, 1, 4, 2, 6, 1, 5, 3, 5},
+            "15x^4y^2z^6 / 3x^1y^1z^5", "5x^3y^1z^1");
+        row("three letters, product then quotient", Gen::C6, false,
+            {100, 0, 3, 2, 0, 4, 5, 2, 6, 4, 5, 0, 6}, "6d^3f^2 x 4d^4f^5g^2 / 6d^5",
+            "4d^2f^7g^2");
+        row("three letters, product of two", Gen::C6, false, {101, 0, 2, 0, 3, 0, 1, 0, 5, 3},
+            "5f^2h^3 x 3g^1", "15f^2g^1h^3");
+        row("three letters, product of three", Gen::C6, false,
+            {110, 0, 1, 1, 0, 2, 3, 0, 1, 2, 0, 0, 4, 3}, "n^1p^1 x 2n^2p^3 x 3q^4", "6n^3p^4q^4");
+        row("three letters, product of three, empty third term", Gen::C6, false,
+            {97, 0, 3, 0, 0, 0, 2, 0, 2, 3, 0, 0, 0, 1}, "2a^3 x 3b^2", "6a^3b^2");
+        row("three letters, x beside the times sign", Gen::C6, false,
+            {120, 5, 1, 5, 2, 0, 0, 2, 4, 2, 3, 0, 0}, "8x^5y^2 / 2x^1 x 2x^3", "8x^7y^2");
+
+        // Terms in three letters with negative indices: letter, the six indices of the
+        // first two terms and the three of the third (each with its sign draw, 1 negating),
+        // family draw, then the coefficients.
+        row("negative three letters, product then quotient", Gen::C6Neg, true,
+            {97, 2, 2, 1, 1, 0, 2, 3, 2, 4, 2, 2, 1, 1, 2, 0, 2, 5, 2, 0, 6, 4, 5, 3},
+            "6a^2b^-1 x 4a^3b^4c^-2 / 3a^1c^5", "8a^4b^3c^-7");
+        row("negative three letters, product of two, forced negative", Gen::C6Neg, true,
+            {107, 1, 2, 2, 2, 3, 2, 2, 2, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 3, 5},
+            "3k^1m^2n^3 x 5k^2m^-2", "15k^3n^3");
+        row("negative three letters, product of three", Gen::C6Neg, true,
+            {121, 3, 1, 0, 2, 1, 2, 0, 2, 5, 2, 2, 2, 3, 2, 5, 1, 0, 2, 0, 2, 1, 4},
+            "2x^-3z^1 x y^5z^2 x 4x^3y^-5", "8z^3");
+        row("negative three letters, quotient of three", Gen::C6Neg, true,
+            {99, 4, 2, 2, 1, 1, 2, 1, 2, 3, 2, 1, 1, 0, 2, 2, 2, 0, 2, 5, 2, 9, 3},
+            "18c^4d^-2f^1 / 2c^1d^3f^-1 / 3d^2", "3c^3d^-7f^2");
+        row("negative three letters, quotient then product", Gen::C6Neg, true,
+            {111, 1, 1, 4, 2, 2, 2, 3, 2, 1, 2, 0, 2, 2, 2, 0, 2, 3, 1, 5, 3, 2, 2},
+            "6p^-1q^4r^2 / 3p^3q^1 x 2p^2r^-3", "4p^-2q^3r^-1");
+        row("negative three letters, quotient of two", Gen::C6Neg, true,
+            {100, 5, 2, 0, 2, 2, 1, 5, 2, 3, 1, 2, 1, 0, 2, 0, 2, 0, 2, 5, 1, 7},
+            "7d^5g^-2 / d^5f^-3g^-2", "7f^3");
 
         // Level 3 with negative indices: letter, band, then the band's draws in order.
         row("quotient, both powers negative", Gen::C3Neg, true,
