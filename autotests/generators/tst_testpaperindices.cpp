@@ -377,7 +377,9 @@ private slots:
     }
 
     // The bounds each draw is made from, where they follow earlier draws: the ranges that
-    // keep indices positive in level 1, and the thresholds of the negative-index sums.
+    // keep indices positive, the sign draws made, forced or left out, the coefficient
+    // ranges that follow a power, and the thresholds at which a coefficient is fixed
+    // without a draw.
     void drawBounds_data() {
         QTest::addColumn<int>("generator");
         QTest::addColumn<bool>("negative");
@@ -403,6 +405,121 @@ private slots:
         QTest::newRow("product: P = 125 draws none")
             << int(Gen::C3Neg) << true << QList<int>{97, 0, 2, 2, 3, 2, 2, 2, 5, 2, 2, 2, 2, 0}
             << "97..122 0..10 2..9 1..2 2..5 2..9 1..2 2..5 1..5 1..2 1..2 2..12 2..10 0..10";
+
+        const auto row = [](const char* name, Gen g, bool negative, QList<int> draws,
+                            const char* bounds) {
+            QTest::newRow(name) << int(g) << negative << draws << QString(bounds);
+        };
+        // Level 1, quotients and products.
+        row("2.1: m1 above m2", Gen::C1, false, {103, 7, 0, 4, 9},
+            "97..122 0..20 0..20 1..14 5..15");
+        row("2.3: m1 is m2 + m3 + 1 and a draw from 1 to 15", Gen::C1, false,
+            {104, 7, 11, 2, 3, 6}, "97..122 0..20 0..20 1..13 1..14 1..15");
+        row("3.3 negative: no sign draw for the third index after two positive", Gen::C1, true,
+            {119, 0, 5, 1, 2, 1, 8, 10}, "97..122 0..20 1..15 1..2 1..15 1..2 1..15 0..20");
+        row("3.1 negative: a sign draw for the third index after a negative one", Gen::C1, true,
+            {112, 0, 6, 1, 9, 2, 1, 1, 0},
+            "97..122 0..20 1..15 1..2 1..15 1..2 1..15 1..2 0..20");
+        row("3.2: coefficients 1 to 9", Gen::C1, false, {99, 0, 4, 7, 1, 5, 3, 5},
+            "97..122 0..20 1..15 1..15 1..15 0..20 1..9 1..9");
+        row("3.4: coefficients 1 to 5, then the second form draw", Gen::C1, false,
+            {107, 0, 3, 1, 6, 15, 2, 1, 4, 1},
+            "97..122 0..20 1..15 1..15 1..15 0..20 1..5 1..5 1..5 1..10");
+
+        // Level 2.
+        row("level 2 1.3 negative variant: m again from 2 to 5, n from 2 to 10", Gen::C2, true,
+            {103, 0, 6, 1, 2, 2, 5, 1, 3, 4},
+            "97..122 0..20 2..15 1..2 2..5 2..12 0..10 1..2 2..5 2..10");
+        row("level 2 3.3 negative variant, power 5: m from 2 to 3, n from 2 to 4", Gen::C2, true,
+            {113, 9, 2, 2, 3, 2, 4, 5, 2, 5, 1, 3, 3},
+            "97..122 0..20 2..10 1..2 2..10 1..2 2..9 2..5 2..3 0..10 1..2 2..3 2..4");
+        row("level 2 2.4 negative: two positive indices make the power negative", Gen::C2, true,
+            {119, 5, 8, 2, 2, 2, 3, 2, 8, 6},
+            "97..122 0..20 2..9 1..2 2..15 1..2 2..5 2..5 0..10 2..10");
+        row("level 2 1.4 negative: the power stays positive", Gen::C2, true,
+            {113, 0, 3, 2, 4, 2, 8, 7}, "97..122 0..20 2..15 1..2 2..5 2..3 0..10 2..10");
+        row("level 2 2.3 positive: the switch is drawn and changes nothing", Gen::C2, false,
+            {117, 5, 4, 5, 3, 2, 5, 1, 3}, "97..122 0..20 2..9 2..15 2..5 2..5 0..10 1..2 2..3");
+
+        // Level 3, first kind.
+        row("first kind 1.2 negative: k from 1 to 3 for m2 = 2, the L2 index forced",
+            Gen::C3, true, {120, 9, 2, 3, 2, 5, 2, 1, 2, 3, 2, 2, 8, 3, 2, 5},
+            "97..122 0..10 2..5 2..4 2..4 2..11 1..3 1..3 2..3 2..5 1..2 1..2 0..10 2..9 2..5 "
+            "2..5");
+        row("first kind 1.2: q = 20 puts 2 before the L2 bracket without a draw", Gen::C3, false,
+            {97, 6, 2, 3, 2, 4, 1, 2, 2, 5, 6, 3, 2},
+            "97..122 0..10 2..5 2..4 2..4 2..11 1..3 1..5 2..3 2..5 0..10 2..9 2..5");
+        row("first kind 1.2: q = 80 puts nothing before the L2 bracket", Gen::C3, false,
+            {97, 6, 2, 3, 2, 4, 1, 4, 2, 5, 6, 3, 2},
+            "97..122 0..10 2..5 2..4 2..4 2..11 1..3 1..5 2..3 2..5 0..10 2..9 2..5");
+        row("first kind band 2: P = 100 draws one outer coefficient", Gen::C3, false,
+            {97, 0, 2, 2, 2, 2, 10, 0, 2, 0},
+            "97..122 0..10 2..9 2..5 2..9 2..5 1..10 0..1 2..3 0..10");
+        row("first kind band 2: P = 125 draws none", Gen::C3, false, {97, 0, 2, 3, 2, 2, 5, 0},
+            "97..122 0..10 2..9 2..5 2..9 2..5 1..5 0..10");
+        row("first kind band 2: P = 16 draws both from 2 to 3", Gen::C3, false,
+            {97, 0, 2, 2, 2, 2, 4, 2, 2, 0},
+            "97..122 0..10 2..9 2..5 2..9 2..5 1..10 2..3 2..3 0..10");
+        row("first kind 2.2: q = 50 puts 2 before the L2 bracket without a draw", Gen::C3, false,
+            {100, 4, 2, 4, 3, 2, 1, 5, 1, 2, 10, 7, 3},
+            "97..122 0..10 2..9 2..5 2..9 2..5 1..3 2..10 0..1 2..3 0..10 2..9 2..5");
+
+        // Level 3, second kind.
+        row("second kind 1.1: the third coefficient drawn from 2 to 5 up to q = 50", Gen::C4,
+            false, {97, 7, 3, 2, 3, 4, 2, 2, 2, 3, 2, 3, 2},
+            "97..122 0..10 2..5 2..4 2..4 2..11 2..5 1..2 2..3 2..5 2..5 2..5 2..3");
+        row("second kind 1.1: q = 64 puts 2 before the third bracket without a draw", Gen::C4,
+            false, {97, 5, 3, 2, 3, 3, 2, 2, 2, 4, 2, 2},
+            "97..122 0..10 2..5 2..4 2..4 2..11 2..5 1..2 2..3 2..5 2..5 2..3");
+        row("second kind 1.1 negative: m2 = 2 draws k from 1 to 3", Gen::C4, true,
+            {98, 5, 2, 2, 2, 3, 3, 1, 2, 1, 2, 2, 3, 3, 2, 2},
+            "97..122 0..10 2..5 1..2 2..4 2..4 2..11 1..2 2..5 1..3 2..3 2..5 2..5 2..5 1..2 2..3");
+        row("second kind 1.1 negative: m2 = -2 draws k from 1 to 2", Gen::C4, true,
+            {98, 5, 2, 1, 2, 3, 3, 1, 2, 1, 2, 2, 3, 3, 2, 2},
+            "97..122 0..10 2..5 1..2 2..4 2..4 2..11 1..2 2..5 1..2 2..3 2..5 2..5 2..5 1..2 2..3");
+        row("second kind 1.2: the divisor bracket's index from 2 to 3", Gen::C4, false,
+            {108, 5, 2, 2, 4, 5, 5, 1, 2, 3, 2},
+            "97..122 0..10 2..5 2..4 2..4 2..11 2..5 1..3 1..3 2..3 2..3");
+        row("second kind 2.1: the divisor's power from 2 to 5", Gen::C4, false,
+            {97, 0, 7, 3, 4, 2, 1, 6, 0, 3, 3, 4},
+            "97..122 0..10 2..9 2..5 2..9 2..5 1..5 2..10 0..1 2..3 2..5 2..5");
+        row("second kind 2.2 negative: E = 90 puts 2 without a draw, the third index forced",
+            Gen::C4, true, {109, 0, 2, 2, 2, 2, 2, 2, 1, 3, 2, 5, 4, 2},
+            "97..122 0..10 2..9 1..2 2..5 2..9 1..2 2..5 1..10 2..10 2..5 2..5 2..5 2..3");
+
+        // Level 3, third kind.
+        row("third kind 1.3: p2 drawn again below, no q2 after q1 = 1", Gen::C5, false,
+            {122, 5, 4, 4, 2, 7, 10, 2, 1, 1, 3, 4, 0, 1},
+            "97..122 0..10 2..5 2..4 2..4 2..11 2..11 1..3 1..2 1..3 1..11 0..5 0..5 0..9");
+        row("third kind 1.2 negative: a sign draw for p2 after a negative m1", Gen::C5, true,
+            {107, 9, 2, 2, 3, 5, 1, 3, 2, 3, 2, 4, 2, 3, 2, 0},
+            "97..122 0..10 2..5 2..4 2..4 2..11 1..2 2..5 1..3 2..3 2..5 1..11 1..2 0..5 1..2 "
+            "0..9");
+        row("third kind 1.2 negative: p2 forced negative after positive m1 and p1", Gen::C5, true,
+            {107, 9, 2, 2, 3, 5, 2, 3, 2, 3, 2, 4, 2, 3, 0},
+            "97..122 0..10 2..5 2..4 2..4 2..11 1..2 2..5 1..3 2..3 2..5 1..11 1..2 0..5 0..9");
+        row("third kind 2.1 negative: m2 forced, no sign draw for an index 0", Gen::C5, true,
+            {97, 0, 3, 2, 2, 4, 2, 5, 2, 5, 0, 0, 2, 3, 2, 2},
+            "97..122 0..10 2..9 1..2 2..5 0..7 1..2 0..7 1..2 2..9 0..7 0..7 2..5 1..10 2..5 2..5");
+
+        // Terms in three letters.
+        row("three letters, product then quotient: c3 from 1 to 6", Gen::C6, false,
+            {100, 0, 3, 2, 0, 4, 5, 2, 6, 4, 5, 0, 6},
+            "97..122 0..10 1..12 0..12 0..12 0..12 1..12 0..12 1..8 1..6 0..12 0..12 1..6");
+        row("three letters, quotient of three: e11 above e21", Gen::C6, false,
+            {97, 5, 3, 7, 5, 4, 2, 1, 2, 9, 3, 1, 2, 0},
+            "97..122 0..10 1..13 4..15 1..15 0..15 0..15 0..12 1..5 1..10 1..5 0..12 0..12 0..12");
+        row("three letters, product of three: c3 from 1 to 5", Gen::C6, false,
+            {110, 0, 1, 1, 0, 2, 3, 0, 1, 2, 0, 0, 4, 3},
+            "97..122 0..10 1..12 0..12 0..12 0..12 1..12 0..12 1..8 1..6 0..12 0..12 0..12 1..5");
+        row("negative three letters: e22 forced negative without a draw", Gen::C6Neg, true,
+            {107, 1, 2, 2, 2, 3, 2, 2, 2, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 3, 5},
+            "97..122 1..12 1..2 0..12 1..2 0..12 1..2 0..12 1..2 1..12 0..12 1..2 0..12 1..2 "
+            "0..12 1..2 0..12 1..2 0..10 1..8 1..6");
+        row("negative three letters: c3 drawn again until it divides P", Gen::C6Neg, true,
+            {97, 2, 2, 1, 1, 0, 2, 3, 2, 4, 2, 2, 1, 1, 2, 0, 2, 5, 2, 0, 6, 4, 5, 3},
+            "97..122 1..12 1..2 0..12 1..2 0..12 1..2 0..12 1..2 1..12 1..2 0..12 1..2 0..12 "
+            "1..2 0..12 1..2 0..12 1..2 0..10 1..8 1..6 1..6 1..6");
     }
     void drawBounds() {
         QFETCH(int, generator);
