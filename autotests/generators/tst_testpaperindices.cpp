@@ -194,6 +194,8 @@ private slots:
             "5f^18g^6h^21");
         row("level 2 3.3, the largest positive coefficient", Gen::C2, false,
             {122, 9, 2, 2, 2, 5, 3, 7, 2, 3}, "3(3x^2y^2z^2)^5", "729x^10y^10z^10");
+        row("level 2 1.3 negative variant, the largest question coefficient", Gen::C2, true,
+            {97, 0, 2, 2, 5, 2, 5, 1, 3, 4}, "972(3a^2)^-5", "4a^-10");
 
         // Level 3, first kind: letter, band draw, then the band's draws in order.
         row("first kind 1.1", Gen::C3, false, {97, 7, 3, 2, 3, 2, 4, 2, 2, 3, 2, 2},
@@ -227,6 +229,10 @@ private slots:
             "6(2b^-2)^2 / 3(2b^3)^2 x 5(b^5)^2", "10");
         row("second kind 1.2, an index 1 is written", Gen::C4, false,
             {97, 5, 3, 2, 4, 4, 5, 1, 1, 3, 3}, "(5a^4)^4 / (5a^3)^2 / 5(a^3)^3", "5a^1");
+        row("second kind 1.2, q = 48 divided by 4", Gen::C4, false,
+            {97, 5, 3, 2, 3, 6, 2, 2, 2, 3, 2, 2}, "6(4a^6)^3 / 2(2a^3)^2 / 4(a^2)^2", "12a^8");
+        row("second kind 1.2, q = 81 divided by 3", Gen::C4, false,
+            {97, 5, 2, 3, 2, 8, 3, 3, 3, 2, 2}, "3(27a^8)^2 / (3a^2)^3 / 3(a^2)^2", "27a^6");
         row("second kind 1.1 negative", Gen::C4, true,
             {98, 5, 2, 2, 2, 3, 3, 1, 2, 1, 2, 2, 3, 3, 2, 2},
             "4(2b^-3)^3 / 2(2b^2)^2 x 3(b^3)^2", "12b^-7");
