@@ -218,6 +218,18 @@ private slots:
         row("first kind 2.2 negative, the first letter cancels", Gen::C3, true,
             {97, 0, 3, 1, 2, 2, 2, 3, 2, 3, 2, 6, 4, 2, 3, 2},
             "3(2a^-3)^2 x 2(b^4)^3 x 2(a^2)^3", "48b^12");
+        row("first kind 1.2, q = 20 puts 2 before the second letter", Gen::C3, false,
+            {97, 6, 2, 3, 2, 4, 1, 2, 2, 5, 6, 3, 2}, "10(2a^4)^2 / 2(a^2)^3 x 2(b^3)^2",
+            "40a^2b^6");
+        row("first kind 1.2, q = 80 puts nothing before the second letter", Gen::C3, false,
+            {97, 6, 2, 3, 2, 4, 1, 4, 2, 5, 6, 3, 2}, "10(4a^4)^2 / 2(a^2)^3 x (b^3)^2",
+            "80a^2b^6");
+        row("first kind 2.1, P = 100 gets one outer coefficient", Gen::C3, false,
+            {97, 0, 2, 2, 2, 2, 10, 0, 2, 0}, "2(10a^2)^2 x (a^2)^2", "200a^8");
+        row("first kind 2.1, P = 125 gets none", Gen::C3, false, {97, 0, 2, 3, 2, 2, 5, 0},
+            "(5a^2)^3 x (a^2)^2", "125a^10");
+        row("first kind 2.1, P = 16 gets two", Gen::C3, false, {97, 0, 2, 2, 2, 2, 4, 2, 2, 0},
+            "2(4a^2)^2 x 2(a^2)^2", "64a^8");
 
         // Level 3, second kind: letter, band draw, then the band's draws in order.
         row("second kind 1.1", Gen::C4, false, {97, 7, 3, 2, 3, 4, 2, 2, 2, 3, 2, 3, 2},
@@ -236,6 +248,11 @@ private slots:
         row("second kind 1.1 negative", Gen::C4, true,
             {98, 5, 2, 2, 2, 3, 3, 1, 2, 1, 2, 2, 3, 3, 2, 2},
             "4(2b^-3)^3 / 2(2b^2)^2 x 3(b^3)^2", "12b^-7");
+        row("second kind 1.1 negative, m2 = -2", Gen::C4, true,
+            {98, 5, 2, 1, 2, 3, 3, 1, 2, 1, 2, 2, 3, 3, 2, 2},
+            "4(2b^-3)^3 / 2(2b^-2)^2 x 3(b^3)^2", "12b^1");
+        row("second kind 1.1, q = 64 puts 2 before the third bracket", Gen::C4, false,
+            {97, 5, 3, 2, 3, 3, 2, 2, 2, 4, 2, 2}, "8(4a^3)^3 / 2(2a^3)^2 x 2(a^2)^2", "128a^7");
         row("second kind 1.1, no inner coefficient in the divisor", Gen::C4, false,
             {97, 5, 4, 3, 2, 8, 1, 3, 3, 4, 2, 2, 3}, "12(3a^8)^2 / 3(a^4)^3 x 2(a^2)^3",
             "72a^10");
@@ -277,6 +294,12 @@ private slots:
         row("third kind 1.2 negative, the middle letter cancels", Gen::C5, true,
             {97, 8, 2, 2, 2, 3, 1, 2, 1, 2, 4, 3, 2, 3, 2, 5, 2},
             "8(2a^-3b^3c^5)^2 / 2(2a^2b^3c^2)^2", "4a^-10c^6");
+        row("third kind 1.2 negative, p2 forced negative", Gen::C5, true,
+            {107, 9, 2, 2, 3, 5, 2, 3, 2, 3, 2, 4, 2, 3, 0}, "6(6k^5m^4)^3 / 3(3k^2m^-3)^2",
+            "48k^11m^18");
+        row("third kind 2.1 negative, m2 forced negative", Gen::C5, true,
+            {97, 0, 3, 2, 2, 4, 2, 5, 2, 5, 0, 0, 2, 3, 2, 2}, "2(3a^3b^4c^5)^2 x 2(a^-5)^2",
+            "36a^-4b^8c^10");
         row("third kind 1.1, an index 1 is written", Gen::C5, false,
             {97, 5, 3, 3, 2, 5, 1, 2, 2, 2, 3, 1, 0}, "4(2a^5b^3)^2 / 2(a^3b^1)^3", "8a^1b^3");
         row("third kind 2.1, no outer coefficients", Gen::C5, false,
