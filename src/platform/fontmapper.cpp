@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
-#include <QStringList>
 
 #include <algorithm>
 
@@ -34,15 +33,7 @@ bool installed(const QString& family) {
     const auto it = known.constFind(family);
     if (it != known.constEnd())
         return *it;
-    // The stand-ins are real family names, never aliases: looking them up in the list
-    // spares the font configuration's alias substitution, a large share of start-up.
-    // A family with fonts from several foundries is listed once per foundry.
-    const QString foundryForm = family + QLatin1String(" [");
-    const QStringList families = QFontDatabase::families();
-    const bool has = std::any_of(families.cbegin(), families.cend(), [&](const QString& f) {
-        return f.compare(family, Qt::CaseInsensitive) == 0 ||
-               f.startsWith(foundryForm, Qt::CaseInsensitive);
-    });
+    const bool has = QFontDatabase::hasFamily(family);
     known.insert(family, has);
     return has;
 }
