@@ -8,6 +8,7 @@
 #include "platform/recordingprintservice.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QTimer>
@@ -20,10 +21,47 @@
 
 #include "platform/pdfpages.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace tq;
 using tq::testing::pdfPages;
 
 namespace {
+
+void writeBytes(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The process's file-size limit, standing in for a full disk while it lives.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit cap = m_old;
+        cap.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &cap) == 0;
+    }
+    ~FileSizeCap() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+    bool m_ok = false;
+};
 
 QPageLayout layout(QPageSize::PageSizeId id, QPageLayout::Orientation o = QPageLayout::Portrait,
                    QMarginsF margins = QMarginsF(0, 0, 0, 0)) {
@@ -55,6 +93,9 @@ private slots:
     void cancelledPrintDialog();
     void jobThatCannotBeWrittenFails();
     void abortedJobLeavesNoFile();
+    void oldFileSurvivesAJobThatFails_data();
+    void oldFileSurvivesAJobThatFails();
+    void printedJobReplacesTheOldFile();
     void surfaceThatIsNoJob();
     void copiesAreMadeOnceOnly_data();
     void copiesAreMadeOnceOnly();
@@ -215,6 +256,65 @@ void TestPrinting::abortedJobLeavesNoFile() {
     QVERIFY(!FinishPrintJob(*page));
     page.reset();
     QVERIFY(!QFile::exists(file));
+}
+
+void TestPrinting::oldFileSurvivesAJobThatFails_data() {
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("the disk fills up") << true;
+    QTest::newRow("the job is aborted") << false;
+}
+
+// Printing over a PDF that is already there: a job that does not go through leaves the
+// old file whole and nothing else behind.  The printer itself writes on regardless of a
+// full disk and ends without an error, so only the finished file can tell.
+void TestPrinting::oldFileSurvivesAJobThatFails() {
+    QFETCH(bool, diskFull);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    const QByteArray old = "the report printed yesterday";
+    writeBytes(file, old);
+    PdfPrintService service(file);
+    ScopedPrintService scope(service);
+    bool finished = true;
+    {
+        FileSizeCap cap(diskFull ? 2000 : RLIM_INFINITY);
+        QVERIFY(cap.ok());
+        std::optional<Graphics> page = OpenPrinterDialog(nullptr);
+        QVERIFY(page);
+        for (int sheet = 1; sheet <= 3; ++sheet) {
+            if (sheet > 1)
+                page->NextPage();
+            for (int line = 0; line < 40; ++line)
+                page->DrawString(QStringLiteral("sheet %1, line %2 of the report").arg(sheet).arg(line),
+                                 32, 36 + 18 * line);
+        }
+        if (!diskFull)
+            AbortPrintJob(*page);
+        finished = FinishPrintJob(*page);
+    }
+    QVERIFY(!finished);
+    QCOMPARE(readBytes(file), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("report.pdf")});
+}
+
+// A job that goes through replaces the old file whole, keeping its permissions.
+void TestPrinting::printedJobReplacesTheOldFile() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    writeBytes(file, "the report printed yesterday");
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QFile::Permissions permissions = QFile::permissions(file);
+    PdfPrintService service(file);
+    ScopedPrintService scope(service);
+    std::optional<Graphics> page = OpenPrinterDialog(nullptr);
+    QVERIFY(page);
+    page->DrawString(QStringLiteral("today's report"), 32, 36);
+    QVERIFY(FinishPrintJob(*page));
+    QCOMPARE(pdfPages(file), 1);
+    QCOMPARE(QFile::permissions(file), permissions);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("report.pdf")});
 }
 
 void TestPrinting::surfaceThatIsNoJob() {

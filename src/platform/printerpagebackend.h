@@ -5,6 +5,7 @@
 #include "platform/printservice.h"
 
 #include <QPainter>
+#include <QString>
 #include <memory>
 
 class QPrinter;
@@ -20,6 +21,10 @@ namespace tq {
 //
 // A printer that cannot be opened (a file that cannot be written) gives a page that
 // draws nothing and whose job fails; so does a page feed the printer refuses.
+//
+// A job printed to a PDF file is written beside it under another name and moved in
+// place only when it is whole: a file that was there before survives a job that fails
+// (a full disk), is aborted or cannot start.
 class PrinterPageBackend final : public PainterGraphicsBackend, public PrintJob {
 public:
     PrinterPageBackend(std::unique_ptr<QPrinter> printer, PrintCopies copies);
@@ -39,7 +44,14 @@ public:
     static constexpr double PointsPerInch = 72.0;
 
 private:
+    void writeAside();
+    // Moves the written file over the one asked for when `whole` and the file is a
+    // whole PDF; otherwise removes it.  True when it was moved.
+    bool putInPlace(bool whole);
+
     std::unique_ptr<QPrinter> m_printer;
+    QString m_target; // the PDF file asked for, while the job writes m_partFile
+    QString m_partFile;
     QPainter m_pagePainter;
     int m_copies = 1;
     bool m_failed = false;
