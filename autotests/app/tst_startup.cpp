@@ -14,9 +14,11 @@
 #include "state/fakefiledialogs.h"
 #include "state/filetypes.h"
 #include "state/module1.h"
+#include "testpaper/particularsfile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStandardPaths>
@@ -193,6 +195,22 @@ private slots:
         QCOMPARE(status, 1);
         QCOMPARE(m_unhandled, QStringList{"loop failed"});
         QCOMPARE(log.mid(log.size() - 4), Shutdown);
+    }
+
+    // A new account has no preferences folder yet: start-up makes it, so that the
+    // particulars the examiner saves are kept rather than dropped without a word.
+    void startUpMakesThePreferencesFolder() {
+        QDir(PreferencesFolder().path()).removeRecursively();
+        QVERIFY(!PreferencesFolder().Exists());
+        startProgram();
+        QVERIFY(PreferencesFolder().Exists());
+        const ParticularsFile::Particulars p{QStringLiteral("Hill School"),
+                                             QStringLiteral("Do all."), 1, 0, 1};
+        QCOMPARE(ParticularsFile::Save(p), ParticularsFile::Status::Written);
+        ParticularsFile::Particulars read;
+        QCOMPARE(ParticularsFile::Load(&read), ParticularsFile::Status::Read);
+        QCOMPARE(read, p);
+        QDir(PreferencesFolder().path()).removeRecursively();
     }
 
     // Choosing a bound item calls exactly the handler of its row; Cut, Copy and Paste call

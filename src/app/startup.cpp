@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/menu.h"
 #include "platform/application.h"
+#include "platform/folderitem.h"
 #include "platform/nilobjectexception.h"
 #include "platform/opendocumentevents.h"
 #include "platform/unhandledexception.h"
@@ -44,6 +45,10 @@ void Startup::initialise() {
 
 bool Startup::startUp() {
     try {
+        // The particulars file is kept in the preferences folder, and only while that
+        // folder exists; a new account has none yet, and without this the particulars
+        // the examiner saves would be dropped without a word.
+        PreferencesFolder().CreateAsFolder();
         _InitFileTypes();
         _NewAppInstance();
         _ApplicationAddMenuHandlers();
