@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 using namespace tq;
@@ -346,6 +347,29 @@ private slots:
         tick(w, 7325);
         QCOMPARE(w->textField("TimerHr").Text() + ":" + w->textField("TimerMin").Text(),
                  QStringLiteral("2:2"));
+    }
+
+    // A script read back with a time used near the largest number the file can hold (a
+    // damaged file): the clock stops there and time is up, rather than running past it.
+    void damagedTimeUsedStopsTheClockAtItsEnd() {
+        Module1& m = module1();
+        m_accepted = sitting::makePaper(m, 11);
+        m.Dura = 600;
+        m.FileStatus = QStringLiteral("PartAScpt");
+        m.NameSp = QStringLiteral("Ann Lee");
+        m.ElapsedTime = std::numeric_limits<qint32>::max();
+        const QString script = path(QStringLiteral("Algebra(Ann Lee).tqt"));
+        QVERIFY(sitting::writePaper(m, script));
+        m.reset();
+        TestWindow* w = TestWindow::instance();
+        w->SitForTest();
+        m.Document2 = FolderItem(script);
+        QVERIFY(w->openTheFile());
+        QCOMPARE(alert(w), QStringLiteral("Please continue with the test."));
+        tick(w, 5);
+        QCOMPARE(m.ElapsedTime, std::numeric_limits<int>::max());
+        QCOMPARE(alert(w), QStringLiteral("Time's up. Please click 'Hand Up Paper'"));
+        QVERIFY(!w->textField("Answer1").Enabled());
     }
 
     // Hand Up on a 600 s paper asks at 599 and hands up at once at 600; the script is

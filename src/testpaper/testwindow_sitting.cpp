@@ -18,6 +18,9 @@
 #include "testpaper/sittingclock.h"
 #include "testpaper/sittingmarker.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tq {
 
 namespace {
@@ -324,8 +327,11 @@ void TestWindow::Timer3_Action() {
     Module1& m = module1();
     if (!staticText("StaticText13").Visible())
         return;
-    const int elapsed =
-        ToInteger(double(Ticks()) / 60.0 - m.DuraUp) + m.RecElapsedT;
+    // The time used before comes from the script's file: a damaged one may hold a count
+    // near the largest number, which the seconds of this sitting must not run past.
+    const qint64 counted = qint64(ToInteger(double(Ticks()) / 60.0 - m.DuraUp)) + m.RecElapsedT;
+    const int elapsed = int(std::clamp<qint64>(counted, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
     const ElapsedShown shown = SittingClock::shown(elapsed);
     textField("TimerHr").SetText(Str(shown.hours));
     textField("TimerMin").SetText(Str(shown.minutes));
