@@ -19,13 +19,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/filesizecap.h"
 #include "platform/pdfpages.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 using namespace tq;
+using tq::testing::FileSizeCap;
 using tq::testing::pdfPages;
 
 namespace {
@@ -40,28 +38,6 @@ QByteArray readBytes(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// The process's file-size limit, standing in for a full disk while it lives.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit cap = m_old;
-        cap.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &cap) == 0;
-    }
-    ~FileSizeCap() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 QPageLayout layout(QPageSize::PageSizeId id, QPageLayout::Orientation o = QPageLayout::Portrait,
                    QMarginsF margins = QMarginsF(0, 0, 0, 0)) {

@@ -1,6 +1,7 @@
 #include "fakefiledialogs.h"
 #include "papersamples.h"
 
+#include "platform/filesizecap.h"
 #include "platform/utf8limiter.h"
 #include "state/filetypes.h"
 #include "state/module1.h"
@@ -13,12 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tq;
+using tq::testing::FileSizeCap;
 
 Q_DECLARE_METATYPE(tq::ActivityMode)
 
@@ -58,29 +58,6 @@ void compareFlags(const Flags& a, const Flags& b) {
     QCOMPARE(a.Document, b.Document);
     QCOMPARE(a.UndMenuActive, b.UndMenuActive);
 }
-
-// Caps the size of any file this process writes, so that a save fails part way as on a
-// full disk, whoever runs the test (a read-only folder does not stop root).
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit cap = m_old;
-        cap.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &cap) == 0;
-    }
-    ~FileSizeCap() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 } // namespace
 
