@@ -26,6 +26,7 @@ namespace tq::textink {
 struct Ink {
     QRectF box;   // the text's own box, in the window
     QRectF drawn; // the lines as drawn, in the window
+    QList<QRectF> lines; // each line that shows, as drawn
 };
 
 inline TextStyle styleOf(const Control& c) {
@@ -58,6 +59,7 @@ inline Ink inkOf(const Window& w, const StaticText& t) {
         t.TightLines() ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
     const QFontMetricsF metrics(FontMapper::font(style));
     QRectF drawn;
+    QList<QRectF> shownLines;
     for (int i = 0; i < lines.size(); ++i) {
         const QRectF glyphs = metrics.tightBoundingRect(lines[i]);
         if (lines[i].trimmed().isEmpty() || glyphs.isEmpty())
@@ -69,9 +71,11 @@ inline Ink inkOf(const Window& w, const StaticText& t) {
         else if (t.TextAlign() == 2)
             left += box.width() - lineWidth;
         const double baseline = box.top() + ascent + i * step;
-        drawn |= QRectF(left, baseline + glyphs.top(), lineWidth, glyphs.height());
+        const QRectF line(left, baseline + glyphs.top(), lineWidth, glyphs.height());
+        drawn |= line;
+        shownLines << line;
     }
-    return {QRectF(box), drawn};
+    return {QRectF(box), drawn, shownLines};
 }
 
 inline double luminance(const QColor& c) {

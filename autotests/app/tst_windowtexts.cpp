@@ -104,12 +104,17 @@ void TestWindowTexts::noTwoTextsRunTogether() {
         for (std::size_t j = 0; j < shown.size(); ++j) {
             if (i == j)
                 continue;
-            // One text's lines stay clear of every other text's lines.
-            const QRectF overlap = shown[i].second.drawn.intersected(shown[j].second.drawn);
-            QVERIFY2(overlap.width() <= 1e-6 || overlap.height() <= 1e-6,
-                     qPrintable(QStringLiteral("%1 %2 runs into %3 %4")
-                                    .arg(shown[i].first->Name(), where(shown[i].second.drawn),
-                                         shown[j].first->Name(), where(shown[j].second.drawn))));
+            // One text's lines stay clear of every other text's lines (a text may stand
+            // in the blank lines of another).
+            for (const QRectF& a : shown[i].second.lines) {
+                for (const QRectF& b : shown[j].second.lines) {
+                    const QRectF overlap = a.intersected(b);
+                    QVERIFY2(overlap.width() <= 1e-6 || overlap.height() <= 1e-6,
+                             qPrintable(QStringLiteral("%1 %2 runs into %3 %4")
+                                            .arg(shown[i].first->Name(), where(a),
+                                                 shown[j].first->Name(), where(b))));
+                }
+            }
         }
     }
 }

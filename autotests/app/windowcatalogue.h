@@ -4,6 +4,8 @@
 // The tests that walk all windows (texts fit their boxes, disabled controls look
 // disabled) take their rows from here: a new window joins them by one line below.
 
+#include "help/aboutbox.h"
+#include "help/mainhelp.h"
 #include "lessons/pageengine.h"
 #include "lessons/pagewindow.h"
 #include "platform/window.h"
@@ -14,6 +16,11 @@
 #include "practice/window1.h"
 #include "practice/window2.h"
 #include "practice/window1support.h"
+#include "testpaper/confirmhandup.h"
+#include "testpaper/partwindow.h"
+#include "testpaper/printbeforeswitch.h"
+#include "testpaper/quitdialogbox3.h"
+#include "testpaper/testwindow.h"
 
 #include <functional>
 #include <vector>
@@ -62,6 +69,14 @@ inline Window* twoPlayers(Window1Fixture& fx, bool marked) {
     return w;
 }
 
+// The test window set up for one of its three activities.
+inline Window* testWindow(Window1Fixture& fx, void (TestWindow::*setUp)()) {
+    fx.open();
+    TestWindow* w = TestWindow::instance();
+    (w->*setUp)();
+    return w;
+}
+
 // Every lesson and revision page, as it opens.
 inline void addPages(std::vector<Entry>& entries) {
     for (const QString& name : PageEngine::pageNames()) {
@@ -103,6 +118,42 @@ inline std::vector<Entry> windows() {
          [](Window1Fixture& fx) {
              fx.open();
              return QuitDialogBox2::instance();
+         }},
+        {"test window, preparing",
+         [](Window1Fixture& fx) { return testWindow(fx, &TestWindow::PrepareTests); }},
+        {"test window, sitting",
+         [](Window1Fixture& fx) { return testWindow(fx, &TestWindow::SitForTest); }},
+        {"test window, checking",
+         [](Window1Fixture& fx) { return testWindow(fx, &TestWindow::CkAnsScripts); }},
+        {"particulars window",
+         [](Window1Fixture& fx) {
+             fx.open();
+             return PartWindow::instance();
+         }},
+        {"save prompt",
+         [](Window1Fixture& fx) {
+             fx.open();
+             return QuitDialogBox3::instance();
+         }},
+        {"hand-up confirmation",
+         [](Window1Fixture& fx) {
+             fx.open();
+             return ConfirmHandUp::instance();
+         }},
+        {"print-before-switching prompt",
+         [](Window1Fixture& fx) {
+             fx.open();
+             return PrintBeforeSwitch::instance();
+         }},
+        {"program help",
+         [](Window1Fixture& fx) {
+             fx.open();
+             return MainHelp::instance();
+         }},
+        {"about box",
+         [](Window1Fixture& fx) {
+             fx.open();
+             return AboutBox::instance();
          }},
     };
     addPages(entries);
