@@ -47,6 +47,7 @@ private slots:
     void disabledControlsLookDisabled_data() { rows(); }
     void disabledControlsLookDisabled();
     void disabledButtonIsDrawnGreyed();
+    void emptyDisabledFieldIsDrawnGreyed();
 
 private:
     void rows() {
@@ -170,6 +171,25 @@ void TestWindowTexts::disabledButtonIsDrawnGreyed() {
     const double enabled = darkest();
     QVERIFY2(disabled > enabled + 0.1,
              qPrintable(QStringLiteral("darkest %1 disabled, %2 enabled").arg(disabled).arg(enabled)));
+}
+
+// An empty field shows no text to grey: before the first sum the answer field, which
+// takes no typing yet, is drawn on a ground darker than the same field's once it does.
+void TestWindowTexts::emptyDisabledFieldIsDrawnGreyed() {
+    Window1* w = fx.open();
+    w->Show();
+    TextField& answer = w->textField("Answer1");
+    QVERIFY(!answer.Enabled());
+    QVERIFY(answer.Text().isEmpty());
+    auto ground = [&answer] {
+        const QImage image = answer.widget()->grab().toImage();
+        return luminance(image.pixelColor(image.width() / 2, image.height() / 2));
+    };
+    const double disabled = ground();
+    answer.SetEnabled(true);
+    const double enabled = ground();
+    QVERIFY2(disabled < enabled - 0.08,
+             qPrintable(QStringLiteral("ground %1 disabled, %2 enabled").arg(disabled).arg(enabled)));
 }
 
 QTEST_MAIN(TestWindowTexts)

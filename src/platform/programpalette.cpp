@@ -11,6 +11,15 @@ QColor ProgramPalette::disabledText(const QColor& text, const QColor& background
     return out;
 }
 
+QColor ProgramPalette::disabledField(const QColor& ground) {
+    const QColor grey(DimGrey);
+    const auto mix = [](double a, double b) { return a + (b - a) * FieldDimShare; };
+    QColor out;
+    out.setRgbF(float(mix(ground.redF(), grey.redF())), float(mix(ground.greenF(), grey.greenF())),
+                float(mix(ground.blueF(), grey.blueF())));
+    return out;
+}
+
 void ProgramPalette::setText(QPalette& palette, QPalette::ColorRole role, const QColor& text,
                              QPalette::ColorRole background) {
     palette.setColor(QPalette::Active, role, text);

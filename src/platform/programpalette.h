@@ -23,7 +23,14 @@ public:
     // `text` moved DisabledShare of the way to `background`.
     static QColor disabledText(const QColor& text, const QColor& background);
 
+    // The ground of a disabled text field: its own ground dimmed FieldDimShare of the way
+    // to DimGrey, so that an empty field that takes no typing does not look like one that
+    // does.
+    static QColor disabledField(const QColor& ground);
+
     static constexpr double DisabledShare = 0.55;
+    static constexpr double FieldDimShare = 0.12;
+    static constexpr QRgb DimGrey = 0x808080;
 };
 
 } // namespace tq

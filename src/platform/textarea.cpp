@@ -59,7 +59,9 @@ void TextArea::contentChanged() {
 
 void TextArea::applyColors() {
     QPalette pal = m_edit->palette();
-    pal.setColor(QPalette::Base, m_back.value_or(QColor(Qt::white)));
+    const QColor ground = m_back.value_or(QColor(Qt::white));
+    pal.setColor(QPalette::Base, ground);
+    pal.setColor(QPalette::Disabled, QPalette::Base, ProgramPalette::disabledField(ground));
     ProgramPalette::setText(pal, QPalette::Text, TextColor(), QPalette::Base);
     m_edit->setPalette(pal);
 }
