@@ -69,6 +69,13 @@ inline Window* twoPlayers(Window1Fixture& fx, bool marked) {
     return w;
 }
 
+// A window opened over the practice window.
+template <class W>
+Window* opened(Window1Fixture& fx) {
+    fx.open();
+    return W::instance();
+}
+
 // The test window set up for one of its three activities.
 inline Window* testWindow(Window1Fixture& fx, void (TestWindow::*setUp)()) {
     fx.open();
@@ -100,61 +107,25 @@ inline std::vector<Entry> windows() {
          [](Window1Fixture& fx) { return practiceAfterAWrongAnswer(fx, 1); }},
         {"practice window, indices marked",
          [](Window1Fixture& fx) { return practiceAfterAWrongAnswer(fx, 2); }},
-        {"Info window",
-         [](Window1Fixture& fx) {
-             fx.open();
-             return InfoBox::instance();
-         }},
+        {"Info window", &opened<InfoBox>},
         {"two-player window, opened",
          [](Window1Fixture& fx) { return twoPlayers(fx, false); }},
         {"two-player window, both players marked",
          [](Window1Fixture& fx) { return twoPlayers(fx, true); }},
-        {"quit dialog",
-         [](Window1Fixture& fx) {
-             fx.open();
-             return QuitDialogBox::instance();
-         }},
-        {"quit dialog after printing",
-         [](Window1Fixture& fx) {
-             fx.open();
-             return QuitDialogBox2::instance();
-         }},
+        {"quit dialog", &opened<QuitDialogBox>},
+        {"quit dialog after printing", &opened<QuitDialogBox2>},
         {"test window, preparing",
          [](Window1Fixture& fx) { return testWindow(fx, &TestWindow::PrepareTests); }},
         {"test window, sitting",
          [](Window1Fixture& fx) { return testWindow(fx, &TestWindow::SitForTest); }},
         {"test window, checking",
          [](Window1Fixture& fx) { return testWindow(fx, &TestWindow::CkAnsScripts); }},
-        {"particulars window",
-         [](Window1Fixture& fx) {
-             fx.open();
-             return PartWindow::instance();
-         }},
-        {"save prompt",
-         [](Window1Fixture& fx) {
-             fx.open();
-             return QuitDialogBox3::instance();
-         }},
-        {"hand-up confirmation",
-         [](Window1Fixture& fx) {
-             fx.open();
-             return ConfirmHandUp::instance();
-         }},
-        {"print-before-switching prompt",
-         [](Window1Fixture& fx) {
-             fx.open();
-             return PrintBeforeSwitch::instance();
-         }},
-        {"program help",
-         [](Window1Fixture& fx) {
-             fx.open();
-             return MainHelp::instance();
-         }},
-        {"about box",
-         [](Window1Fixture& fx) {
-             fx.open();
-             return AboutBox::instance();
-         }},
+        {"particulars window", &opened<PartWindow>},
+        {"save prompt", &opened<QuitDialogBox3>},
+        {"hand-up confirmation", &opened<ConfirmHandUp>},
+        {"print-before-switching prompt", &opened<PrintBeforeSwitch>},
+        {"program help", &opened<MainHelp>},
+        {"about box", &opened<AboutBox>},
     };
     addPages(entries);
     return entries;
