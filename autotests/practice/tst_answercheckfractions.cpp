@@ -41,6 +41,10 @@ void TestAnswerCheckFractions::normalise_data() {
     QTest::newRow("-/3x/4") << "-/3x/4" << "x.." << "-3x/4";
     QTest::newRow("-/2(x+3)/5") << "-/2(x+3)/5" << "x.." << "-2(x+3)/5";
     QTest::newRow("/3x/4") << "/3x/4" << "x.." << "3x/4";
+    // The form the test window keeps of a typed "+3x/4", marked again.
+    QTest::newRow("/+3x/4") << "/+3x/4" << "x.." << "3x/4";
+    QTest::newRow("/+(3+x)/4") << "/+(3+x)/4" << "x.." << "x+3/4";
+    QTest::newRow("-/+x+3/4") << "-/+x+3/4" << "x.." << "-(x+3)/4";
     QTest::newRow("factor before bracket in numerator") << "2(3+x)/5" << "x.." << "2(x+3)/5";
     QTest::newRow("factor before bracket in denominator") << "4/2(3+x)" << "x.." << "4/2(x+3)";
     QTest::newRow("bracketed denominator") << "4/(3+x)" << "x.." << "4/x+3";

@@ -159,6 +159,53 @@ private slots:
         QCOMPARE(m.Score, 1);
     }
 
+    // The test window's own checks: no limit on the "^" signs and a "-" after a "^" let
+    // through, so such answers are marked; an answer that is only "^1" is unanswered.
+    // Each is then marked again from the form the paper keeps, as the answer box gives it
+    // back after a move to another sum, with the same verdict and score.
+    void sittingChecksThenMarksAgain_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("verdict");
+        const int right = int(SittingVerdict::Right);
+        const int wrong = int(SittingVerdict::Wrong);
+        QTest::newRow("expression, three ^1") << 2 << "35pq + 94q" << "35p^1q^1+94q^1" << right;
+        QTest::newRow("expression, negative index") << 2 << "2a" << "a^-2" << wrong;
+        QTest::newRow("expression, only ^1") << 2 << "2a" << "^1" << int(SittingVerdict::Unanswered);
+        QTest::newRow("indices, four ^") << 8 << "a^2b^3c^1" << "a^2b^3c^1d^1" << wrong;
+        QTest::newRow("fraction, leading plus") << 10 << "3x/4" << "+3x/4" << right;
+        QTest::newRow("fraction, leading plus, two terms") << 10 << "x+3/4" << "+(3+x)/4" << right;
+        QTest::newRow("fraction, leading plus, mixed") << 10 << "2/1/3" << "+2/1/3" << right;
+    }
+    void sittingChecksThenMarksAgain() {
+        QFETCH(int, topic);
+        QFETCH(QString, accepted);
+        QFETCH(QString, typed);
+        QFETCH(int, verdict);
+        Module1& m = module1();
+        m.reset();
+        m.N = 1;
+        SumSlot& s = m.slot(1);
+        s.Topic = topic;
+        s.Marks = 2;
+        s.Vr1 = QStringLiteral("x");
+        if (topic == FractionsTopicCode)
+            s.An1 = accepted;
+        else
+            s.Ans10 = accepted;
+        m.TotalMarks = 2;
+        const SittingPress first = SittingMarker::mark(m, 1, typed);
+        QCOMPARE(first.message, QString());
+        QCOMPARE(int(first.verdict), verdict);
+        const int score = m.Score;
+        QCOMPARE(score, verdict == int(SittingVerdict::Right) ? 2 : 0);
+        const SittingPress again = SittingMarker::mark(m, 1, s.YA);
+        QCOMPARE(again.message, QString());
+        QCOMPARE(int(again.verdict), verdict);
+        QCOMPARE(m.Score, score);
+    }
+
     // What the answer keeps: expressions re-spaced, fractions with the leading "/",
     // indices without blanks.
     void storedAnswerForms_data() {

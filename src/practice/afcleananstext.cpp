@@ -126,6 +126,10 @@ QString normaliseFractionNotation(const QString& answer) {
         whole = dropLeadingPlus(NthField(answer, slash, 1));
         numerator = NthField(answer, slash, 2);
         denominator = NthField(answer, slash, 3);
+        // "/+3x/4" is "+3x/4" with the bar in front: the test window keeps a one-bar
+        // answer in that form and gives it back to be marked again.
+        if (whole.isEmpty() || whole == u"-")
+            numerator = dropLeadingPlus(numerator);
     }
 
     numerator = withoutOuterBrackets(numerator);

@@ -11,13 +11,15 @@ bool holdsBracket(const QString& s) { return s.contains(u'(') || s.contains(u')'
 
 } // namespace
 
-NotationResult AnswerNotationCheck::check(const PreparedAnswer& a, Topic topic) {
+NotationResult AnswerNotationCheck::check(const PreparedAnswer& a, Topic topic,
+                                          NotationChain chain) {
     const AnswerFindings& f = a.findings;
     const QString& answer = a.typedWithoutBlanks;
     const bool expressions = topic == Topic::Expressions;
     const bool fractions = topic == Topic::Fractions;
     const bool indices = isIndicesTopic(topic);
     const bool powers = expressions || indices;
+    const bool practice = chain == NotationChain::Practice;
     // Tests 1 and 7 read the expression answer after its "^1" pieces are cut out.
     const QString& cut = expressions ? a.Y1 : answer;
 
@@ -30,13 +32,13 @@ NotationResult AnswerNotationCheck::check(const PreparedAnswer& a, Topic topic) 
         return refuse(1, NotationMessage::NoAnswer);
     if (f.capitalLetter)
         return refuse(2, NotationMessage::CapitalLetter);
-    if (expressions && f.caretCount > 2)
+    if (practice && expressions && f.caretCount > 2)
         return refuse(3, NotationMessage::TooManyCarets);
-    if (indices && f.caretCount > 3)
+    if (practice && indices && f.caretCount > 3)
         return refuse(4, NotationMessage::TooManyCarets);
     if (powers && f.bareIndexSign && f.afterBareIndexSign == u"0")
         return refuse(5, NotationMessage::ZeroAfterCaret);
-    if ((expressions || topic == Topic::IndicesPositive) && f.bareIndexSign &&
+    if (practice && (expressions || topic == Topic::IndicesPositive) && f.bareIndexSign &&
         f.afterBareIndexSign == u"-")
         return refuse(6, NotationMessage::NegativeIndex);
     // A "^" at the very start has no base, also when the cut of a leading "^1" would

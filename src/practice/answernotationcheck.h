@@ -54,10 +54,16 @@ struct NotationResult {
     int selStart = -1;
 };
 
+// Which window runs the chain.  The test window's chain has no limit on the number of
+// "^" signs and lets a "-" after a "^" pass in every topic: there an answer such as
+// "35p^1q^1+94q^1" is marked, not refused.
+enum class NotationChain { Practice, Sitting };
+
 // `AnswerNotationCheck`: twenty tests in a fixed order; the first that refuses wins.
 class AnswerNotationCheck {
 public:
-    static NotationResult check(const PreparedAnswer& answer, Topic topic);
+    static NotationResult check(const PreparedAnswer& answer, Topic topic,
+                                NotationChain chain = NotationChain::Practice);
 };
 
 } // namespace tq

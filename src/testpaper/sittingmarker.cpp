@@ -112,9 +112,11 @@ SittingPress SittingMarker::mark(Module1& m, int sum, const QString& typed) {
         out.answerFieldText = prepared.answerFieldText;
         m.Y1 = prepared.Y1;
         m.Y2 = prepared.Y2;
-        // An empty answer is no error: the sum is marked unanswered.
-        if (!prepared.typedWithoutBlanks.isEmpty()) {
-            const NotationResult notation = AnswerNotationCheck::check(prepared, *topic);
+        // An empty answer is no error: the sum is marked unanswered.  So is an expression
+        // answer that is empty once its "^1" pieces are cut out ("^1").
+        if (!prepared.Y1.isEmpty()) {
+            const NotationResult notation =
+                AnswerNotationCheck::check(prepared, *topic, NotationChain::Sitting);
             if (!notation.passed) {
                 out.message = notation.message;
                 out.selStart = notation.selStart;
