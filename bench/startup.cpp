@@ -25,11 +25,11 @@
 //
 // Output, one line per side, then the program over the empty window and over the window
 // with one line of text:
-//   empty      instructions 19935851 peak-rss-kb 25116 ms 63.19
-//   text       instructions 64079303 peak-rss-kb 28416 ms 69.87
-//   program    instructions 119059410 peak-rss-kb 34524 ms 111.80
-//   ratio      instructions 5.97 peak-rss 1.37 extra-rss-kb 9408 ms 1.77
-//   ratio-text instructions 1.86 peak-rss 1.21 extra-rss-kb 6108 ms 1.60
+//   empty      instructions 19928243 peak-rss-kb 25036 ms 50.23
+//   text       instructions 65151845 peak-rss-kb 28428 ms 70.10
+//   program    instructions 122264784 peak-rss-kb 34548 ms 103.26
+//   ratio      instructions 6.14 peak-rss 1.38 extra-rss-kb 9512 ms 2.06
+//   ratio-text instructions 1.88 peak-rss 1.22 extra-rss-kb 6120 ms 1.47
 // An instruction count that was not taken reads "-".
 
 #include "app/startup.h"
