@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 using namespace tq;
 
@@ -49,6 +50,16 @@ private:
     void Clock_Action() { ++clockTicks; }
 };
 
+// Runs the event loop until a sentinel armed for `ms` has fired.  Timers fire in the order
+// they fall due, so any timer due within `ms` that were still running would have fired
+// by then: a stopped timer's silence is shown without a fixed sleep.
+bool timersDueWithinHaveFired(int ms) {
+    QObject context;
+    bool fired = false;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &context, [&fired] { fired = true; });
+    return QTest::qWaitFor([&fired] { return fired; }, 5000);
+}
+
 } // namespace
 
 class TestTimers : public QObject {
@@ -77,7 +88,7 @@ private slots:
                  QStringList({"stroke 1 after 120", "stroke 2 after 15", "stroke 3 after 15"}));
         // Switched off inside its own Action: it stays off.
         QVERIFY(!t.isRunning());
-        QTest::qWait(100);
+        QVERIFY(timersDueWithinHaveFired(3 * t.Period()));
         QCOMPARE(TimerWindow::log.size(), 3);
     }
 
@@ -87,7 +98,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(TimerWindow::log.size(), 1, 5000);
         QCOMPARE(TimerWindow::log, QStringList({"once mode 0"}));
         QCOMPARE(t.Mode(), Timer::ModeOff);
-        QTest::qWait(100);
+        QVERIFY(timersDueWithinHaveFired(3 * t.Period()));
         QCOMPARE(TimerWindow::log.size(), 1);
     }
 
@@ -98,7 +109,7 @@ private slots:
         QPointer<Window> guard(w);
         w->Close();
         const int atClose = TimerWindow::clockTicks;
-        QTest::qWait(100);
+        QVERIFY(timersDueWithinHaveFired(3 * 20)); // three of the clock's periods
         QCOMPARE(TimerWindow::clockTicks, atClose);
         QVERIFY(!guard); // the event loop has deleted the closed window by now
     }
