@@ -7,6 +7,7 @@
 #include "platform/seededrandomsource.h"
 #include "practice/answercheck.h"
 #include "state/module1.h"
+#include "testshare.h"
 
 #include <QSet>
 #include <QStandardPaths>
@@ -127,6 +128,9 @@ private:
         return faults;
     }
 
+    // The long functions are shared among the suite's CTest entries.
+    TestShare m_share;
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -178,6 +182,7 @@ private slots:
         QTest::newRow("Level2Sums5") << quintptr(&Level2Sums5);
     }
     void everyGeneratorOverManySeeds() {
+        TQ_SKIP_ROW_OF_OTHER_SHARE(m_share);
         QFETCH(quintptr, generator);
         const auto generate = reinterpret_cast<Generator>(generator);
         auto backend = MakeMeasuringBackend();
@@ -210,6 +215,7 @@ private slots:
                 QTest::addRow("level %d, seed %u", level, seed) << level << seed;
     }
     void sessionsThroughTheDriver() {
+        TQ_SKIP_ROW_OF_OTHER_SHARE(m_share);
         QFETCH(int, level);
         QFETCH(quint32, seed);
         SeededRandomSource source(seed);

@@ -13,6 +13,7 @@
 #include "practice/answercheck.h"
 #include "practice/indicescleanans.h"
 #include "state/module1.h"
+#include "testshare.h"
 
 #include <QSet>
 #include <QStandardPaths>
@@ -121,6 +122,9 @@ constexpr int kSumsPerSeed = 250;
 class TestIndicesProperties : public QObject {
     Q_OBJECT
 
+    // The long functions are shared among the suite's CTest entries.
+    TestShare m_share;
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -145,6 +149,7 @@ private slots:
         add("negative term chains", Gen::C6Neg, true);
     }
     void everySumIsRight() {
+        TQ_SKIP_ROW_OF_OTHER_SHARE(m_share);
         QFETCH(int, generator);
         QFETCH(bool, negative);
         const Gen g = Gen(generator);
@@ -187,6 +192,7 @@ private slots:
         }
     }
     void acceptedAnswerIsMarkedRight() {
+        TQ_SKIP_ROW_OF_OTHER_SHARE(m_share);
         QFETCH(int, level);
         QFETCH(bool, negative);
         const Topic topic = negative ? Topic::IndicesNegative : Topic::IndicesPositive;
@@ -224,6 +230,7 @@ private slots:
         }
     }
     void sessions() {
+        TQ_SKIP_ROW_OF_OTHER_SHARE(m_share);
         QFETCH(int, level);
         QFETCH(bool, negative);
         QSet<int> allowed;
