@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "platform/windowregistry.h"
 
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -254,7 +255,7 @@ private slots:
         QVERIFY(support.value(0).contains(QLatin1String("User's Manual")));
     }
 
-    // The shape the Part gives the prose: headings, the Activity menu line, numbered steps
+    // The shape of the test activities' prose: headings, the Activity menu line, numbered steps
     // with their continuation lines indented, one empty line between steps.
     void testActivityTexts_data() {
         QTest::addColumn<QString>("name");
@@ -377,7 +378,14 @@ private slots:
         const QStringList lines = shownLines(text);
         for (const QString& name : inside) {
             Control& c = w()->control(name);
-            const QRectF box(c.Left(), c.Top(), c.Width(), c.Height());
+            QRectF box(c.Left(), c.Top(), c.Width(), c.Height());
+            // A label's text begins with its capitals, the font's ascent less its cap
+            // height below the top of its box: that empty strip may meet the descent of
+            // the frame's line above it.
+            if (qobject_cast<StaticText*>(&c)) {
+                const QFontMetricsF metrics(FontMapper::font(styleOf(c)));
+                box.setTop(box.top() + metrics.ascent() - metrics.capHeight());
+            }
             for (int i = 0; i < lines.size(); ++i) {
                 if (lines[i].trimmed().isEmpty())
                     continue;
@@ -390,6 +398,30 @@ private slots:
                                         .arg(frame, lines[i])));
             }
         }
+    }
+
+    // The Practice tab's selector and buttons stand where a pupil finds them on the
+    // practice window's own selector; the text frame keeps its corner.
+    void practiceTabPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("text frame") << "StaticText1" << QRect(48, 56, 500, 355);
+        QTest::newRow("heading") << "StaticText5" << QRect(58, 103, 198, 21);
+        QTest::newRow("topic list") << "PopupMenu1" << QRect(51, 123, 170, 20);
+        QTest::newRow("selector picture") << "Canvas1" << QRect(80, 151, 120, 91);
+        QTest::newRow("level 1") << "RadioButton1" << QRect(172, 159, 18, 18);
+        QTest::newRow("level 2") << "RadioButton2" << QRect(172, 188, 18, 18);
+        QTest::newRow("level 3") << "RadioButton3" << QRect(172, 217, 18, 18);
+        QTest::newRow("label under the selector") << "StaticText3" << QRect(53, 245, 168, 20);
+        QTest::newRow("notes box") << "StaticText4" << QRect(221, 152, 316, 126);
+        QTest::newRow("2 Players") << "PushButton3" << QRect(80, 341, 89, 20);
+        QTest::newRow("Practise Now") << "StartButton" << QRect(222, 341, 98, 20);
+    }
+    void practiceTabPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        Control& c = w()->control(name);
+        QCOMPARE(QRect(c.Left(), c.Top(), c.Width(), c.Height()), place);
     }
 
     void awardRulesStandLevelWithTheirPictures() {

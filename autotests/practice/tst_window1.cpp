@@ -332,11 +332,12 @@ void TestWindow1::newSessionStartsClean() {
     QCOMPARE(m.SBoard, 0);
     QCOMPARE(m.score1, 0.0);
     QCOMPARE(m.TotalSec, 0.0);
-    QCOMPARE(m.NAwards, 0);
-    QCOMPARE(m.NBombs, 0);
-    QCOMPARE(m.NQ1, 0);
-    QCOMPARE(m.NQ2, 0);
-    QCOMPARE(m.Wrong, 0);
+    // Awards and bombs, and the answers counted towards the next ones, carry on.
+    QCOMPARE(m.NAwards, 2);
+    QCOMPARE(m.NBombs, 1);
+    QCOMPARE(m.NQ1, 5);
+    QCOMPARE(m.NQ2, 2);
+    QCOMPARE(m.Wrong, 2);
     QCOMPARE(m.flag2, 0);
     QVERIFY(m.slot(2).Q.isEmpty());
     // The first right answer earns marks from nothing, and Continue shows.

@@ -52,7 +52,8 @@ private slots:
     void signIn();
     void nameMustBeginWithALetter_data();
     void nameMustBeginWithALetter();
-    void noLevelLeavesTheWayBack();
+    void signInClosesTheWayBack_data();
+    void signInClosesTheWayBack();
     void backToOnePlayerGivesAFreshWindowNextTime();
     void closingAsksWhileTheProgramDoesNotClose();
     void startDrawsOneSumForEachPlayer();
@@ -231,17 +232,26 @@ void TestWindow2::nameMustBeginWithALetter() {
     QCOMPARE(w->pushButton("StartButton").Enabled(), !kept.isEmpty());
 }
 
-void TestWindow2::noLevelLeavesTheWayBack() {
+void TestWindow2::signInClosesTheWayBack_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("startEnabled");
+    QTest::newRow("type of sums chosen") << 2 << true;
+    QTest::newRow("no type of sums") << 0 << false;
+}
+
+// Once Player 2 has signed in, "Back To 1 Player" is gone, whether or not Start can be
+// pressed.
+void TestWindow2::signInClosesTheWayBack() {
+    QFETCH(int, level);
+    QFETCH(bool, startEnabled);
     Window2* w = handOver();
-    module1().Level = 0;
+    module1().Level = level;
     w->textField("NameField2").SetText(QStringLiteral("Bob"));
     QTest::mouseClick(w->pushButton("PushButton5").button(), Qt::LeftButton);
     QVERIFY(w->pushButton("StartButton").Visible());
-    QVERIFY(!w->pushButton("StartButton").Enabled());
-    QVERIFY(w->pushButton("PushButton2").Visible());
-    w->pushButton("PushButton2").Push();
-    QVERIFY(!windowIsLive<Window2>());
-    QVERIFY(Window1::instance()->Visible());
+    QCOMPARE(w->pushButton("StartButton").Enabled(), startEnabled);
+    QVERIFY(!w->pushButton("PushButton2").Visible());
+    QVERIFY(windowIsLive<Window2>());
 }
 
 void TestWindow2::backToOnePlayerGivesAFreshWindowNextTime() {

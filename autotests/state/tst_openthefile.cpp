@@ -349,13 +349,16 @@ private slots:
         QVERIFY(!m->TextHasChanged);
     }
 
-    void openDialogOffersTheDocumentType() {
+    void openDialogOffersDocumentsAndText() {
         FakeFileDialogs dialogs;
         ScopedFileDialogs scoped(dialogs);
         QVERIFY(!ChooseDocumentToOpen(*m));
         QCOMPARE(dialogs.openCalls, 1);
-        QCOMPARE(dialogs.openTypes.size(), 1);
-        QCOMPARE(dialogs.openTypes.first().dialogFilter(), QStringLiteral("TermoQuill Document (*.tqt)"));
+        QStringList filters;
+        for (const FileType& t : dialogs.openTypes)
+            filters << t.dialogFilter();
+        QCOMPARE(filters, (QStringList{QStringLiteral("TermoQuill document (*.tqt)"),
+                                       QStringLiteral("Text (*.txt)")}));
         QCOMPARE(m->Document2, FolderItem());
         dialogs.openAnswer = FolderItem(QStringLiteral("/papers/a.tqt"));
         QVERIFY(ChooseDocumentToOpen(*m));

@@ -7,6 +7,7 @@
 #include "platform/recordingalertsink.h"
 #include "platform/recordingprintservice.h"
 #include "platform/windowregistry.h"
+#include "pictures/pictures.h"
 #include "practice/window1.h"
 #include "state/fakefiledialogs.h"
 #include "state/module1.h"
@@ -96,6 +97,26 @@ private:
     // Menu commands as the menu runs them (the enabling pass is assumed to allow them).
     void choose(bool (App::*handler)()) { (App::instance().*handler)(); }
 
+    // A practice session of expressions at level 1 for Ann, with `rights` right answers.
+    void practise(int rights) {
+        Module1& m = module1();
+        Window1* w = practice();
+        w->textField("NameField").SetText("Ann");
+        w->popupMenu("PopupMenu1").SetListIndex(0);
+        w->radioButton("RadioButton1").SetValue(true);
+        QVERIFY(w->pushButton("StartButton").Enabled());
+        w->pushButton("StartButton").Push();
+        for (int i = 1; i <= rights; ++i) {
+            if (i > 1)
+                w->pushButton("ContinueButton").Push();
+            QCOMPARE(m.N, i);
+            w->textField("Answer1").SetText(m.Ans1);
+            w->pushButton("OKButton").Push();
+            QCOMPARE(m.slot(i).RorW, QStringLiteral("correct."));
+        }
+    }
+    qint64 well(int i) { return practice()->imageWell("ImageWell1", i).Image().cacheKey(); }
+
     void screenshot(const QString& name) {
         const QByteArray dir = qgetenv("TQ_SCREENSHOT_DIR");
         if (dir.isEmpty())
@@ -135,6 +156,34 @@ private slots:
         m_program->finalise();
         m_program.reset();
         Application::instance().setLoopEnd({});
+    }
+
+    // Awards won in one session are still held in the next: leaving practice puts the
+    // blank pictures back in the wells, and the next award goes to the well after the
+    // awards held.
+    void awardsCarryOnIntoTheNextSession() {
+        Module1& m = module1();
+        practise(12);
+        QCOMPARE(m.NAwards, 1);
+        QCOMPARE(well(1), star().cacheKey());
+        choose(&App::_PrepareTest_Action);
+        PrintBeforeSwitch::instance()->pushButton("DontPrintbutton").Push();
+        QVERIFY(inTest(ActivityMode::PrepareTest));
+        QCOMPARE(well(1), Incol1().cacheKey());
+        choose(&App::_Practice_Action);
+        QVERIFY(inPractice());
+
+        practise(11);
+        QCOMPARE(m.NAwards, 1);
+        QCOMPARE(m.SBoard, 110);
+        practice()->pushButton("ContinueButton").Push();
+        practice()->textField("Answer1").SetText(m.Ans1);
+        practice()->pushButton("OKButton").Push();
+        QCOMPARE(m.NAwards, 2);
+        QCOMPARE(m.Score2, 0);
+        QCOMPARE(well(1), Incol1().cacheKey());
+        QCOMPARE(well(2), star().cacheKey());
+        QCOMPARE(well(3), Incol3().cacheKey());
     }
 
     // Before the first sum the switch is immediate, whatever flag2 holds; the practice
@@ -330,6 +379,44 @@ private slots:
                  QStringLiteral("Do you want to save changes to your test paper?"));
         QuitDialogBox3::instance()->pushButton(answer).Push();
         QCOMPARE(!m_loopEnds.isEmpty(), quits);
+    }
+
+    // With a changed paper, the hidden practice window's close asks to save first, its
+    // pending action the quit whatever an earlier command left in flag2.
+    void practiceWindowCloseAsksToSave_data() {
+        QTest::addColumn<int>("leftInFlag2");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("don't save") << 0 << "DontSavebutton" << true;
+        QTest::newRow("don't save, after a document from the file manager")
+            << 4 << "DontSavebutton" << true;
+        QTest::newRow("don't save, after a new paper") << 1 << "DontSavebutton" << true;
+        QTest::newRow("cancel") << 0 << "CancelButton" << false;
+    }
+    void practiceWindowCloseAsksToSave() {
+        QFETCH(int, leftInFlag2);
+        QFETCH(QString, answer);
+        QFETCH(bool, quits);
+        Module1& m = module1();
+        choose(&App::_PrepareTest_Action);
+        fillPaper(m, 2);
+        m.TextHasChanged = true;
+        m.flag2 = leftInFlag2;
+        const int beeps = m_alerts.beeps;
+        QVERIFY(practice()->Event_CancelClose(true));
+        QCOMPARE(m_alerts.beeps, beeps + 1);
+        QVERIFY(windowIsLive<QuitDialogBox3>());
+        QCOMPARE(QuitDialogBox3::instance()->staticText("QuitDialogText").Text(),
+                 QStringLiteral("Do you want to save changes to your test paper?"));
+        QuitDialogBox3::instance()->pushButton(answer).Push();
+        QCOMPARE(!m_loopEnds.isEmpty(), quits);
+        QCOMPARE(m.N, 2);
+        QCOMPARE(m.TextHasChanged, !quits);
+        // Without changes the close goes ahead at once.
+        if (!quits) {
+            m.TextHasChanged = false;
+            QVERIFY(!practice()->Event_CancelClose(true));
+        }
     }
 
     // Back to practice clears every slot, the undo slot too, closes the test window

@@ -440,24 +440,40 @@ private slots:
         QCOMPARE(m.slot(4).Ans10, QStringLiteral("3"));
     }
 
-    // The key's answer k belongs to question k whatever order the sums were printed in.
-    void keyFollowsThePrintedOrder_data() {
+    // The script follows the order chosen on screen; the key follows the paper: the
+    // candidate's order when one is stored and the paper does not ask for its own order
+    // back, the examiner's otherwise.
+    void keyOrder_data() {
+        QTest::addColumn<bool>("shuffled");
+        QTest::addColumn<int>("revert");
         QTest::addColumn<int>("popup");
-        QTest::addColumn<QStringList>("answers");
-        QTest::newRow("the candidate's order") << 0 << QStringList{"3a", "1a", "2a"};
-        QTest::newRow("the examiner's order") << 1 << QStringList{"1a", "2a", "3a"};
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("key");
+        const QStringList candidates{"3a", "1a", "2a"};
+        const QStringList examiners{"1a", "2a", "3a"};
+        QTest::newRow("candidate's order shown") << true << 0 << 0 << candidates << candidates;
+        QTest::newRow("examiner's order shown") << true << 0 << 1 << examiners << candidates;
+        QTest::newRow("order turned back, candidate's shown")
+            << true << 1 << 0 << candidates << examiners;
+        QTest::newRow("order turned back, examiner's shown")
+            << true << 1 << 1 << examiners << examiners;
+        QTest::newRow("no order stored") << false << 0 << 0 << examiners << examiners;
     }
-    void keyFollowsThePrintedOrder() {
+    void keyOrder() {
+        QFETCH(bool, shuffled);
+        QFETCH(int, revert);
         QFETCH(int, popup);
-        QFETCH(QStringList, answers);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, key);
         Module1 m;
         paper(m, 3);
         m.FileStatus = QStringLiteral("AScript");
         m.PAnsKeyRec = 1;
+        m.RvtQOrderRec = revert;
         for (int i = 1; i <= 3; ++i) {
             m.slot(i).Ans10 = QStringLiteral("%1a").arg(i);
             m.slot(i).YA = QStringLiteral("%1a").arg(i);
-            m.slot(i).QOrder = i == 1 ? 3 : i - 1;
+            m.slot(i).QOrder = shuffled ? (i == 1 ? 3 : i - 1) : 0;
         }
         auto rec = reportprobe::page();
         Graphics g(rec);
@@ -465,13 +481,13 @@ private slots:
         form.checkingScripts = true;
         form.displayOrder = popup;
         QCOMPARE(PaperPrintout::LayOut(g, m, form, Stamp, 612, 792), PaperPrintout::Layout::Drawn);
-        QStringList typed, key;
+        QStringList printedTyped, printedKey;
         for (const auto& r : rec->strings()) {
             if (r.text.size() == 2 && r.text.endsWith(u'a'))
-                (r.page == 1 ? typed : key) << r.text;
+                (r.page == 1 ? printedTyped : printedKey) << r.text;
         }
-        QCOMPARE(typed, answers);
-        QCOMPARE(key, answers);
+        QCOMPARE(printedTyped, typed);
+        QCOMPARE(printedKey, key);
     }
 
     // The instructions are measured in the type that draws them: the first sum starts

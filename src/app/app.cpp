@@ -13,6 +13,7 @@
 #include "testpaper/activityswitch.h"
 #include "testpaper/papereditor.h"
 #include "testpaper/partwindow.h"
+#include "testpaper/quitdialogbox3.h"
 #include "testpaper/confirmhandup.h"
 #include "testpaper/testwindow.h"
 
@@ -20,6 +21,7 @@ namespace tq {
 
 App::App() {
     setObjectName(QStringLiteral("App"));
+    Window1::setSavePrompt([] { QuitDialogBox3::instance()->Show(); });
 }
 
 App& App::instance() {

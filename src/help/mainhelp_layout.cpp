@@ -78,45 +78,45 @@ void practiceTab(std::vector<ControlSettings>& c) {
     const QString frame = QStringLiteral("StaticText1");
     const QString canvas = QStringLiteral("Canvas1");
     const QString radioTag = illustrationOnly() + QStringLiteral(" Click to see notes.");
-    c.push_back(label("StaticText1", Practice, 48, 56, 500, 384, MainHelpTexts::practice()));
-    c.push_back(label("StaticText4", Practice, 221, 162, 316, 126, SelectorNotes::none())
+    c.push_back(label("StaticText1", Practice, 48, 56, 500, 355, MainHelpTexts::practice()));
+    c.push_back(label("StaticText4", Practice, 221, 152, 316, 126, SelectorNotes::none())
                     .color(DarkBlue)
                     .parent(frame));
-    c.push_back(demoButton("StartButton", Practice, 222, 370, 98, "Practise Now", frame,
+    c.push_back(demoButton("StartButton", Practice, 222, 341, 98, "Practise Now", frame,
                            illustrationOnly() + EndOfLine() +
                                QStringLiteral("Click this if only one person is using the "
                                               "program."))
                     .defaultButton());
-    c.push_back(ctl::Canvas("Canvas1", 80, 161, 120, 91)
+    c.push_back(ctl::Canvas("Canvas1", 80, 151, 120, 91)
                     .picture(&picture<TQSelectType>)
                     .noTabStop()
                     .parent(frame)
                     .onTab(Practice));
     for (int level = 1; level <= SelectorNotes::Levels; ++level) {
         c.push_back(ctl::RadioButton(QStringLiteral("RadioButton%1").arg(level), 172,
-                                     169 + 29 * (level - 1), 18, 18)
+                                     159 + 29 * (level - 1), 18, 18)
                         .font(QStringLiteral("Arial"), 12)
                         .bold()
                         .helpTag(radioTag)
                         .parent(canvas)
                         .onTab(Practice));
     }
-    c.push_back(label("StaticText5", Practice, 58, 113, 198, 21,
+    c.push_back(label("StaticText5", Practice, 58, 103, 198, 21,
                       QStringLiteral("SELECT TOPIC AND TYPE:"))
                     .bold()
                     .multiline(false)
                     .parent(frame));
-    c.push_back(label("StaticText3", Practice, 53, 255, 168, 20, QString())
+    c.push_back(label("StaticText3", Practice, 53, 245, 168, 20, QString())
                     .font(QStringLiteral("Arial"), 12)
                     .color(Blue)
                     .centred()
                     .parent(frame));
-    c.push_back(demoButton("PushButton3", Practice, 80, 370, 89, "2 Players", frame,
+    c.push_back(demoButton("PushButton3", Practice, 80, 341, 89, "2 Players", frame,
                            illustrationOnly() +
                                QStringLiteral(" Click the button on the main window if 2 "
                                               "persons are using this program to compete "
                                               "against each other.")));
-    c.push_back(ctl::PopupMenu("PopupMenu1", 51, 133, 170, 20)
+    c.push_back(ctl::PopupMenu("PopupMenu1", 51, 123, 170, 20)
                     .items(LevelCaption::topics())
                     .listIndex(0)
                     .font(System, 12)

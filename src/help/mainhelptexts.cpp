@@ -58,11 +58,13 @@ QString MainHelpTexts::practice() {
                 } +
                 // The selector: its heading, the topic list, the picture with the three
                 // buttons, the label under it and the notes box.
-                blank(12) +
+                blank(11) +
+                // Steps 2 and 3 follow each other without an empty line: at the line
+                // height the text is drawn in, the room between the notes box and the two
+                // buttons holds three lines of text and no more.
                 QStringList{
                     "2.  Type in your name. If necessary, enter your class and correct the "
                     "date if it is wrong.",
-                    "",
                     "3.  If there are two players, click '2 Players', otherwise click "
                     "'Practice Now', and follow",
                     "     the instructions on the screen. (This feature is only for "

@@ -26,11 +26,9 @@ void PracticeSession::startClean(Module1& m) {
     m.Score2 = 0;
     m.score1 = 0.0;
     m.SBoard = 0;
-    m.Wrong = 0;
-    m.NQ1 = 0;
-    m.NQ2 = 0;
-    m.NAwards = 0;
-    m.NBombs = 0;
+    // The awards and bombs held (NAwards, NBombs) and the counts towards the next ones
+    // (Wrong, NQ1, NQ2) carry on from session to session within a run.  The total time
+    // starts again: the report divides it by this session's number of sums.
     m.TotalSec = 0.0;
     m.AveSec = 0.0;
     m.AveMin = 0;

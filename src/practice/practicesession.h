@@ -31,9 +31,10 @@ public:
     static bool roomForAnother(const Module1& m);
 
     // Empties what an earlier session left behind: the sum count, the slots 1 to 200, the
-    // help flags and counts, the score and its percentage, the awards and bombs, the
-    // total time, the last lesson code and the printed-report flag.  Slot 0 (the test
-    // editor's undo buffer) is left alone.
+    // help flags and counts, the score and its percentage, the total time, the last
+    // lesson code and the printed-report flag.  The awards and bombs held, and the
+    // answers counted towards the next of each, carry on.  Slot 0 (the test editor's undo
+    // buffer) is left alone.
     static void startClean(Module1& m);
 
     explicit PracticeSession(Module1& m) : m_m(m) {}

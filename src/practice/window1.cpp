@@ -28,6 +28,11 @@ const QColor Yellow = hex(0xFFFE26);
 const QColor PaleYellow = hex(0xFFFE7A);
 const QColor StatusYellow = hex(0xFFEA18);
 const QColor LightGrey = hex(0xEEEEEE);
+
+Window1::SavePrompt& savePrompt() {
+    static Window1::SavePrompt prompt;
+    return prompt;
+}
 const QColor HintRed = hex(0xF63F1B);
 const QColor White = hex(0xFFFFFF);
 const QColor Black = hex(0x000000);
@@ -205,10 +210,18 @@ bool Window1::Event_CancelClose(bool appQuitting) {
         QuitDialogBox2::instance()->Show();
         return true;
     }
-    // A paper with unsaved changes is the test window's to ask about: it is open while
-    // there is one, and its own close check (after this one) shows the save prompt.
+    // A paper with unsaved changes is asked about before the program goes.  The prompt's
+    // pending action is the quit itself, whatever an earlier command left in flag2.
+    if (m.TextHasChanged && savePrompt()) {
+        Beep();
+        m.flag2 = 3;
+        savePrompt()();
+        return true;
+    }
     return false;
 }
+
+void Window1::setSavePrompt(SavePrompt prompt) { savePrompt() = std::move(prompt); }
 
 // Closing the home window ends the program.
 void Window1::Event_Close() { Quit(); }

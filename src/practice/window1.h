@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tq {
@@ -85,6 +86,11 @@ public:
     bool Event_CancelClose(bool appQuitting) override;
     void Event_Open() override;
     void Event_Close() override;
+
+    // Shows the test activities' save prompt for a changed paper.  The program sets it
+    // at start-up; without one a close with a changed paper goes ahead.
+    using SavePrompt = std::function<void()>;
+    static void setSavePrompt(SavePrompt prompt);
 
     // The topic the list shows (its ListIndex), and that row as a topic (none for no row).
     int topicIndex() const;

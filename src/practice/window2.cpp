@@ -262,10 +262,7 @@ void Window2::PushButton5_Action() {
         name2.SetFocus();
         return;
     }
-    // Without a type of sums Start stays disabled: the way back to the practice window,
-    // where one is chosen, stays open.
-    if (module1().Level != 0)
-        pushButton("PushButton2").SetVisible(false);
+    pushButton("PushButton2").SetVisible(false);
     status2.SetText(QString());
     staticText("RorWStaticText1").SetText(ReadyText());
     setBadge(1, true);

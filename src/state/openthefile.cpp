@@ -20,6 +20,18 @@ const FileType& documentType() {
     return *FileTypes::pTermoQuillDocument();
 }
 
+// The types the open dialog offers: the program's documents, under the name the
+// program's file commands give them, and plain text.
+QList<FileType> openDialogTypes() {
+    FileType document = documentType();
+    document.Name = QStringLiteral("TermoQuill document");
+    FileType text;
+    text.Name = QStringLiteral("Text");
+    text.Extensions = QStringLiteral("txt");
+    text.MimeType = QStringLiteral("text/plain");
+    return {document, text};
+}
+
 const QString kAScript = QStringLiteral("AScript");
 const QString kPartAScpt = QStringLiteral("PartAScpt");
 const QString kReadyTest = QStringLiteral("ReadyTest");
@@ -164,7 +176,7 @@ OpenOutcome OpenTheFile(Module1& m, const OpenRequest& request) {
 }
 
 bool ChooseDocumentToOpen(Module1& m) {
-    const FolderItem chosen = fileDialogs().GetOpenFolderItem({documentType()});
+    const FolderItem chosen = fileDialogs().GetOpenFolderItem(openDialogTypes());
     if (chosen.isNull())
         return false;
     m.Document2 = chosen;

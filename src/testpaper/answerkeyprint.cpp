@@ -5,7 +5,6 @@
 #include "state/module1.h"
 #include "testpaper/paperpage.h"
 #include "testpaper/paperprintform.h"
-#include "testpaper/papersumrow.h"
 #include "typeset/fractiontypesetter.h"
 #include "typeset/indextypesetter.h"
 
@@ -18,6 +17,16 @@ constexpr int AnswerX[] = {76, 242, 408};
 constexpr int FirstRowY = 76;
 constexpr int FractionRowStep = 22;
 constexpr int RowStep = 16;
+
+// The sum answered at key position k: the candidate's order when the paper stores one
+// and does not ask for its own order back, otherwise the examiner's.  The order chosen
+// on screen for the script plays no part.  A damaged order never leaves the paper.
+int keySum(const Module1& m, int k) {
+    if (m.slot(1).QOrder == 0 || m.RvtQOrderRec == 1)
+        return k;
+    const int s = m.slot(k).QOrder;
+    return s >= 1 && s <= Module1::MaxSlot ? s : k;
+}
 
 void times(Graphics& g, int size) {
     g.TextFont = QStringLiteral("Times");
@@ -32,7 +41,7 @@ bool AnswerKeyPrint::Due(const Module1& m, const PaperPrintForm& form) {
     return TextEq(m.FileStatus, QStringLiteral("AScript")) && m.PAnsKeyRec == 1;
 }
 
-void AnswerKeyPrint::Print(PaperPage& p, Module1& m, const PaperPrintForm& form) {
+void AnswerKeyPrint::Print(PaperPage& p, Module1& m) {
     Graphics& g = p.g;
     if (!p.startSection())
         return;
@@ -51,7 +60,7 @@ void AnswerKeyPrint::Print(PaperPage& p, Module1& m, const PaperPrintForm& form)
             && p.pageBreak(false, title, PaperPage::ShortRule, PaperPage::ShortRule)
                    == PaperPage::Break::End)
             return;
-        const int s = PaperSumRow::SumAt(m, form, k);
+        const int s = keySum(m, k);
         m.count = s;
         column = column % 3 + 1;
         const int topic = m.slot(s).Topic;
@@ -66,7 +75,7 @@ void AnswerKeyPrint::Print(PaperPage& p, Module1& m, const PaperPrintForm& form)
         if (column == 3) {
             bool fraction = false;
             for (int back = 0; back < 3; ++back)
-                fraction = fraction || m.slot(PaperSumRow::SumAt(m, form, k - back)).Topic == 10;
+                fraction = fraction || m.slot(keySum(m, k - back)).Topic == 10;
             p.printY += fraction ? FractionRowStep : RowStep;
         }
     }

@@ -18,9 +18,10 @@ public:
     // script whose paper asks for the key.
     static bool Due(const Module1& m, const PaperPrintForm& form);
     // The key, from a new sheet (or the wiped one when the paper's last page lay before
-    // the range); nothing when it lies beyond the range.  Its answers come in the order
-    // the sums above it were printed in, so that answer k belongs to question k.
-    static void Print(PaperPage& p, Module1& m, const PaperPrintForm& form);
+    // the range); nothing when it lies beyond the range.  Its answers come in the
+    // candidate's order when the paper stores one and does not ask for its own order
+    // back, otherwise in the examiner's order, whichever order the script above follows.
+    static void Print(PaperPage& p, Module1& m);
 
 private:
     static void answer(Graphics& g, Module1& m, int s, int x, int y);

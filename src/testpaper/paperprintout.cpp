@@ -134,7 +134,7 @@ PaperPrintout::Layout PaperPrintout::LayOut(Graphics& page, Module1& m,
         headerBlock(p, m);
         sums(p, m, form);
         if (AnswerKeyPrint::Due(m, form))
-            AnswerKeyPrint::Print(p, m, form);
+            AnswerKeyPrint::Print(p, m);
         // Every copy has the same pages: when the first ends before the range, so do all.
         if (p.pageNumber < page.FirstPage())
             return Layout::BeforeRange;
