@@ -79,7 +79,7 @@ WindowLayout Window1::windowLayout() const {
             .defaultButton().disabled().tab(13),
         ctl::Canvas("Canvas3", 236, 371, 285, 36).noTabStop().tab(14),
         ctl::TextField("Answer1", 232, 376, 287, 26).font(helv, 15).bold().limit(50)
-            .pasteMinusAsHyphen().disabled().tab(15),
+            .minusAsHyphen().disabled().tab(15),
         ctl::ImageWell("ImageWell1", 1, 208, 490, 32, 32).picture(&picture<Incol1>).tab(16),
         ctl::ImageWell("ImageWell1", 2, 265, 490, 32, 32).picture(&picture<Incol2>).tab(17),
         ctl::ImageWell("ImageWell1", 3, 321, 490, 32, 32).picture(&picture<Incol3>).tab(18),

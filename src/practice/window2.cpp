@@ -68,11 +68,11 @@ WindowLayout Window2::windowLayout() const {
         ctl::Rectangle("Rectangle10", 220, 438, 298, 34),
         t(ctl::Canvas("AnsCanvas2", 226, 440, 289, 26).parent("Rectangle10").noTabStop()),
         t(ctl::TextField("Answer2", 222, 442, 291, 26).parent("Rectangle10").font(helv, 15)
-              .bold().limit(20).pasteMinusAsHyphen().disabled()),
+              .bold().limit(20).minusAsHyphen().disabled()),
         ctl::Rectangle("Rectangle9", 220, 178, 298, 34),
         t(ctl::Canvas("AnsCanvas1", 226, 180, 289, 26).parent("Rectangle9").noTabStop()),
         t(ctl::TextField("Answer1", 222, 182, 291, 26).parent("Rectangle9").font(helv, 15)
-              .bold().limit(20).pasteMinusAsHyphen().disabled()),
+              .bold().limit(20).minusAsHyphen().disabled()),
         ctl::Rectangle("P2Rectangle", 30, 294, 76, 26).fill(ActiveFill),
         t(ctl::StaticText("P2Text", 30, 298, 76, 22).parent("P2Rectangle").text("Player 2")
               .font(helv, 15).bold().centred().color(ActiveText)),
