@@ -137,10 +137,12 @@ WindowLayout Window2::windowLayout() const {
         t(ctl::PushButton("PushButton5", 633, 296, 76, 20).caption("OK").font(sys, 12)
               .defaultButton()),
         ctl::Rectangle("Rectangle11", 635, 98, 66, 29).border(2),
-        t(ctl::StaticText("ScoreText1", 642, 101, 51, 21).parent("Rectangle11").font(sys, 20)
+        // The scoreboards take four digits inside their frames, grown to the left so that
+        // the right-aligned marks keep their place.
+        t(ctl::StaticText("ScoreText1", 637, 101, 56, 21).parent("Rectangle11").font(sys, 20)
               .bold().right().multiline()),
         ctl::Rectangle("Rectangle12", 635, 357, 66, 29).border(2),
-        t(ctl::StaticText("ScoreText2", 642, 360, 51, 21).parent("Rectangle12").font(sys, 20)
+        t(ctl::StaticText("ScoreText2", 637, 360, 56, 21).parent("Rectangle12").font(sys, 20)
               .bold().right().multiline()),
         t(ctl::StaticText("StaticText20", 610, 76, 118, 21).text("Scoreboard 1").font(helv, 14)
               .centred().color(ScoreHeading)),
@@ -148,7 +150,9 @@ WindowLayout Window2::windowLayout() const {
               .centred().color(ScoreHeading)),
         t(ctl::PushButton("StartButton", 633, 246, 76, 20).caption("Start").font(sys, 12)
               .hidden()),
-        t(ctl::StaticText("StaticText3", 31, 8, 220, 19).font(helv, 12).color(Blue)),
+        // Wide enough for the longest type of sums, "Multiplication and Division (Easy)";
+        // the title's letters stand clear to its right.
+        t(ctl::StaticText("StaticText3", 31, 8, 257, 19).font(helv, 12).color(Blue)),
         t(ctl::StaticText("StaticText6", 267, 95, 88, 21).text("Simplify").font(helv, 12)
               .color(Navy).hidden()),
         t(ctl::StaticText("StaticText8", 267, 354, 88, 21).text("Simplify").font(helv, 12)
