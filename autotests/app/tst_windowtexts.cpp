@@ -40,6 +40,8 @@ private slots:
     void cleanup() { fx.tearDown(); }
     void cleanupTestCase() { Window1Fixture::cleanupTestCase(); }
 
+    void widestTextsAreOnShow_data();
+    void widestTextsAreOnShow();
     void everyTextFitsItsBox_data() { rows(); }
     void everyTextFitsItsBox();
     void noTwoTextsRunTogether_data() { rows(); }
@@ -63,6 +65,42 @@ private:
 
     Window1Fixture fx;
 };
+
+// The windows the fit check is given at their widest texts do show those texts.
+void TestWindowTexts::widestTextsAreOnShow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("practice score") << "practice window, top score" << "ScoreText" << "2000";
+    const QStringList levels{QStringLiteral("Addition and Subtraction"),
+                             QStringLiteral("Multiplication and Division"),
+                             QStringLiteral("Miscellaneous")};
+    for (int level = 1; level <= 3; ++level) {
+        const QString window =
+            QStringLiteral("two-player window, level %1 easy, four-digit scores").arg(level);
+        const QByteArray tag = QByteArray("two-player level ") + QByteArray::number(level);
+        QTest::newRow(tag + ", type of sums")
+            << window << "StaticText3"
+            << QStringLiteral("Type of Sums: ") + levels[level - 1] + QStringLiteral(" (Easy)");
+        QTest::newRow(tag + ", scoreboard 1") << window << "ScoreText1" << "2000";
+        QTest::newRow(tag + ", scoreboard 2") << window << "ScoreText2" << "2000";
+    }
+}
+
+void TestWindowTexts::widestTextsAreOnShow() {
+    QFETCH(QString, window);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    for (const catalogue::Entry& e : catalogue::windows()) {
+        if (e.name != window)
+            continue;
+        Window* w = e.open(fx);
+        QVERIFY(w);
+        QCOMPARE(w->staticText(label).Text(), text);
+        return;
+    }
+    QFAIL("no such window in the catalogue");
+}
 
 void TestWindowTexts::everyTextFitsItsBox() {
     Window* w = openEntry();

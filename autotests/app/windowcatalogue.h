@@ -69,6 +69,32 @@ inline Window* twoPlayers(Window1Fixture& fx, bool marked) {
     return w;
 }
 
+// The practice window at the highest score a session can reach: 200 sums, each right,
+// 10 marks each.  The marking itself writes the score.
+inline Window* practiceAtTheTopScore(Window1Fixture& fx) {
+    SeededRandomSource source(6060u);
+    ScopedRandomSource scoped(source);
+    Window1* w = fx.ready(QStringLiteral("Ann"), 0, 1);
+    fx.clickStart();
+    module1().Score = 199;
+    fx.answer(module1().Ans1);
+    return w;
+}
+
+// The two-player window at its widest texts: the type of sums of `level` with easy sums
+// as the hand-over writes it, and both scoreboards at a four-digit score (the two players
+// share the session's 200 sums, so neither reaches the practice window's top score of
+// 2000, which the boards are given all the same).
+inline Window* twoPlayersWidest(Window1Fixture& fx, int level) {
+    Window1* w1 = fx.ready(QStringLiteral("Ann"), 0, level);
+    w1->checkBox("EasyCkBox").SetValue(true);
+    w1->pushButton("PushButton1").Push();
+    Window2* w = Window2::instance();
+    w->staticText("ScoreText1").SetText(QStringLiteral("2000"));
+    w->staticText("ScoreText2").SetText(QStringLiteral("2000"));
+    return w;
+}
+
 // A window opened over the practice window.
 template <class W>
 Window* opened(Window1Fixture& fx) {
@@ -107,11 +133,19 @@ inline std::vector<Entry> windows() {
          [](Window1Fixture& fx) { return practiceAfterAWrongAnswer(fx, 1); }},
         {"practice window, indices marked",
          [](Window1Fixture& fx) { return practiceAfterAWrongAnswer(fx, 2); }},
+        {"practice window, top score",
+         [](Window1Fixture& fx) { return practiceAtTheTopScore(fx); }},
         {"Info window", &opened<InfoBox>},
         {"two-player window, opened",
          [](Window1Fixture& fx) { return twoPlayers(fx, false); }},
         {"two-player window, both players marked",
          [](Window1Fixture& fx) { return twoPlayers(fx, true); }},
+        {"two-player window, level 1 easy, four-digit scores",
+         [](Window1Fixture& fx) { return twoPlayersWidest(fx, 1); }},
+        {"two-player window, level 2 easy, four-digit scores",
+         [](Window1Fixture& fx) { return twoPlayersWidest(fx, 2); }},
+        {"two-player window, level 3 easy, four-digit scores",
+         [](Window1Fixture& fx) { return twoPlayersWidest(fx, 3); }},
         {"quit dialog", &opened<QuitDialogBox>},
         {"quit dialog after printing", &opened<QuitDialogBox2>},
         {"test window, preparing",

@@ -4,6 +4,8 @@
 #include "platform/windowregistry.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
@@ -65,12 +67,14 @@ protected:
             ctl::TextArea("Notes", 20, 420, 200, 60),
             ctl::ScrollBar("ScrollBar1", 650, 100, 16, 200).range(0, 200),
             ctl::UpDownArrows("LittleArrows1", 70, 200, 13, 23),
+            ctl::TextField("MinusField", 232, 440, 287, 26).minusAsHyphen().tab(50),
         };
         l.bindings = {
             {"NameField", "TextChange", &FormWindow::NameField_TextChange},
             {"NameField", "GotFocus", &FormWindow::NameField_GotFocus},
             {"NameField", "LostFocus", &FormWindow::NameField_LostFocus},
             {"Answer1", "KeyDown", &FormWindow::Answer1_KeyDown},
+            {"MinusField", "KeyDown", &FormWindow::Answer1_KeyDown},
             {"StartButton", "Action", &FormWindow::StartButton_Action},
             {"OKButton", "Action", &FormWindow::OKButton_Action},
             {"QuitButton", "Action", &FormWindow::QuitButton_Action},
@@ -293,6 +297,54 @@ private slots:
         // Return the handler does not swallow presses the default button.
         if (code == 13)
             QCOMPARE(journal().size(), 1);
+    }
+
+    // A field that reads dashes as minus signs reads them so however they come in: a key
+    // that types one, an input method that composes one, a paste.  The key filter then
+    // sees "-", and what it swallows stays out.
+    void typedDashComesInAsAMinus_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("dash");
+        QTest::addColumn<bool>("swallowMinus");
+        QTest::addColumn<QString>("after"); // from "ab" with the cursor at its end
+        const QString enDash(QChar(0x2013));
+        const QString minusSign(QChar(0x2212));
+        for (const char* how : {"key", "input method", "paste"}) {
+            const QByteArray tag(how);
+            const QString h = QString::fromLatin1(how);
+            QTest::newRow(tag + ", en dash") << h << enDash << false << QStringLiteral("ab-");
+            QTest::newRow(tag + ", minus sign") << h << minusSign << false << QStringLiteral("ab-");
+            QTest::newRow(tag + ", en dash, minus swallowed")
+                << h << enDash << true << QStringLiteral("ab");
+            QTest::newRow(tag + ", hyphen")
+                << h << QStringLiteral("-") << false << QStringLiteral("ab-");
+        }
+    }
+    void typedDashComesInAsAMinus() {
+        QFETCH(QString, how);
+        QFETCH(QString, dash);
+        QFETCH(bool, swallowMinus);
+        QFETCH(QString, after);
+        TextField& f = FormWindow::instance()->textField("MinusField");
+        f.SetText("ab");
+        focusOn("MinusField");
+        f.SetSelStart(2);
+        if (swallowMinus)
+            FormWindow::swallowed << "-";
+        journal().clear();
+        if (how == u"key") {
+            QTest::sendKeyEvent(QTest::Click, f.widget(), Qt::Key_unknown, dash, Qt::NoModifier);
+        } else if (how == u"input method") {
+            QInputMethodEvent composed;
+            composed.setCommitString(dash);
+            QApplication::sendEvent(f.widget(), &composed);
+        } else {
+            QGuiApplication::clipboard()->setText(dash);
+            QTest::keyClick(f.widget(), Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(f.Text(), after);
+        if (how != u"input method" || dash != u"-")
+            QCOMPARE(journal(), QStringList({"KeyDown:45"}));
     }
 
     void legacyKeyCodes_data() {

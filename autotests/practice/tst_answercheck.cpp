@@ -72,6 +72,8 @@ private slots:
     void notationCaret_data();
     void notationCaret();
     void everyTopicRefusesEmptyAndCapitals();
+    void everyTopicRefusesLettersOutsideAToZ_data();
+    void everyTopicRefusesLettersOutsideAToZ();
 };
 
 void TestAnswerCheck::keyFilter_data() {
@@ -360,6 +362,33 @@ void TestAnswerCheck::everyTopicRefusesEmptyAndCapitals() {
         const auto r = AnswerNotationCheck::check(AnswerPreparation::prepare("A2", t), t);
         QCOMPARE(r.message, msgCapital);
     }
+}
+
+// The notation's letters are a to z: any other letter, however like one of them it looks,
+// gets the capital-letter message, before any other test.
+void TestAnswerCheck::everyTopicRefusesLettersOutsideAToZ_data() {
+    QTest::addColumn<Topic>("topic");
+    QTest::addColumn<QString>("typed");
+    const QList<std::pair<QByteArray, QString>> letters{
+        {"Kelvin sign", QStringLiteral("12\u212A/7m")},
+        {"long s", QStringLiteral("3\u017F")},
+        {"Cyrillic a", QStringLiteral("5\u0430b")},
+        {"fullwidth x", QStringLiteral("4\uFF58")},
+        {"accented e", QStringLiteral("2\u00E9")},
+        {"mathematical italic x", QStringLiteral("7\U0001D465")},
+        {"with another fault", QStringLiteral("a^0\u017F")},
+    };
+    for (Topic t : {E, F, IP, IN})
+        for (const auto& [name, typed] : letters)
+            QTest::newRow(QByteArray(topicName(t)) + " " + name) << t << typed;
+}
+
+void TestAnswerCheck::everyTopicRefusesLettersOutsideAToZ() {
+    QFETCH(Topic, topic);
+    QFETCH(QString, typed);
+    const auto r = AnswerNotationCheck::check(AnswerPreparation::prepare(typed, topic), topic);
+    QCOMPARE(r.test, 2);
+    QCOMPARE(r.message, msgCapital);
 }
 
 QTEST_GUILESS_MAIN(TestAnswerCheck)

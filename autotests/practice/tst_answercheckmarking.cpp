@@ -70,6 +70,8 @@ private slots:
     void levelText();
     void comparison_data();
     void comparison();
+    void onlyCapitalsAToZAreFolded_data();
+    void onlyCapitalsAToZAreFolded();
     void awardSchedule();
     void awardsNeedRightAnswersNotInARow();
     void bombTakesLatestAwardAndAwardTakesItBack();
@@ -164,6 +166,29 @@ void TestAnswerCheckMarking::comparison() {
     else
         m.Y1 = "unused";
     QCOMPARE(AnswerMarking::isRight(m, topic), right);
+}
+
+// The shared comparison reads a capital A to Z as its lower-case letter and folds nothing
+// else: a letter that case folding would turn into one of a to z is another letter.
+void TestAnswerCheckMarking::onlyCapitalsAToZAreFolded_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("same") << "12k/7m" << "12k/7m" << true;
+    QTest::newRow("capital K") << "12K/7m" << "12k/7m" << true;
+    QTest::newRow("Kelvin sign") << QStringLiteral("12\u212A/7m") << "12k/7m" << false;
+    QTest::newRow("long s") << QStringLiteral("3\u017F") << "3s" << false;
+    QTest::newRow("dotted capital I") << QStringLiteral("2\u0130") << "2i" << false;
+    QTest::newRow("fullwidth x") << QStringLiteral("4\uFF58") << "4x" << false;
+    QTest::newRow("longer") << "3x+" << "3x" << false;
+    QTest::newRow("both empty") << "" << "" << false;
+}
+
+void TestAnswerCheckMarking::onlyCapitalsAToZAreFolded() {
+    QFETCH(QString, answer);
+    QFETCH(QString, accepted);
+    QFETCH(bool, right);
+    QCOMPARE(AnswerMarking::accepts(answer, accepted), right);
 }
 
 void TestAnswerCheckMarking::awardSchedule() {

@@ -1,4 +1,4 @@
-// The OK press of a two-player panel without its window: the seven notation tests with
+// The OK press of a two-player panel without its window: the eight notation tests with
 // their exact messages, the marking against the two accepted spellings, the scores of
 // each player and of both together, and the answer pieces kept for display and print.
 
@@ -90,6 +90,14 @@ void TestTwoPlayerAnswerCheck::checks_data() {
     QTest::newRow("respaced, leading minus joined") << "-3a+ 2b" << 0 << "" << "-3a + 2b" << -1;
     QTest::newRow("index sign joined to its caret")
         << "a^-2-b" << 4 << negative << "a^-2 - b" << 8;
+    const QString capital = QStringLiteral("There should only be lower case letters in the answer.");
+    QTest::newRow("Kelvin sign") << QStringLiteral("12\u212Ab") << 8 << capital
+                                 << QStringLiteral("12\u212Ab") << 4;
+    QTest::newRow("long s") << QStringLiteral("3\u017F+x") << 8 << capital
+                            << QStringLiteral("3\u017F + x") << 6;
+    QTest::newRow("Greek omicron") << QStringLiteral("2\u03BF") << 8 << capital
+                                   << QStringLiteral("2\u03BF") << 2;
+    QTest::newRow("capitals A to Z pass") << "3K+S" << 0 << "" << "3K + S" << -1;
 }
 
 void TestTwoPlayerAnswerCheck::checks() {

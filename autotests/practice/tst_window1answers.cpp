@@ -171,11 +171,11 @@ void TestWindow1Answers::keyFilterKeepsBracketsOutOfExpressions() {
     QLineEdit* edit = w->textField("Answer1").lineEdit();
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("(2a)[b]{c}"));
-    // The en dash has no key of its own: it arrives as typed text.
+    // The en dash has no key of its own: it arrives as typed text, and is read as "-".
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("\u2013"),
                         Qt::NoModifier);
     QTest::keyClicks(edit, QStringLiteral("d-e"));
-    QCOMPARE(edit->text(), QStringLiteral("2abcd-e"));
+    QCOMPARE(edit->text(), QStringLiteral("2abc-d-e"));
 }
 
 QTEST_MAIN(TestWindow1Answers)

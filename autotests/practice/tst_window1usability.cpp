@@ -1,7 +1,8 @@
 // What a pupil meets around the sums: the window keeps its size, a pasted or dropped
-// answer passes the same key filter as a typed one, and a print that does not happen
-// leaves the window as it was.
+// answer passes the same key filter as a typed one, a dash typed or pasted is a minus,
+// and a print that does not happen leaves the window as it was.
 
+#include "practice/typing.h"
 #include "practice/window1support.h"
 
 #include "platform/printservice.h"
@@ -27,7 +28,8 @@ private slots:
     void pastedAnswerIsFiltered_data();
     void pastedAnswerIsFiltered();
     void droppedAnswerIsFiltered();
-    void pastedMinusIsMarkedRight();
+    void dashIsMarkedAsAMinus_data();
+    void dashIsMarkedAsAMinus();
     void unprintedReportLeavesTheWindowAsItWas_data();
     void unprintedReportLeavesTheWindowAsItWas();
 
@@ -98,8 +100,21 @@ void TestWindow1Usability::droppedAnswerIsFiltered() {
     QCOMPARE(edit->text(), QStringLiteral("-8x"));
 }
 
-// The pupil copies the question's minus, an en dash, and the answer is still right.
-void TestWindow1Usability::pastedMinusIsMarkedRight() {
+// The pupil copies the question's minus, an en dash, or types one (or a minus sign) on a
+// keyboard that has it, and the answer is still right.
+void TestWindow1Usability::dashIsMarkedAsAMinus_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("entered");
+    for (const bool typed : {false, true}) {
+        const QByteArray how = typed ? "typed " : "pasted ";
+        QTest::newRow(how + "en dash") << typed << QStringLiteral("\u20138x/5");
+        QTest::newRow(how + "minus sign") << typed << QStringLiteral("\u22128x/5");
+    }
+}
+
+void TestWindow1Usability::dashIsMarkedAsAMinus() {
+    QFETCH(bool, typed);
+    QFETCH(QString, entered);
     SeededRandomSource source(7);
     ScopedRandomSource scoped(source);
     Window1* w = fx.ready(QStringLiteral("Ann"), 1, 1);
@@ -108,8 +123,8 @@ void TestWindow1Usability::pastedMinusIsMarkedRight() {
     m.slot(m.N).An1 = QStringLiteral("-8x/5");
     QLineEdit* edit = w->textField("Answer1").lineEdit();
     edit->setFocus();
-    QGuiApplication::clipboard()->setText(QStringLiteral("\u20138x/5"));
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    typing::enter(edit, entered, typed);
+    QCOMPARE(edit->text(), QStringLiteral("-8x/5"));
     QTest::mouseClick(w->pushButton("OKButton").button(), Qt::LeftButton);
     QCOMPARE(m.slot(m.N).RorW, QStringLiteral("correct."));
 }

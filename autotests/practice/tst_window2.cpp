@@ -2,6 +2,7 @@
 // window, Player 2's sign-in, the start, whole sessions to the cap with right and wrong
 // answers from both players, the panel canvases, the ways out and the printed reports.
 
+#include "practice/typing.h"
 #include "practice/window1support.h"
 
 #include "platform/canvas.h"
@@ -61,6 +62,10 @@ private slots:
     void capRefusesPlayerTwoFirstSum();
     void checkFailureKeepsTheTurn();
     void bracketsNeverReachTheAnswerField();
+    void dashIsMarkedAsAMinus_data();
+    void dashIsMarkedAsAMinus();
+    void lookAlikeLetterIsRefused_data();
+    void lookAlikeLetterIsRefused();
     void canvasesOfAPlayerWithoutASumDrawNothing();
     void canvasesDrawThePlayersOwnSlot();
     void winner_data();
@@ -441,6 +446,72 @@ void TestWindow2::bracketsNeverReachTheAnswerField() {
     field.lineEdit()->setFocus();
     QTest::keyClicks(field.lineEdit(), QStringLiteral("(3a)+[b]-{c}^2/ x"));
     QCOMPARE(field.Text(), QStringLiteral("3a+b-c^2/ x"));
+}
+
+// A dash typed on a keyboard that has one, or pasted from the question, is a minus.
+void TestWindow2::dashIsMarkedAsAMinus_data() {
+    QTest::addColumn<int>("player");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("entered");
+    for (const int player : {1, 2}) {
+        for (const bool typed : {false, true}) {
+            const QByteArray how = QByteArray("player ") + QByteArray::number(player) +
+                                   (typed ? ", typed " : ", pasted ");
+            QTest::newRow(how + "en dash") << player << typed << QStringLiteral("\u201323x+56y");
+            QTest::newRow(how + "minus sign") << player << typed << QStringLiteral("\u221223x+56y");
+        }
+    }
+}
+
+void TestWindow2::dashIsMarkedAsAMinus() {
+    QFETCH(int, player);
+    QFETCH(bool, typed);
+    QFETCH(QString, entered);
+    Window2* w = started();
+    if (player == 2)
+        answer(w, 1, rightAnswer(w, 1));
+    module1().slot(w->side(player).currentSlot()).An1 = QStringLiteral("-23x+56y");
+    QLineEdit* edit = w->textField(player == 1 ? "Answer1" : "Answer2").lineEdit();
+    edit->setFocus();
+    typing::enter(edit, entered, typed);
+    QCOMPARE(edit->text(), QStringLiteral("-23x+56y"));
+    w->pushButton(player == 1 ? "OKButton1" : "OKButton2").Push();
+    QCOMPARE(module1().slot(w->side(player).currentSlot()).RorW, QStringLiteral("correct."));
+}
+
+// A letter that only looks like one of a to z is refused as a capital is in the other
+// windows; the window's own rule lets the capitals A to Z through as their lower-case
+// letters.
+void TestWindow2::lookAlikeLetterIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("Kelvin sign") << QStringLiteral("12\u212Ab") << "12kb" << true;
+    QTest::newRow("long s") << QStringLiteral("3\u017F") << "3s" << true;
+    QTest::newRow("Cyrillic a") << QStringLiteral("5\u0430b") << "5ab" << true;
+    QTest::newRow("capital K") << "12Kb" << "12kb" << false;
+}
+
+void TestWindow2::lookAlikeLetterIsRefused() {
+    QFETCH(QString, typed);
+    QFETCH(QString, model);
+    QFETCH(bool, refused);
+    Window2* w = started();
+    SumSlot& s = module1().slot(w->side(1).currentSlot());
+    s.An1 = model;
+    TextField& field = w->textField("Answer1");
+    field.lineEdit()->setFocus();
+    typing::typeKeys(field.lineEdit(), typed);
+    QCOMPARE(field.Text(), typed);
+    w->pushButton("OKButton1").Push();
+    if (refused) {
+        QCOMPARE(w->staticText("RorWStaticText1").Text(),
+                 QStringLiteral("There should only be lower case letters in the answer."));
+        QVERIFY(s.RorW.isEmpty());
+        QCOMPARE(w->side(1).player.score, 0);
+    } else {
+        QCOMPARE(s.RorW, QStringLiteral("correct."));
+    }
 }
 
 void TestWindow2::canvasesOfAPlayerWithoutASumDrawNothing() {

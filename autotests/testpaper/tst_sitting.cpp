@@ -20,6 +20,7 @@
 #include "testpaper/sittingmarker.h"
 #include "testpaper/testwindow.h"
 #include "sittingpaper.h"
+#include "practice/typing.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -161,6 +162,37 @@ private slots:
         QCOMPARE(w->scrollBar("ScrollBar1").Value(), 0);
         QCOMPARE(alert(w), StartText);
         QVERIFY(m.TextHasChanged); // the order drawn is part of the script
+    }
+
+    // A dash typed on a keyboard that has one, or pasted from the question, is a minus:
+    // the answer is kept and marked as the same answer typed with "-".
+    void dashIsAMinus_data() {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("entered");
+        for (const bool typed : {false, true}) {
+            const QByteArray how = typed ? "typed " : "pasted ";
+            QTest::newRow(how + "en dash") << typed << QStringLiteral("\u20138x");
+            QTest::newRow(how + "minus sign") << typed << QStringLiteral("\u22128x");
+        }
+    }
+    void dashIsAMinus() {
+        QFETCH(bool, typed);
+        QFETCH(QString, entered);
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        const int k = SittingMarker::ShownSum(m);
+        QLineEdit* edit = w->textField("Answer1").lineEdit();
+        edit->setFocus();
+        typing::enter(edit, entered, typed);
+        QCOMPARE(edit->text(), QStringLiteral("-8x"));
+        w->pushButton("OKButton1").Push();
+        const QString kept = m.slot(k).YA;
+        const QString tick = m.slot(k).Tick;
+        SittingMarker::mark(m, k, QStringLiteral("-8x"));
+        QCOMPARE(m.slot(k).YA, kept);
+        QCOMPARE(m.slot(k).Tick, tick);
+        QVERIFY(!kept.isEmpty());
     }
 
     // The whole walk: every position, right answers on odd positions and wrong ones on

@@ -123,6 +123,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("cursorToEnd");
         QTest::newRow("capital") << 2 << "3A" << "There should only be lower case letters in the answer." << false;
+        QTest::newRow("Kelvin sign") << 10 << QStringLiteral("12\u212A/7m") << "There should only be lower case letters in the answer." << false;
+        QTest::newRow("long s") << 8 << QStringLiteral("3\u017F") << "There should only be lower case letters in the answer." << false;
+        QTest::newRow("Cyrillic a") << 2 << QStringLiteral("5\u0430b") << "There should only be lower case letters in the answer." << false;
         QTest::newRow("zero index") << 8 << "a^0" << "Error in answer - Zero after '^' sign." << true;
         QTest::newRow("caret first") << 2 << "^2a" << "Error in answer - No number or letter before '^' sign." << true;
         QTest::newRow("double index") << 8 << "a^2^3" << "Error in answer - Double indices." << true;

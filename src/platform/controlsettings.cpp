@@ -95,8 +95,8 @@ ControlSettings& ControlSettings::limit(int characters) {
     LimitText = characters;
     return *this;
 }
-ControlSettings& ControlSettings::pasteMinusAsHyphen(bool on) {
-    PasteMinusAsHyphen = on;
+ControlSettings& ControlSettings::minusAsHyphen(bool on) {
+    MinusAsHyphen = on;
     return *this;
 }
 ControlSettings& ControlSettings::readOnly(bool on) {

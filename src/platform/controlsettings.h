@@ -59,8 +59,9 @@ struct ControlSettings {
     bool TightLines = false;
     int LimitText = 0; // TextField: most characters the user can type; 0 = no limit
     bool ReadOnly = false;
-    // TextField: pasted or dropped text reads an en dash or a minus sign (U+2212) as "-".
-    bool PasteMinusAsHyphen = false;
+    // TextField: typed, pasted or dropped text reads an en dash or a minus sign (U+2212)
+    // as "-".
+    bool MinusAsHyphen = false;
 
     int Value = 0; // CheckBox / RadioButton (0 or 1), ScrollBar, TabPanel's front tab
     int Minimum = 0;
@@ -118,7 +119,7 @@ struct ControlSettings {
     ControlSettings& tightLines(bool on = true);
     ControlSettings& limit(int characters);
     ControlSettings& readOnly(bool on = true);
-    ControlSettings& pasteMinusAsHyphen(bool on = true);
+    ControlSettings& minusAsHyphen(bool on = true);
     ControlSettings& value(int v);
     ControlSettings& checked(bool on = true) { return value(on ? 1 : 0); }
     ControlSettings& range(int minimum, int maximum);

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,14 @@
 #include <QMouseEvent>
 
 namespace tq {
+
+namespace {
+
+bool holdsMinusLookAlike(const QString& text) {
+    return text.contains(QChar(0x2013)) || text.contains(QChar(0x2212));
+}
+
+} // namespace
 
 TextField::TextField(Window& window, const ControlSettings& settings)
     : Control(window, settings), m_edit(new QLineEdit(surface())),
@@ -30,7 +39,7 @@ TextField::TextField(Window& window, const ControlSettings& settings)
 
 void TextField::applySettings(const ControlSettings& s) {
     m_limit->setLimit(s.LimitText);
-    m_pasteMinusAsHyphen = s.PasteMinusAsHyphen;
+    m_minusAsHyphen = s.MinusAsHyphen;
     m_edit->setReadOnly(s.ReadOnly);
     m_back = s.BackColor;
     SetTextAlign(s.TextAlign);
@@ -99,11 +108,18 @@ void TextField::TypeText(const QString& text) {
 }
 
 void TextField::pasteText(QString text) {
-    if (m_pasteMinusAsHyphen) {
+    if (m_minusAsHyphen) {
         text.replace(QChar(0x2013), QLatin1Char('-'));
         text.replace(QChar(0x2212), QLatin1Char('-'));
     }
     TypeText(text);
+}
+
+bool TextField::typeMinusAsHyphen(const QString& typed) {
+    if (!m_minusAsHyphen || !holdsMinusLookAlike(typed))
+        return false;
+    pasteText(typed);
+    return true;
 }
 
 void TextField::showContextMenu(const QPoint& globalPos) {
@@ -122,12 +138,25 @@ void TextField::showContextMenu(const QPoint& globalPos) {
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edit) {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste)) {
                 pasteText(QGuiApplication::clipboard()->text());
                 return true;
             }
+            // A dash typed on the keyboard comes in as a pasted one does.
+            if (typeMinusAsHyphen(key->text()))
+                return true;
             break;
+        }
+        case QEvent::InputMethod: {
+            // So does one that an input method composes, once the composing is done.
+            auto* im = static_cast<QInputMethodEvent*>(event);
+            if (im->preeditString().isEmpty() && im->replacementLength() == 0 &&
+                typeMinusAsHyphen(im->commitString()))
+                return true;
+            break;
+        }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
             if (!drop->mimeData() || !drop->mimeData()->hasText())

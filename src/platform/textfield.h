@@ -38,8 +38,8 @@ public:
     // Puts `text` in at the cursor as if typed key by key: each character raises KeyDown
     // and goes in only when the handler lets it through (and the limit has room).  Pasted
     // and dropped text comes in this way, so no character reaches the field that the
-    // keyboard could not put there; with PasteMinusAsHyphen an en dash or a minus sign
-    // (U+2212) is first read as "-".
+    // keyboard could not put there; with MinusAsHyphen an en dash or a minus sign
+    // (U+2212) is first read as "-", also when it is typed.
     void TypeText(const QString& text);
     // Text from the clipboard or a drop, read as TypeText reads it.
     void pasteText(QString text);
@@ -51,11 +51,14 @@ protected:
 
 private:
     void showContextMenu(const QPoint& globalPos);
+    // With MinusAsHyphen, typed text that holds an en dash or a minus sign goes in as
+    // pasted text does; true when it went in that way.
+    bool typeMinusAsHyphen(const QString& typed);
 
     QLineEdit* m_edit;
     TextLimitValidator* m_limit; // owned by m_edit
     int m_align = 0;
-    bool m_pasteMinusAsHyphen = false;
+    bool m_minusAsHyphen = false;
     std::optional<QColor> m_back;
 };
 

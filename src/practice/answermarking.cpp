@@ -26,7 +26,13 @@ QString AnswerMarking::levelText(int level, Topic topic, bool easySums,
 }
 
 bool AnswerMarking::accepts(const QString& answer, const QString& accepted) {
-    return !answer.isEmpty() && !accepted.isEmpty() && TextEq(answer, accepted);
+    if (answer.isEmpty() || answer.size() != accepted.size())
+        return false;
+    const auto lower = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; };
+    for (qsizetype i = 0; i < answer.size(); ++i)
+        if (lower(answer[i]) != lower(accepted[i]))
+            return false;
+    return true;
 }
 
 bool AnswerMarking::isRight(const Module1& m, Topic topic) {

@@ -29,10 +29,13 @@ public:
     static QString levelText(int level, Topic topic, bool easySums, const QString& current);
 
     // True when the prepared answer of `topic` equals one of the sum's accepted answers
-    // (case ignored).  An empty text is never an accepted answer.
+    // (as `accepts` compares).  An empty text is never an accepted answer.
     static bool isRight(const Module1& m, Topic topic);
-    // The one comparison of a prepared answer with an accepted one, shared with the test
-    // sitting: case ignored, and an empty text never matches.
+    // The one comparison of a prepared answer with an accepted one, shared with the
+    // two-player window and the test sitting: character for character, except that a
+    // capital A to Z is read as its lower-case letter.  No other letter is folded, so a
+    // look-alike (the Kelvin sign, the long s) never stands in for a letter of the
+    // notation.  An empty text never matches.
     static bool accepts(const QString& answer, const QString& accepted);
 
     // Marks per right answer (10) and the mark a right answer after Help loses (1).

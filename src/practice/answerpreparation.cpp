@@ -3,6 +3,8 @@
 #include "platform/text.h"
 #include "practice/indicescleanans.h"
 
+#include <QList>
+
 namespace tq {
 
 namespace {
@@ -97,8 +99,10 @@ bool AnswerPreparation::digitAfterLetter(const QString& s) {
 }
 
 bool AnswerPreparation::capitalLetter(const QString& s) {
-    for (const QChar c : s)
-        if (c.unicode() >= 65 && c.unicode() <= 90)
+    // The notation's letters are a to z: a capital, or any other letter however much it
+    // looks like one of them (the Kelvin sign, the long s), is refused alike.
+    for (const char32_t c : s.toUcs4())
+        if (QChar::isLetter(c) && !(c >= U'a' && c <= U'z'))
             return true;
     return false;
 }

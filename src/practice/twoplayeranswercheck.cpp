@@ -9,7 +9,22 @@
 #include "practice/answerspellingtable.h"
 #include "state/module1.h"
 
+#include <QList>
+
 namespace tq {
+
+namespace {
+
+// A letter that is neither a to z nor A to Z, such as the Kelvin sign or the long s:
+// the window lets capitals through, but no look-alike of a letter.
+bool holdsForeignLetter(const QString& s) {
+    for (const char32_t c : s.toUcs4())
+        if (QChar::isLetter(c) && !(c >= U'a' && c <= U'z') && !(c >= U'A' && c <= U'Z'))
+            return true;
+    return false;
+}
+
+} // namespace
 
 int TwoPlayerSide::currentSlot() const {
     const int k = player.sumsGiven;
@@ -52,6 +67,8 @@ TwoPlayerCheck TwoPlayerAnswerCheck::check(const QString& typed) {
         return refuse(6, NotationMessage::NothingAfterCaret);
     if (f.plainFirstIndex && f.caretCount == 2)
         return refuse(7, NotationMessage::DoubleIndices);
+    if (holdsForeignLetter(a.Y1))
+        return refuse(8, NotationMessage::CapitalLetter);
     return c;
 }
 
@@ -84,7 +101,8 @@ TwoPlayerMarking TwoPlayerAnswerCheck::mark(Module1& m, TwoPlayerSide& own,
     const int i = own.currentSlot();
     SumSlot& s = m.slot(i);
     out.right = i != 0 && !own.Y1.isEmpty() &&
-                (TextEq(own.Y1, s.An1) || TextEq(own.Y1, own.Ans20[std::size_t(i)]));
+                (AnswerMarking::accepts(own.Y1, s.An1) ||
+                 AnswerMarking::accepts(own.Y1, own.Ans20[std::size_t(i)]));
 
     TwoPlayerPlayer& p = own.player;
     if (out.right) {

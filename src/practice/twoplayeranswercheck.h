@@ -28,7 +28,7 @@ struct TwoPlayerSide {
 // focus and, when `selStart` is not negative, puts the insertion point there.
 struct TwoPlayerCheck {
     bool passed = true;
-    int test = 0; // the refusing test, 1 to 7; 0 when passed
+    int test = 0; // the refusing test, 1 to 8; 0 when passed
     QString message;
     int selStart = -1;
     PreparedAnswer prepared; // Y1 without blanks and "^1" cut; Y2 respaced
@@ -42,7 +42,7 @@ struct TwoPlayerMarking {
     QColor scoreColour; // red below 50 per cent, blue from 50 on
 };
 
-// The OK press of a two-player panel without its controls: the seven notation tests, the
+// The OK press of a two-player panel without its controls: the eight notation tests, the
 // marking against the sum's two accepted spellings, the scores of the player and of both
 // players together, the answer pieces for display and print, and the feedback message.
 class TwoPlayerAnswerCheck {
@@ -53,7 +53,8 @@ public:
     static TwoPlayerCheck check(const QString& typed);
 
     // Marks the player's current sum with an answer that passed `check`: the answer in
-    // the standard spelling compared (case ignored) with the slot's An1 and the player's
+    // the standard spelling compared (AnswerMarking::accepts) with the slot's An1 and the
+    // player's
     // Ans20; RorW and Tick of the slot; the player's score, marks and percentage;
     // Module1.Score, SBoard and score1 of both players; the model and typed answers cut
     // into display pieces at the slot; Module1.R drawn and the message picked.

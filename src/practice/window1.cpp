@@ -84,7 +84,7 @@ WindowLayout Window1::windowLayout() const {
             .defaultButton().disabled().tab(13),
         ctl::Canvas("Canvas3", 236, 371, 285, 36).noTabStop().tab(14),
         ctl::TextField("Answer1", 232, 376, 287, 26).font(helv, 15).bold().limit(50)
-            .pasteMinusAsHyphen().disabled().tab(15),
+            .minusAsHyphen().disabled().tab(15),
         ctl::ImageWell("ImageWell1", 1, 208, 490, 32, 32).picture(&picture<Incol1>).tab(16),
         ctl::ImageWell("ImageWell1", 2, 265, 490, 32, 32).picture(&picture<Incol2>).tab(17),
         ctl::ImageWell("ImageWell1", 3, 321, 490, 32, 32).picture(&picture<Incol3>).tab(18),
@@ -92,7 +92,9 @@ WindowLayout Window1::windowLayout() const {
         ctl::ImageWell("ImageWell1", 5, 434, 490, 32, 32).picture(&picture<Incol5>).tab(20),
         ctl::ImageWell("ImageWell1", 6, 491, 490, 32, 32).picture(&picture<Incol6>).tab(21),
         ctl::PushButton("HelpButton", 591, 494, 76, 20).caption("").font(sys, 12).tab(22),
-        ctl::StaticText("ScoreText", 599, 129, 51, 24).font(sys, 20).bold().color(Black)
+        // Wide enough for the four digits of the top score (200 sums at 10 marks), grown
+        // to the left so that the right-aligned marks keep their place.
+        ctl::StaticText("ScoreText", 594, 129, 56, 24).font(sys, 20).bold().color(Black)
             .right().multiline().tab(23),
         ctl::Timer("Timer1", 2, 1000),
         ctl::StaticText("TimerText", 596, 321, 60, 19).font(sys, 16).color(Black).centred()

@@ -68,11 +68,11 @@ WindowLayout Window2::windowLayout() const {
         ctl::Rectangle("Rectangle10", 220, 438, 298, 34),
         t(ctl::Canvas("AnsCanvas2", 226, 440, 289, 26).parent("Rectangle10").noTabStop()),
         t(ctl::TextField("Answer2", 222, 442, 291, 26).parent("Rectangle10").font(helv, 15)
-              .bold().limit(20).pasteMinusAsHyphen().disabled()),
+              .bold().limit(20).minusAsHyphen().disabled()),
         ctl::Rectangle("Rectangle9", 220, 178, 298, 34),
         t(ctl::Canvas("AnsCanvas1", 226, 180, 289, 26).parent("Rectangle9").noTabStop()),
         t(ctl::TextField("Answer1", 222, 182, 291, 26).parent("Rectangle9").font(helv, 15)
-              .bold().limit(20).pasteMinusAsHyphen().disabled()),
+              .bold().limit(20).minusAsHyphen().disabled()),
         ctl::Rectangle("P2Rectangle", 30, 294, 76, 26).fill(ActiveFill),
         t(ctl::StaticText("P2Text", 30, 298, 76, 22).parent("P2Rectangle").text("Player 2")
               .font(helv, 15).bold().centred().color(ActiveText)),
@@ -137,10 +137,12 @@ WindowLayout Window2::windowLayout() const {
         t(ctl::PushButton("PushButton5", 633, 296, 76, 20).caption("OK").font(sys, 12)
               .defaultButton()),
         ctl::Rectangle("Rectangle11", 635, 98, 66, 29).border(2),
-        t(ctl::StaticText("ScoreText1", 642, 101, 51, 21).parent("Rectangle11").font(sys, 20)
+        // The scoreboards take four digits inside their frames, grown to the left so that
+        // the right-aligned marks keep their place.
+        t(ctl::StaticText("ScoreText1", 637, 101, 56, 21).parent("Rectangle11").font(sys, 20)
               .bold().right().multiline()),
         ctl::Rectangle("Rectangle12", 635, 357, 66, 29).border(2),
-        t(ctl::StaticText("ScoreText2", 642, 360, 51, 21).parent("Rectangle12").font(sys, 20)
+        t(ctl::StaticText("ScoreText2", 637, 360, 56, 21).parent("Rectangle12").font(sys, 20)
               .bold().right().multiline()),
         t(ctl::StaticText("StaticText20", 610, 76, 118, 21).text("Scoreboard 1").font(helv, 14)
               .centred().color(ScoreHeading)),
@@ -148,7 +150,9 @@ WindowLayout Window2::windowLayout() const {
               .centred().color(ScoreHeading)),
         t(ctl::PushButton("StartButton", 633, 246, 76, 20).caption("Start").font(sys, 12)
               .hidden()),
-        t(ctl::StaticText("StaticText3", 31, 8, 220, 19).font(helv, 12).color(Blue)),
+        // Wide enough for the longest type of sums, "Multiplication and Division (Easy)";
+        // the title's letters stand clear to its right.
+        t(ctl::StaticText("StaticText3", 31, 8, 257, 19).font(helv, 12).color(Blue)),
         t(ctl::StaticText("StaticText6", 267, 95, 88, 21).text("Simplify").font(helv, 12)
               .color(Navy).hidden()),
         t(ctl::StaticText("StaticText8", 267, 354, 88, 21).text("Simplify").font(helv, 12)

@@ -101,8 +101,8 @@ std::vector<ControlSettings> TestWindow::_CreateControls0() {
             .color(Blue).hidden().anchorBottom().tab(39),
         ctl::Canvas("Canvas4", 91, 532, 283, 31).anchorBottom().noTabStop().tab(42),
         ctl::Canvas("Canvas3", 91, 570, 283, 22).hidden().anchorBottom().noTabStop().tab(43),
-        ctl::TextField("Answer1", 390, 567, 283, 26).font(Helv, 15).bold().limit(50).hidden()
-            .disabled().anchorBottom().tab(51),
+        ctl::TextField("Answer1", 390, 567, 283, 26).font(Helv, 15).bold().limit(50)
+            .minusAsHyphen().hidden().disabled().anchorBottom().tab(51),
         ctl::StaticText("StaticText15", 390, 511, 118, 21).text("Your answer:").font(Helv, 12)
             .color(Blue).hidden().anchorBottom().tab(45),
         ctl::StaticText("StaticText18", 156, 81, 258, 17).text("Candidate Name:")
