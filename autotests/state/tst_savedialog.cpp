@@ -34,10 +34,10 @@ class TestSaveDialog : public QObject {
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
-    // Runs `save` and answers the dialog it opens, returning the folder the dialog
-    // started in: `chosen` (a full path) is accepted, or with "" the dialog is cancelled.
-    // A dialog that cannot be found within the bound is cancelled all the same.
-    static QString dialogFolder(const std::function<void()>& save, const QString& chosen = {}) {
+    // Runs `save` and cancels the dialog it opens, returning the folder the dialog started
+    // in ("" when none opened).  A dialog that cannot be found within the bound is
+    // cancelled all the same.
+    static QString dialogFolder(const std::function<void()>& save) {
         QString folder;
         int polls = 0;
         QTimer poll;
@@ -55,13 +55,7 @@ class TestSaveDialog : public QObject {
             }
             poll.stop();
             folder = dialog->directory().absolutePath();
-            if (chosen.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->setDirectory(QFileInfo(chosen).absolutePath());
-                dialog->selectFile(QFileInfo(chosen).fileName());
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
+            dialog->reject();
         });
         poll.start();
         save();
@@ -88,38 +82,31 @@ private slots:
 
     // The dialog opens in the folder of the document being saved: a candidate's script
     // beside the paper sat, a paper saved under another name beside itself.  A new paper,
-    // or one whose folder has gone, starts in the folder last used.
+    // or one whose folder has gone, starts where the dialogs start with no folder used
+    // yet: the documents folder, or the home folder when there is none (never the
+    // working folder).
     void startsBesideTheDocument_data() {
         QTest::addColumn<ActivityMode>("activity");
         QTest::addColumn<QString>("document"); // "" for a new paper
         QTest::addColumn<bool>("saveAs");
         QTest::addColumn<bool>("folderGone");
-        QTest::addColumn<QString>("expected"); // the folder, in the temporary one
+        QTest::addColumn<bool>("beside");
         QTest::newRow("script beside its paper")
-            << ActivityMode::SitTest << "papers/Algebra.tqt" << false << false << "papers";
+            << ActivityMode::SitTest << "papers/Algebra.tqt" << false << false << true;
         QTest::newRow("paper saved as")
-            << ActivityMode::PrepareTest << "papers/Algebra.tqt" << true << false << "papers";
-        QTest::newRow("new paper") << ActivityMode::PrepareTest << "" << false << false << "last";
+            << ActivityMode::PrepareTest << "papers/Algebra.tqt" << true << false << true;
+        QTest::newRow("script saved as")
+            << ActivityMode::CheckAScripts << "papers/Algebra(Ann).tqt" << true << false << true;
+        QTest::newRow("new paper") << ActivityMode::PrepareTest << "" << false << false << false;
         QTest::newRow("document's folder gone")
-            << ActivityMode::PrepareTest << "papers/Algebra.tqt" << true << true << "last";
+            << ActivityMode::PrepareTest << "papers/Algebra.tqt" << true << true << false;
     }
     void startsBesideTheDocument() {
         QFETCH(ActivityMode, activity);
         QFETCH(QString, document);
         QFETCH(bool, saveAs);
         QFETCH(bool, folderGone);
-        QFETCH(QString, expected);
-        // The folder last used: a new paper saved there through the dialog.
-        QVERIFY(QDir().mkpath(path(QStringLiteral("last"))));
-        SaveResult first = SaveResult::Failed;
-        QString folder = dialogFolder(
-            [&] { first = save(QStringLiteral("Untitled"), false, ActivityMode::PrepareTest); },
-            path(QStringLiteral("last/First.tqt")));
-        QVERIFY(!folder.isEmpty());
-        QCOMPARE(first, SaveResult::Saved);
-        QVERIFY(QFile::exists(path(QStringLiteral("last/First.tqt"))));
-
-        m_paper->Document = FolderItem();
+        QFETCH(bool, beside);
         QString title = QStringLiteral("Untitled");
         if (!document.isEmpty()) {
             QVERIFY(QDir().mkpath(path(QStringLiteral("papers"))));
@@ -132,8 +119,16 @@ private slots:
             if (folderGone)
                 QVERIFY(QDir(path(QStringLiteral("papers"))).removeRecursively());
         }
-        folder = dialogFolder([&] { save(title, saveAs, activity); });
-        QCOMPARE(folder, QDir(path(expected)).absolutePath());
+        QVERIFY(QDir::setCurrent(m_dir->path())); // a working folder to stay out of
+        const QString folder = dialogFolder([&] { save(title, saveAs, activity); });
+        QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+        if (beside) {
+            QCOMPARE(folder, QDir(path(QStringLiteral("papers"))).absolutePath());
+        } else {
+            const QString documents =
+                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            QCOMPARE(folder, QFileInfo(documents).isDir() ? documents : QDir::homePath());
+        }
     }
 };
 
