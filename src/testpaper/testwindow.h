@@ -5,7 +5,6 @@
 #include "platform/windowregistry.h"
 #include "state/activitymode.h"
 #include "state/savefile.h"
-#include "testpaper/sittingmarker.h"
 
 #include <QString>
 
@@ -14,6 +13,7 @@
 namespace tq {
 
 class PaperEditor;
+enum class SittingVerdict;
 
 // The one window of the three test activities: the examiner prepares a paper in it, a
 // candidate sits a paper in it, and the examiner checks answer scripts in it.  All its
