@@ -14,17 +14,25 @@
 #include "state/fakefiledialogs.h"
 #include "state/filetypes.h"
 #include "state/module1.h"
+#include "state/papersamples.h"
+#include "state/savefile.h"
+#include "state/testpaperdocument.h"
 #include "testpaper/particularsfile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 #include <stdexcept>
+#include <sys/resource.h>
 
 using namespace tq;
 
@@ -61,6 +69,9 @@ QStringList expectedStartUp() {
     return steps;
 }
 
+// Set in the child process of the file-size test: the folder it saves into.
+constexpr char ChildFolderVariable[] = "TQ_FILE_SIZE_CHILD_FOLDER";
+
 const QStringList Shutdown{"release framework objects", "release Menu", "release Module1",
                            "release FileTypes"};
 
@@ -87,6 +98,43 @@ private:
         App::instance().setHandlerObserver(
             [this](const char* name) { m_handlers << QString::fromUtf8(name); });
         m_handlers.clear();
+    }
+
+    // The child's side of saveBeyondTheFileSizeLimit: a fresh process (the signal's
+    // default action, which ends the process, in force) initialised as the program is,
+    // then a save of a paper larger than the process may write.
+    void saveUnderALowFileSizeLimit(const QString& folder) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        m_program = std::make_unique<Startup>();
+        m_program->initialise();
+        Module1& m = module1();
+        samples::smallPaper(m);
+        const std::optional<QByteArray> bytes = TestPaperDocument::FromPaper(m).ToBytes();
+        QVERIFY(bytes && bytes->size() > 200);
+        const QString file = QDir(folder).filePath(QStringLiteral("Paper.tqt"));
+        const QByteArray old("the paper as it was");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        m.Document = FolderItem(file);
+        m.TextHasChanged = true;
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit unlimited = limit;
+        limit.rlim_cur = rlim_t(bytes->size() / 2);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const SaveOutcome out =
+            SaveFile(m, {QStringLiteral("Paper.tqt"), false, ActivityMode::PrepareTest, false});
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        QCOMPARE(out.result, SaveResult::Failed);
+        QVERIFY2(out.message.contains(QStringLiteral("could not be saved")),
+                 qPrintable(out.message));
+        QVERIFY(m.TextHasChanged);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
     }
 
 private slots:
@@ -195,6 +243,34 @@ private slots:
         QCOMPARE(status, 1);
         QCOMPARE(m_unhandled, QStringList{"loop failed"});
         QCOMPARE(log.mid(log.size() - 4), Shutdown);
+    }
+
+    // A save that runs into the process's file-size limit (as under "ulimit -f") fails
+    // with the message of a failed write, the file untouched, and the program lives on.
+    // Tried in a child process: this test program run again for this function alone.
+    void saveBeyondTheFileSizeLimit() {
+        const QByteArray childFolder = qgetenv(ChildFolderVariable);
+        if (!childFolder.isEmpty()) {
+            saveUnderALowFileSizeLimit(QString::fromLocal8Bit(childFolder));
+            return;
+        }
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ChildFolderVariable), folder.path());
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("saveBeyondTheFileSizeLimit")});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        // Ended by the signal, the child does not exit normally.
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, output.constData());
+        QVERIFY2(child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestStartup::saveBeyondTheFileSizeLimit()"),
+                 output.constData());
     }
 
     // A new account has no preferences folder yet: start-up makes it, so that the

@@ -15,13 +15,16 @@ public:
     int saveCalls = 0;
     int openCalls = 0;
     QString proposedName;
+    FolderItem proposedFolder;
     FileType saveType;
     QList<FileType> openTypes;
 
-    FolderItem GetSaveFolderItem(const FileType& type, const QString& defaultName) override {
+    FolderItem GetSaveFolderItem(const FileType& type, const QString& defaultName,
+                                 const FolderItem& startIn) override {
         ++saveCalls;
         saveType = type;
         proposedName = defaultName;
+        proposedFolder = startIn;
         return saveAnswer;
     }
     FolderItem GetOpenFolderItem(const QList<FileType>& types) override {

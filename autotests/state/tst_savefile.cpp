@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,6 +224,41 @@ private slots:
         read = TestPaperDocument::FromBytes(fileBytes(dialogs.saveAnswer.path()));
         QCOMPARE(read.document.WSTitle, QStringLiteral("Changed"));
         QCOMPARE(read.status, QString());
+    }
+
+    // The dialog opens in the folder of the document being saved: the paper a candidate
+    // sits (the script goes beside it), a paper saved under another name; a new paper
+    // has none, and the dialogs use the folder last used.
+    void dialogOpensBesideTheDocument_data() {
+        QTest::addColumn<ActivityMode>("activity");
+        QTest::addColumn<QString>("document"); // in a folder of its own; "" a new paper
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("script beside its paper")
+            << ActivityMode::SitTest << "papers/Algebra.tqt" << false;
+        QTest::newRow("paper saved as") << ActivityMode::PrepareTest << "papers/Algebra.tqt" << true;
+        QTest::newRow("script saved as")
+            << ActivityMode::CheckAScripts << "scripts/Algebra(Ann).tqt" << true;
+        QTest::newRow("new paper") << ActivityMode::PrepareTest << "" << false;
+    }
+    void dialogOpensBesideTheDocument() {
+        QFETCH(ActivityMode, activity);
+        QFETCH(QString, document);
+        QFETCH(bool, saveAs);
+        FolderItem folder;
+        if (!document.isEmpty()) {
+            const QString file = path(document);
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            writeFile(file, paperBytes(activity == ActivityMode::CheckAScripts
+                                           ? QStringLiteral("AScript")
+                                           : QStringLiteral("ReadyTest")));
+            m->Document = FolderItem(file);
+            folder = FolderItem(QFileInfo(file).absolutePath());
+        }
+        const QString title = document.isEmpty() ? QStringLiteral("Untitled")
+                                                 : QFileInfo(document).fileName();
+        SaveFile(*m, {title, saveAs, activity, false});
+        QCOMPARE(dialogs.saveCalls, 1);
+        QCOMPARE(dialogs.proposedFolder, folder);
     }
 
     void cancelledSaveIsNoSave() {

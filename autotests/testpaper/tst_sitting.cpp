@@ -15,6 +15,7 @@
 #include "state/module1.h"
 #include "testpaper/activityswitch.h"
 #include "testpaper/confirmhandup.h"
+#include "testpaper/paperprintout.h"
 #include "testpaper/paperview.h"
 #include "testpaper/quitdialogbox3.h"
 #include "testpaper/sittingmarker.h"
@@ -27,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -347,6 +349,7 @@ private slots:
         TestWindow* w = startSitting();
         QVERIFY(w);
         Module1& m = module1();
+        answer(w, QStringLiteral("9z"));
         const QList<QPair<int, QString>> shown = {
             {59, "0:0"}, {60, "0:1"}, {599, "0:9"}, {629, "0:10"}};
         for (const auto& [elapsed, text] : shown) {
@@ -364,10 +367,16 @@ private slots:
         QVERIFY(!w->textField("Answer1").Enabled());
         QVERIFY(!w->pushButton("OKButton1").Enabled());
         QCOMPARE(m.ElapsedTime, 630);
-        // The arrows still move, but offer no OK with the box shut.
+        // The arrows still move, but offer no OK with the box shut, and the message stays
+        // the time-up one, whether the sum moved to has an answer or not.
         w->LittleArrows1_Up();
         QCOMPARE(m.ActiveNr, 2);
         QVERIFY(!w->pushButton("OKButton1").Enabled());
+        QCOMPARE(alert(w), QStringLiteral("Time's up. Please click 'Hand Up Paper'"));
+        w->LittleArrows1_Down();
+        QCOMPARE(m.ActiveNr, 1);
+        QCOMPARE(w->textField("Answer1").Text(), m.slot(SittingMarker::ShownSum(m)).YA);
+        QCOMPARE(alert(w), QStringLiteral("Time's up. Please click 'Hand Up Paper'"));
         // After time-up the script counts as changed: leaving asks first.
         QVERIFY(m.TextHasChanged);
         // Long papers: hours and minutes.
@@ -507,6 +516,106 @@ private slots:
         QCOMPARE(back.slot(s).Tick, QStringLiteral("Tick"));
     }
 
+    // An answer typed and not confirmed with OK, still shown in the box when the paper is
+    // handed up (after the confirmation, at once past the duration, from the quit) or
+    // when the time is up: entered as OK enters it, marked, and in the script saved.
+    // `retyped`: the sum had a confirmed wrong answer that the typing replaces.
+    void unconfirmedAnswerIsEntered_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("retyped");
+        for (const char* way : {"hand-up confirmed", "hand-up at once", "hand-up from the quit",
+                                "time up"})
+            for (bool retyped : {false, true})
+                QTest::addRow("%s%s", way, retyped ? ", retyped" : "") << QString::fromUtf8(way)
+                                                                      << retyped;
+    }
+    void unconfirmedAnswerIsEntered() {
+        QFETCH(QString, way);
+        QFETCH(bool, retyped);
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        const int s = SittingMarker::ShownSum(m);
+        if (retyped) {
+            answer(w, QStringLiteral("9z"));
+            QCOMPARE(m.slot(s).Tick, QStringLiteral("Cross"));
+        }
+        const bool late = way == QStringLiteral("hand-up at once");
+        tick(w, late ? 605 : 300);
+        type(w, m_accepted.at(s).first());
+        QVERIFY(w->textField("Answer1").Enabled());
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("script.tqt")));
+        if (way == QStringLiteral("time up")) {
+            tick(w, 630);
+            QCOMPARE(m.slot(s).Tick, QStringLiteral("Tick"));
+            QVERIFY(!m.slot(s).YA.isEmpty());
+            QCOMPARE(m.Score2, 1);
+            QVERIFY(!w->textField("Answer1").Enabled());
+            QCOMPARE(alert(w), QStringLiteral("Time's up. Please click 'Hand Up Paper'"));
+            // Nothing to undo once the time is up: the answers stay as entered.
+            QCOMPARE(m.UndMenuActive, 0);
+            QCOMPARE(m_dialogs.saveCalls, 0);
+            w->HandUp_Action();
+        } else if (way == QStringLiteral("hand-up from the quit")) {
+            w->CandidateQuit_Action();
+            ConfirmHandUp::instance()->HandupButton_Action();
+            QCOMPARE(m_loopEnds.size(), 1);
+        } else {
+            w->HandUp_Action();
+            if (!late)
+                ConfirmHandUp::instance()->HandupButton_Action();
+        }
+        QCOMPARE(m_dialogs.saveCalls, 1);
+        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.slot(s).Tick, QStringLiteral("Tick"));
+        QCOMPARE(m.Score2, 1);
+        Module1 back;
+        QVERIFY(sitting::readPaper(back, path(QStringLiteral("script.tqt"))));
+        QCOMPARE(back.slot(s).YA, m.slot(s).YA);
+        QCOMPARE(back.slot(s).Tick, QStringLiteral("Tick"));
+        QCOMPARE(back.Score2, 1);
+        QCOMPARE(back.Score, ToInteger(m.slot(s).Marks));
+    }
+
+    // An unconfirmed answer the checks refuse: a hand-up the candidate asks for stops and
+    // shows why, as OK does, with nothing saved; at time-up it can no longer be mended,
+    // and the box goes back to the answer kept.
+    void unconfirmedAnswerRefused_data() {
+        QTest::addColumn<bool>("timeUp");
+        QTest::newRow("hand-up") << false;
+        QTest::newRow("time up") << true;
+    }
+    void unconfirmedAnswerRefused() {
+        QFETCH(bool, timeUp);
+        TestWindow* w = startSitting(600, 0);
+        QVERIFY(w);
+        Module1& m = module1();
+        const int s = SittingMarker::ShownSum(m);
+        QCOMPARE(m.slot(s).Topic, ExpressionsTopicCode);
+        answer(w, QStringLiteral("9z"));
+        const QString kept = m.slot(s).YA;
+        tick(w, 300);
+        type(w, QStringLiteral("3A"));
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("script.tqt")));
+        if (timeUp) {
+            tick(w, 630);
+            QCOMPARE(w->textField("Answer1").Text(), kept);
+            QCOMPARE(alert(w), QStringLiteral("Time's up. Please click 'Hand Up Paper'"));
+        } else {
+            w->HandUp_Action();
+            ConfirmHandUp::instance()->HandupButton_Action();
+            QCOMPARE(m_dialogs.saveCalls, 0);
+            QCOMPARE(m.HandUpFlag, 0);
+            QCOMPARE(alert(w), QStringLiteral("There should only be lower case letters in the answer."));
+            QCOMPARE(w->textField("Answer1").Text(), QStringLiteral("3A"));
+            QVERIFY(w->textField("Answer1").Enabled());
+            QVERIFY(w->pushButton("HandUp").Enabled());
+            QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeMultiple));
+        }
+        QCOMPARE(m.slot(s).YA, kept);
+        QCOMPARE(m.slot(s).Tick, QStringLiteral("Cross"));
+    }
+
     // "Don't Hand Up" in the quit form quits only over a saved script.
     void dontHandUpQuitsOnlyWhenSaved_data() {
         QTest::addColumn<int>("outcome"); // 0 saved, 1 cancelled, 2 write fails
@@ -570,6 +679,72 @@ private slots:
         QCOMPARE(back.RecElapsedT, elapsed);
         QCOMPARE(back.slot(s).YA, m.slot(s).YA);
         QCOMPARE(back.slot(s).Tick, QStringLiteral("Tick"));
+    }
+
+    // The examiner opens a handed-up script: the view shows the score the candidate saw,
+    // the percentage's tenth kept (the file keeps a whole number), and nothing is said.
+    // A score, percentage or count of sums right edited in the file is worked out again
+    // from the marked sums, shown so, and the examiner is told.
+    void checkingWorksOutTheScore_data() {
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<int>("value");
+        QTest::newRow("as handed up") << "" << 0;
+        QTest::newRow("score") << "Score" << 32767;
+        QTest::newRow("percentage") << "score1" << 2147483647;
+        QTest::newRow("percentage one less") << "score1" << -1;
+        QTest::newRow("sums right") << "Score2" << 9;
+    }
+    void checkingWorksOutTheScore() {
+        QFETCH(QString, edited);
+        QFETCH(int, value);
+        TestWindow* w = startSitting(600, 0);
+        QVERIFY(w);
+        Module1& m = module1();
+        // Sum 1 wrong, sum 2 (2.5 marks) right: a percentage with a tenth.
+        answer(w, QStringLiteral("9z"));
+        QTest::keyClick(w->textField("Answer1").lineEdit(), Qt::Key_Up);
+        QCOMPARE(m.slot(2).Marks, 2.5);
+        answer(w, m_accepted.at(2).first());
+        const QString script = path(QStringLiteral("script.tqt"));
+        m_dialogs.saveAnswer = FolderItem(script);
+        tick(w, 600);
+        w->HandUp_Action();
+        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        const QString seen = PaperPrintout::ScoreText(m);
+        QVERIFY2(m.score1 != std::trunc(m.score1), qPrintable(seen));
+        const int score = m.Score, right = m.Score2;
+
+        if (!edited.isEmpty()) {
+            Module1 file;
+            QVERIFY(sitting::readPaper(file, script));
+            if (edited == QStringLiteral("Score"))
+                file.Score = value;
+            else if (edited == QStringLiteral("Score2"))
+                file.Score2 = value;
+            else
+                file.score1 = value >= 0 ? value : std::trunc(m.score1) - 1;
+            QVERIFY(sitting::writePaper(file, script));
+        }
+        WindowRegistry::discardAll();
+        m.reset();
+        w = TestWindow::instance();
+        w->CkAnsScripts();
+        m.Document2 = FolderItem(script);
+        QVERIFY(w->openTheFile());
+        QCOMPARE(m.Score, score);
+        QCOMPARE(m.Score2, right);
+        QCOMPARE(PaperPrintout::ScoreText(m), seen);
+        QCOMPARE(m_alerts.messages, edited.isEmpty()
+                                        ? QStringList()
+                                        : QStringList{SittingMarker::ScoreMismatchMessage()});
+        // The paper view draws that line.
+        auto backend = std::make_shared<RecordingGraphicsBackend>(582, 327);
+        Graphics g(backend);
+        w->Canvas1_Paint(g);
+        QStringList drawn;
+        for (const auto& op : backend->strings())
+            drawn << op.text;
+        QVERIFY2(drawn.contains(seen), qPrintable(drawn.join(u'|')));
     }
 
     // After time-up every way out asks first: the close box and a switch of activity
@@ -649,22 +824,31 @@ private slots:
         tick(w, 754 - 600);
         w->Show();
         QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
-        QTest::qWait(50);
-        auto save = [&](const QString& name) {
-            const QImage shot = w->frame()->grab().toImage();
-            QVERIFY(!shot.isNull());
-            // The paper canvas is white with black text on it, not one flat colour.
-            const QRect paper(27 + 40, 174 + 10, 500, 300);
-            int dark = 0;
+        // Pixels of the paper canvas: black text on white, and once the script is marked
+        // its score and marks in red.
+        const QRect paper(27 + 40, 174 + 10, 500, 300);
+        auto countIn = [&](const QImage& shot, auto&& pick) {
+            int n = 0;
             for (int y = paper.top(); y < paper.bottom(); y += 2)
                 for (int x = paper.left(); x < paper.right(); x += 2)
-                    if (qGray(shot.pixel(x, y)) < 100)
-                        ++dark;
-            QVERIFY(dark > 200);
+                    if (pick(shot.pixel(x, y)))
+                        ++n;
+            return n;
+        };
+        auto dark = [](QRgb c) { return qGray(c) < 100; };
+        auto red = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; };
+        QImage shot;
+        auto grabbed = [&] {
+            shot = w->frame()->grab().toImage();
+            return !shot.isNull();
+        };
+        auto save = [&](const QString& name) {
             const QByteArray dir = qgetenv("TQ_SCREENSHOT_DIR");
             if (!dir.isEmpty())
                 shot.save(QString::fromLocal8Bit(dir) + u'/' + name);
         };
+        QTRY_VERIFY(grabbed() && countIn(shot, dark) > 200);
+        QCOMPARE(countIn(shot, red), 0); // no verdict is shown while the paper is sat
         save(QStringLiteral("sitting.png"));
         // Handed up: the marked script with its score line, ticks and crosses.
         tick(w, 605);
@@ -672,7 +856,7 @@ private slots:
         m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("shot.tqt")));
         w->HandUp_Action();
         QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
-        QTest::qWait(50);
+        QTRY_VERIFY(grabbed() && countIn(shot, dark) > 200 && countIn(shot, red) > 20);
         save(QStringLiteral("handed-up.png"));
     }
 

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/menu.h"
 #include "platform/application.h"
+#include "platform/filesizesignal.h"
 #include "platform/folderitem.h"
 #include "platform/nilobjectexception.h"
 #include "platform/opendocumentevents.h"
@@ -39,6 +40,7 @@ int Startup::run(const EventLoop& eventLoop) {
 
 void Startup::initialise() {
     m_finalised = false;
+    FileSizeSignal::ignore();
     initialiseModule1();
     note(QStringLiteral("initialise Module1"));
 }

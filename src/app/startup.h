@@ -11,7 +11,9 @@ class OpenDocumentEvents;
 
 // The program's run from the moment the runtime is up (a QApplication exists) to its
 // exit status, in this order:
-//   initialisation  the state module with its fixed bounds;
+//   initialisation  the signal of a write past the file-size limit ignored (the write
+//                   fails and is reported, as on a full disk), the state module with its
+//                   fixed bounds;
 //   start-up        the document file type, the application object with its menu bar,
 //                   the menu handlers bound in binding order, the practice window;
 //   the event loop  until the application quits;

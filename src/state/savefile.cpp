@@ -133,7 +133,10 @@ SaveOutcome SaveFile(Module1& m, const SaveRequest& request) {
         proposal = {true, AnswerScriptName(request.title, m.NameSp)};
 
     if (proposal.showDialog) {
-        target = fileDialogs().GetSaveFolderItem(documentType(), proposal.name);
+        // The dialog opens beside the document being saved; a new paper's, in the
+        // folder last used.
+        const FolderItem folder = m.Document.isNull() ? FolderItem() : m.Document.Parent();
+        target = fileDialogs().GetSaveFolderItem(documentType(), proposal.name, folder);
         if (target.isNull())
             return notSaved(m, request.title, SaveResult::Cancelled);
         if (sitting && HoldsTestPaper(target))

@@ -86,6 +86,15 @@ void SittingMarker::rescore(Module1& m) {
     m.score1 = m.TotalMarks > 0 ? Round(marks / m.TotalMarks * 1000.0) / 10.0 : 0.0;
 }
 
+bool SittingMarker::recheckScore(Module1& m, double mxMarks) {
+    const int score = m.Score;
+    const int right = m.Score2;
+    const int percentage = ToInteger(m.score1);
+    m.TotalMarks = totalMarks(m, mxMarks);
+    rescore(m);
+    return m.Score == score && m.Score2 == right && ToInteger(m.score1) == percentage;
+}
+
 QString SittingMarker::guidanceAfterMark(int activeNr, int n) {
     if (activeNr == 1)
         return QStringLiteral("Press the Up Arrow key to go to the next sum.");

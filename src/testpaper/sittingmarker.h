@@ -55,6 +55,17 @@ public:
     // marks the percentage is 0.
     static void rescore(Module1& m);
 
+    // A marked script opened for checking: TotalMarks from the paper's marks and the
+    // examiner's maximum `mxMarks`, then the score worked out from the ticks as marking
+    // does.  False when the score, the sums right or the percentage read with the script
+    // (a whole number in the document) differ from that.
+    static bool recheckScore(Module1& m, double mxMarks);
+    // The examiner's note on a script whose stored score did not match its marks.
+    static QString ScoreMismatchMessage() {
+        return QStringLiteral("The score stored in this script did not match its marks; the "
+                              "score shown is worked out from the marks.");
+    }
+
     // The guidance after a press that marked a non-empty answer.
     static QString guidanceAfterMark(int activeNr, int n);
 

@@ -13,6 +13,7 @@
 namespace tq {
 
 class PaperEditor;
+enum class SittingVerdict;
 
 // The one window of the three test activities: the examiner prepares a paper in it, a
 // candidate sits a paper in it, and the examiner checks answer scripts in it.  All its
@@ -98,6 +99,12 @@ public:
     bool Answer1_KeyDown(const QString& key);
     void Answer1_TextChange();
     void OKButton1_Action();
+    // Enters what the answer box holds as the shown sum's answer, as OK does: checked,
+    // marked and stored, or refused with the refusal shown.  The verdict.
+    SittingVerdict enterAnswer();
+    // At a hand-up and when the time is up: an enabled answer box that differs from the
+    // shown sum's stored answer is entered.  False when the checks refused it.
+    bool enterUnconfirmedAnswer();
     void Canvas4_Paint(Graphics& g);
     void Canvas3_Paint(Graphics& g);
     void Canvas5_Paint(Graphics& g);

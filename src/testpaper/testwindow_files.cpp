@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "state/module1.h"
 #include "state/openthefile.h"
+#include "testpaper/sittingmarker.h"
 
 namespace tq {
 
@@ -25,6 +26,7 @@ bool TestWindow::openTheFile() {
     request.activity = activity();
     request.switchActivity = [this](ActivityMode mode) { setUp(mode); };
     const OpenOutcome outcome = OpenTheFile(m, request);
+    bool scoreMatched = true;
     if (outcome.loaded()) {
         // Room for the paper just read: the clock stopped, the view at the top.
         timer("Timer3").SetMode(Timer::ModeOff);
@@ -40,10 +42,17 @@ bool TestWindow::openTheFile() {
         m.KeepStartNr = 0;
         m.w = 0;
         showLoadedPaper(outcome.activity);
+        // A script's score is shown as its marks give it, the percentage with its tenth
+        // as the candidate saw it, whatever figures the file holds.
+        if (outcome.activity == ActivityMode::CheckAScripts)
+            scoreMatched =
+                SittingMarker::recheckScore(m, CDbl(textField("MxMkField").Text()));
     } else {
         MsgBox(outcome.message);
     }
     afterOpen();
+    if (!scoreMatched)
+        MsgBox(SittingMarker::ScoreMismatchMessage());
     return outcome.loaded();
 }
 

@@ -121,9 +121,12 @@ void TestWindow::TextField1_TextChange() {
     canvas("Canvas4").SetBackdrop(QImage());
     followRow(m.ActiveNr);
     canvas("Canvas1").SetBackdrop(QImage());
+    // Once the time is up the box takes no answer: the time-up message stays.
     if (!number.Text().isEmpty())
         staticText("AlertText")
-            .SetText(textField("Answer1").Text().isEmpty()
+            .SetText(SittingClock::timeUp(m.Dura, m.ElapsedTime)
+                         ? SittingClock::TimeUpMessage()
+                     : textField("Answer1").Text().isEmpty()
                          ? QStringLiteral("Please key in your answer and click OK.")
                          : QStringLiteral("You may check your answer and edit it if necessary."));
     textField("Answer1").SetFocus();
@@ -257,7 +260,9 @@ void TestWindow::UndoTyping() {
 
 // ---- marking ---------------------------------------------------------------------------------
 
-void TestWindow::OKButton1_Action() {
+void TestWindow::OKButton1_Action() { enterAnswer(); }
+
+SittingVerdict TestWindow::enterAnswer() {
     Module1& m = module1();
     const int sum = SittingMarker::ShownSum(m);
     TextField& answer = textField("Answer1");
@@ -293,6 +298,17 @@ void TestWindow::OKButton1_Action() {
     canvas("Canvas1").SetBackdrop(QImage());
     answer.SetFocus();
     m.RFresh1 = m.RFresh2 = m.RFresh3 = m.RFresh4 = 1;
+    return press.verdict;
+}
+
+bool TestWindow::enterUnconfirmedAnswer() {
+    Module1& m = module1();
+    const int sum = SittingMarker::ShownSum(m);
+    TextField& answer = textField("Answer1");
+    if (!answer.Enabled() || sum < 1 || sum > m.N || answer.Text() == m.slot(sum).YA)
+        return true;
+    // An answer box that shows what OK left in it is entered again to the same effect.
+    return enterAnswer() != SittingVerdict::Refused;
 }
 
 // ---- the sitting canvases ------------------------------------------------------------------
@@ -338,6 +354,13 @@ void TestWindow::Timer3_Action() {
     if (SittingClock::timeUp(m.Dura, elapsed)) {
         Beep();
         timer("Timer3").SetMode(Timer::ModeOff);
+        // What the box shows is the candidate's last answer: it is entered now.  One the
+        // checks refuse can no longer be mended, and the box goes back to the answer kept.
+        if (!enterUnconfirmedAnswer())
+            textField("Answer1").SetText(m.slot(SittingMarker::ShownSum(m)).YA);
+        // The answers are final: nothing is left to undo.
+        m.UndMenuActive = 0;
+        m.KeepStartNr = 0;
         staticText("AlertText").SetText(SittingClock::TimeUpMessage());
         textField("TextField1").SetEnabled(false);
         textField("Answer1").SetEnabled(false);
@@ -371,6 +394,13 @@ void TestWindow::HandUp_Action() {
 
 void TestWindow::handUpAndSave(bool quitting) {
     Module1& m = module1();
+    // An answer typed and not confirmed with OK is entered as OK would enter it, so that
+    // the script handed up holds what the box shows.  One the checks refuse stops the
+    // hand-up, with the refusal shown, for the candidate to mend or clear.
+    if (!enterUnconfirmedAnswer()) {
+        m.flag2 = 0;
+        return;
+    }
     m.HandUpFlag = 1;
     const SaveResult saved = saveFile(false);
     if (saved != SaveResult::Saved) {
