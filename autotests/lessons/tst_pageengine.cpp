@@ -103,6 +103,15 @@ void TestPageEngine::schemaErrorsNameThePageAndItem_data() {
     QTest::newRow("unknown item key")
         << pageWith(R"(, {"name": "T1", "rect": [1, 2, 3, 4], "colour": "#000000"})")
         << "P: item 2 \"T1\": unknown key \"colour\" in an item";
+    QTest::newRow("a text over one the page lacks")
+        << pageWith(R"(, {"name": "T1", "rect": [1, 2, 3, 4], "text": "/", "over": "T9"})")
+        << "P: item \"T1\": \"over\" names no StaticText: \"T9\"";
+    QTest::newRow("a text over itself")
+        << pageWith(R"(, {"name": "T1", "rect": [1, 2, 3, 4], "text": "/", "over": ["T1"]})")
+        << "P: item 2 \"T1\": a text cannot stand over itself";
+    QTest::newRow("a button as a numerator")
+        << pageWith(R"(, {"kind": "PushButton", "name": "B1", "rect": [1, 2, 3, 4], "numerator": true})")
+        << "P: item 2 \"B1\": only a StaticText has \"over\" or \"numerator\"";
     QTest::newRow("item without a place")
         << pageWith(R"(, {"text": "x"})") << "P: item 2 \"Item2\": \"rect\" is required";
     QTest::newRow("bad colour")
