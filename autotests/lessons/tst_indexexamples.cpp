@@ -338,6 +338,36 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
+
+    // A step that divides by a whole term writes it one way on every page: in brackets,
+    // its number and its power joined by x, so that read from left to right it divides by
+    // the whole term and not by the number alone.
+    void aWholeDivisorIsBracketed_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("step"); // how the step's line begins
+        QTest::addColumn<QString>("divisor");
+        QTest::newRow("209, Example 3") << "HelpWindow209" << "= 4 x 27a" << "(2 x a";
+        QTest::newRow("209, Example 4") << "HelpWindow209" << "= 15 x 81a" << "(3 x a";
+        QTest::newRow("210, Example 4") << "HelpWindow210" << "= 15 x 16a" << "(3 x 4a";
+        QTest::newRow("309, Example 3") << "HelpWindow309" << "= 4 x 27a" << "(2 x a";
+        QTest::newRow("309, Example 4") << "HelpWindow309" << "= 15 x 81a" << "(3 x a";
+        QTest::newRow("310, Example 4") << "HelpWindow310" << "= 15 x 16a" << "(3 x 4a";
+    }
+    void aWholeDivisorIsBracketed() {
+        QFETCH(QString, page);
+        QFETCH(QString, step);
+        QFETCH(QString, divisor);
+        const std::shared_ptr<const PageData> data = PageEngine::data(page);
+        QVERIFY(data);
+        QStringList lines;
+        for (const ControlSettings& c : data->controls)
+            if (c.Text.startsWith(step + QLatin1Char(' ')))
+                lines << c.Text;
+        QCOMPARE(lines.size(), 1);
+        const QString after = lines.first().section(QStringLiteral("\u00F7"), 1, 1).trimmed();
+        QVERIFY2(after.startsWith(divisor), qPrintable(lines.first()));
+        QVERIFY2(after.contains(QLatin1Char(')')), qPrintable(lines.first()));
+    }
 };
 
 QTEST_MAIN(TestIndexExamples)

@@ -125,6 +125,22 @@ private slots:
         QVERIFY(openPages().isEmpty());
     }
 
+    // Every page of the chain is placed alike but one, which the window system places by
+    // its own rule.
+    void eachPageHasItsPlacement_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("placement");
+        for (const QString& page : lessonPages())
+            QTest::newRow(qPrintable(page)) << page << (page == QLatin1String("HelpWindow211") ? 0 : 3);
+    }
+    void eachPageHasItsPlacement() {
+        QFETCH(QString, page);
+        QFETCH(int, placement);
+        const std::shared_ptr<const PageData> data = PageEngine::data(page);
+        QVERIFY(data);
+        QCOMPARE(data->window.Placement, placement);
+    }
+
     // The last page reads the topic when it is built: Next shows only with negative
     // indices, and only in the tutorial.
     void theLastPagesNextFollowsTheTopic_data() {

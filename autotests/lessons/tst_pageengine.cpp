@@ -86,6 +86,8 @@ private slots:
     void everyPageFileLoads();
     void everyPageBuildsWithEveryGlyphInside_data();
     void everyPageBuildsWithEveryGlyphInside();
+    void lawLinesKeepTheirBoxes_data();
+    void lawLinesKeepTheirBoxes();
     void aDamagedFileNeverBuildsAPage();
     void pictures();
 };
@@ -101,6 +103,15 @@ void TestPageEngine::schemaErrorsNameThePageAndItem_data() {
     QTest::newRow("unknown item key")
         << pageWith(R"(, {"name": "T1", "rect": [1, 2, 3, 4], "colour": "#000000"})")
         << "P: item 2 \"T1\": unknown key \"colour\" in an item";
+    QTest::newRow("a text over one the page lacks")
+        << pageWith(R"(, {"name": "T1", "rect": [1, 2, 3, 4], "text": "/", "over": "T9"})")
+        << "P: item \"T1\": \"over\" names no StaticText: \"T9\"";
+    QTest::newRow("a text over itself")
+        << pageWith(R"(, {"name": "T1", "rect": [1, 2, 3, 4], "text": "/", "over": ["T1"]})")
+        << "P: item 2 \"T1\": a text cannot stand over itself";
+    QTest::newRow("a button as a numerator")
+        << pageWith(R"(, {"kind": "PushButton", "name": "B1", "rect": [1, 2, 3, 4], "numerator": true})")
+        << "P: item 2 \"B1\": only a StaticText has \"over\" or \"numerator\"";
     QTest::newRow("item without a place")
         << pageWith(R"(, {"text": "x"})") << "P: item 2 \"Item2\": \"rect\" is required";
     QTest::newRow("bad colour")
@@ -217,8 +228,8 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
     QCOMPARE(w->Height(), w->data().window.Height);
     const bool lesson = w->data().kind == PageKind::Lesson;
     // The button row: nothing of a lesson page lies under the top of its frame buttons,
-    // but for a box that stays left of the first button, where the row holds no button
-    // (the index-law boxes at the foot of the indices pages run on down so).
+    // but for a text whose glyphs end left of the first button, where the row holds no
+    // button (the law lines at the foot of some pages run on down so).
     int buttonTop = w->Height();
     int buttonLeft = w->Width();
     for (const QString& b : w->data().roles) {
@@ -237,9 +248,10 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
         }
         QVERIFY2(box.left() >= 0 && box.top() >= 0 && box.left() + box.width() <= w->Width(),
                  qPrintable(what + QStringLiteral(" lies outside the window")));
-        if (lesson)
-            QVERIFY2(box.top() + box.height() <= buttonTop ||
-                         (box.left() + box.width() <= buttonLeft && box.top() + box.height() <= w->Height()),
+        // Below the buttons' Top a text may run only where its glyphs end left of them.
+        const bool aboveButtons = box.top() + box.height() <= buttonTop;
+        if (lesson && !aboveButtons && t->Text().isEmpty())
+            QVERIFY2(box.left() + box.width() <= buttonLeft && box.top() + box.height() <= w->Height(),
                      qPrintable(what + QStringLiteral(" reaches the button row")));
         if (t->Text().isEmpty())
             continue;
@@ -248,6 +260,11 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
             t->Text(), t->Multiline() ? t->Width() : 0.0,
             [&style](const QString& s) { return FontMapper::width(style, s); });
         const Ink ink = inkOf(*t, lines);
+        if (lesson && !aboveButtons)
+            QVERIFY2(box.left() + ink.right <= buttonLeft && box.top() + box.height() <= w->Height(),
+                     qPrintable(QStringLiteral("%1 reaches the button row: its glyphs end at %2")
+                                    .arg(what)
+                                    .arg(box.left() + ink.right)));
         QVERIFY2(ink.right <= t->Width() + 0.01,
                  qPrintable(QStringLiteral("%1: \"%2\" is %3 wide in a box %4 wide")
                                 .arg(what, lines.join(QLatin1Char('|')))
@@ -259,6 +276,57 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
                                 .arg(ink.bottom)
                                 .arg(t->Height())));
     }
+}
+
+void TestPageEngine::lawLinesKeepTheirBoxes_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("box");
+    const QString distributive = QStringLiteral("a(b + c)  =  a x b  +  a x c.");
+    const QString commutative = QStringLiteral("a x b  =  b x a.");
+    const QString product = QStringLiteral("(ab)    = a   b");
+    QTest::newRow("2: the piece - 8a of the re-arranged row") << "HelpWindow2" << "- 8a" << QRect(69, 155, 39, 18);
+    QTest::newRow("9: Distributive Law") << "HelpWindow9" << "Distributive Law:" << QRect(18, 386, 145, 17);
+    QTest::newRow("9: the distributive law") << "HelpWindow9" << distributive << QRect(143, 386, 246, 17);
+    QTest::newRow("9: Commutative Law, beside the buttons") << "HelpWindow9" << "Commutative Law:" << QRect(18, 403, 145, 17);
+    QTest::newRow("9: the commutative law") << "HelpWindow9" << commutative << QRect(143, 403, 123, 19);
+    QTest::newRow("10: Commutative Law") << "HelpWindow10" << "Commutative Law:" << QRect(23, 394, 145, 17);
+    QTest::newRow("10: the commutative law") << "HelpWindow10" << commutative << QRect(147, 394, 123, 19);
+    QTest::newRow("11: Commutative Law") << "HelpWindow11" << "Commutative Law:" << QRect(23, 395, 145, 17);
+    QTest::newRow("11: the commutative law") << "HelpWindow11" << commutative << QRect(148, 395, 123, 19);
+    QTest::newRow("12: Distributive Law") << "HelpWindow12" << "Distributive Law:" << QRect(18, 386, 145, 17);
+    QTest::newRow("12: the distributive law") << "HelpWindow12" << distributive << QRect(143, 386, 246, 17);
+    QTest::newRow("12: Commutative Law") << "HelpWindow12" << "Commutative Law:" << QRect(18, 402, 145, 17);
+    QTest::newRow("12: the commutative law") << "HelpWindow12" << commutative << QRect(143, 402, 123, 16);
+    QTest::newRow("205: power of a product") << "HelpWindow205" << product << QRect(38, 394, 106, 20);
+    QTest::newRow("206: power of a product") << "HelpWindow206" << product << QRect(39, 392, 206, 20);
+    QTest::newRow("207: power of a product") << "HelpWindow207" << product << QRect(39, 388, 206, 20);
+    QTest::newRow("208: power of a power") << "HelpWindow208" << "(a   )   = a" << QRect(167, 396, 116, 18);
+    QTest::newRow("209: power of a product") << "HelpWindow209" << product << QRect(164, 401, 106, 20);
+    QTest::newRow("210: power of a product") << "HelpWindow210" << product << QRect(167, 399, 106, 20);
+    QTest::newRow("212: quotient of powers") << "HelpWindow212" << "a    \u00F7  a   = a" << QRect(39, 392, 206, 20);
+}
+
+// The law lines at the foot of a page stand under the examples, each law on a line of its
+// own, in a box of its own size; where a text is written twice, the one at the box's place.
+void TestPageEngine::lawLinesKeepTheirBoxes() {
+    QFETCH(QString, page);
+    QFETCH(QString, text);
+    QFETCH(QRect, box);
+    const std::shared_ptr<const PageData> data = PageEngine::data(page);
+    QVERIFY(data);
+    QList<QRect> found;
+    for (const ControlSettings& c : data->controls)
+        if (c.Text == text)
+            found << QRect(c.Left, c.Top, c.Width, c.Height);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    if (found.size() > 1) {
+        for (const QRect& r : found)
+            if (r.topLeft() == box.topLeft())
+                found = {r};
+    }
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first(), box);
 }
 
 void TestPageEngine::aDamagedFileNeverBuildsAPage() {

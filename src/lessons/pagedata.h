@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace tq {
@@ -34,6 +35,12 @@ struct PageData {
     PageLink back;
     // The reveal sections: a Continue button's name -> its steps, first to last.
     QHash<QString, std::vector<RevealStep>> reveal;
+    // Texts drawn over others on purpose (a stroke through a digit): a text's name -> the
+    // texts whose glyphs it may cover.
+    QHash<QString, QStringList> standsOver;
+    // The numerators of fractions drawn as two stacked texts: each is underlined, and its
+    // underline is the fraction bar.
+    QStringList numerators;
     const ControlSettings* control(const QString& controlName) const;
 };
 

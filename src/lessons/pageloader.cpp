@@ -322,7 +322,8 @@ void Reader::readItem(const QJsonObject& o, int number, PageData& page) {
     if (o.contains(QStringLiteral("name")))
         at(QStringLiteral("item %1 \"%2\"").arg(number).arg(string(o[QStringLiteral("name")], QStringLiteral("name"))));
     QSet<QString> allowed = propertyKeys();
-    allowed += QSet<QString>{QStringLiteral("kind"), QStringLiteral("name"), QStringLiteral("style")};
+    allowed += QSet<QString>{QStringLiteral("kind"), QStringLiteral("name"), QStringLiteral("style"),
+                             QStringLiteral("over"), QStringLiteral("numerator")};
     onlyKeys(o, allowed, QStringLiteral("an item"));
 
     // The style first, then the item's own keys over it.
@@ -334,7 +335,8 @@ void Reader::readItem(const QJsonObject& o, int number, PageData& page) {
         merged = m_styles.value(style);
     }
     for (auto it = o.begin(); it != o.end(); ++it)
-        if (!isComment(it.key()) && it.key() != QLatin1String("style"))
+        if (!isComment(it.key()) && it.key() != QLatin1String("style") &&
+            it.key() != QLatin1String("over") && it.key() != QLatin1String("numerator"))
             merged.insert(it.key(), it.value());
 
     const QString kindName = merged.contains(QStringLiteral("kind"))
@@ -398,6 +400,20 @@ void Reader::readItem(const QJsonObject& o, int number, PageData& page) {
         if (m_behaviour->shapeOf(handler) != handlerShapeOf(*event))
             fail(QStringLiteral("the handler \"%1\" does not fit the %2 event").arg(handler, it.key()));
         page.handlers.push_back({name, it.key(), handler});
+    }
+
+    // How the text stands among the others: over some on purpose, or as a numerator.
+    if (o.contains(QStringLiteral("over")) || o.contains(QStringLiteral("numerator"))) {
+        if (*kind != ControlKind::StaticText)
+            fail(QStringLiteral("only a StaticText has \"over\" or \"numerator\""));
+        if (o.contains(QStringLiteral("over"))) {
+            const QStringList over = names(o[QStringLiteral("over")], QStringLiteral("over"));
+            if (over.contains(name))
+                fail(QStringLiteral("a text cannot stand over itself"));
+            page.standsOver.insert(name, over);
+        }
+        if (o.contains(QStringLiteral("numerator")) && boolean(o[QStringLiteral("numerator")], QStringLiteral("numerator")))
+            page.numerators << name;
     }
     page.controls.push_back(c);
 }
@@ -509,6 +525,14 @@ void Reader::readReveal(const QJsonValue& v, PageData& page) {
 }
 
 void Reader::checkWhole(PageData& page) {
+    for (auto it = page.standsOver.cbegin(); it != page.standsOver.cend(); ++it) {
+        at(QStringLiteral("item \"%1\"").arg(it.key()));
+        for (const QString& n : it.value()) {
+            const ControlSettings* c = page.control(n);
+            if (!c || c->Kind != ControlKind::StaticText)
+                fail(QStringLiteral("\"over\" names no StaticText: \"%1\"").arg(n));
+        }
+    }
     at(QString());
     if (page.kind == PageKind::Lesson && !page.roles.contains(QStringLiteral("close")))
         fail(QStringLiteral("a lesson page needs a button with the role \"close\""));

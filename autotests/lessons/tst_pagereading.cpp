@@ -1,0 +1,388 @@
+// Every lesson and revision page as the pupil reads it, as opened and after every Continue
+// click and every animation's end: each text drawn offscreen on its own, no two texts ink
+// the same pixel (unless the page says one stands over the other), every text smaller than
+// its neighbour on the left that stands on that neighbour's line is raised above its
+// baseline, and every numerator carries its bar.  Small pages show each rule finding its
+// fault.
+
+#include "lessons/pageengine.h"
+#include "lessons/pageprobe.h"
+#include "lessons/pagewindow.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/fontmapper.h"
+#include "platform/linebreaker.h"
+#include "platform/resourcesfolder.h"
+#include "platform/windowregistry.h"
+#include "revision/pageclicks.h"
+#include "state/module1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace tq;
+
+namespace {
+
+// How far above its neighbour's baseline an index must stand to read as raised, as a
+// share of the neighbour's text size: a 10-pixel index set level with the Top of its
+// 12-pixel line stands 1.8 pixels up and reads as a factor ("am" for a to the m); one set
+// 2 or 3 pixels above that Top stands 3.8 or more.
+constexpr double kRaisedShare = 0.2;
+// How far left of a smaller text its neighbour's ink may end.
+constexpr int kNeighbourGap = 8;
+
+// One shown text as drawn: where its glyphs ink the window, and where its lines stand.
+struct DrawnText {
+    const StaticText* text = nullptr;
+    QImage ink;    // the box, one byte a pixel: 255 where the text inks
+    QRect box;     // window coordinates
+    QRect inkRect; // the inked pixels' bounds, window coordinates; null when none
+    double firstBaseline = 0;
+    double lineHeight = 0;
+    int lines = 1;
+
+    bool inked(int x, int y) const {
+        return box.contains(x, y) && ink.constScanLine(y - box.top())[x - box.left()] != 0;
+    }
+};
+
+DrawnText draw(const StaticText& t) {
+    DrawnText d;
+    d.text = &t;
+    d.box = QRect(t.Left(), t.Top(), t.Width(), t.Height());
+    QImage picture(d.box.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    // The text alone: neither the window's ground nor any other control.
+    t.widget()->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    d.ink = QImage(d.box.size(), QImage::Format_Grayscale8);
+    d.ink.fill(0);
+    const std::optional<QColor> back = t.BackColor();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* out = d.ink.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = in[x];
+            // At least half covered, and not the text's own ground.
+            bool on = qAlpha(p) >= 128;
+            if (on && back)
+                on = std::abs(qRed(p) - back->red()) + std::abs(qGreen(p) - back->green()) +
+                         std::abs(qBlue(p) - back->blue()) > 96;
+            if (on) {
+                out[x] = 255;
+                d.inkRect |= QRect(d.box.left() + x, d.box.top() + y, 1, 1);
+            }
+        }
+    }
+    TextStyle style;
+    style.font = t.TextFont();
+    style.size = t.TextSize();
+    style.bold = t.Bold();
+    d.firstBaseline = t.Top() + (t.TightLines() ? FontMapper::tightAscent(style) : FontMapper::ascent(style));
+    d.lineHeight = t.TightLines() ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
+    d.lines = int(LineBreaker::lines(t.Text(), t.Multiline() ? t.Width() : 0.0, [&style](const QString& s) {
+                      return FontMapper::width(style, s);
+                  }).size());
+    return d;
+}
+
+QString describe(const StaticText& t) {
+    return QStringLiteral("%1 \"%2\"").arg(t.Name(), t.Text().replace(QLatin1Char('\r'), QLatin1Char('|')));
+}
+
+// What a pupil would misread on the page as it is drawn now; `when` names the moment.
+QStringList misreadings(const PageWindow& page, const QString& when) {
+    std::vector<DrawnText> texts;
+    for (Control* c : page.controls()) {
+        auto* t = qobject_cast<StaticText*>(c);
+        if (!t || !t->isShownInWindow() || t->Text().trimmed().isEmpty())
+            continue;
+        DrawnText d = draw(*t);
+        if (!d.inkRect.isNull())
+            texts.push_back(std::move(d));
+    }
+    QStringList faults;
+    const auto fault = [&](const QString& what) { faults << QStringLiteral("%1, %2: %3").arg(page.pageName(), when, what); };
+    const auto standsOver = [&page](const StaticText& a, const StaticText& b) {
+        return page.data().standsOver.value(a.Name()).contains(b.Name());
+    };
+
+    // No two texts ink the same pixel.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const DrawnText& a = texts[i];
+            const DrawnText& b = texts[j];
+            const QRect both = a.inkRect & b.inkRect;
+            if (both.isEmpty() || standsOver(*a.text, *b.text) || standsOver(*b.text, *a.text))
+                continue;
+            int shared = 0;
+            QPoint first;
+            for (int y = both.top(); y <= both.bottom(); ++y)
+                for (int x = both.left(); x <= both.right(); ++x)
+                    if (a.inked(x, y) && b.inked(x, y) && shared++ == 0)
+                        first = QPoint(x, y);
+            if (shared > 0)
+                fault(QStringLiteral("%1 and %2 overlap (%3 pixels, the first at %4, %5)")
+                          .arg(describe(*a.text), describe(*b.text))
+                          .arg(shared)
+                          .arg(first.x())
+                          .arg(first.y()));
+        }
+    }
+
+    // A smaller text on the line of a larger one to its left, set at or above that text's
+    // Top or made its child, is its index and reads as raised above it.  A text that opens
+    // with an operator ("x 3" beside a fraction) is a factor written beside, no index.
+    static const QRegularExpression opensWithOperator(QStringLiteral("^\\s*[x\u00F7=+\\-\u2013]\\s"));
+    for (const DrawnText& s : texts) {
+        if (opensWithOperator.match(s.text->Text()).hasMatch())
+            continue;
+        const QRect band(s.inkRect.left() - kNeighbourGap, s.inkRect.top(), kNeighbourGap, s.inkRect.height());
+        const DrawnText* neighbour = nullptr;
+        int reach = -1;
+        for (const DrawnText& l : texts) {
+            if (&l == &s || l.text->TextSize() <= s.text->TextSize() || !l.inkRect.intersects(band))
+                continue;
+            for (int x = band.right(); x > reach && x >= band.left(); --x) {
+                bool hit = false;
+                for (int y = band.top(); y <= band.bottom() && !hit; ++y)
+                    hit = l.inked(x, y);
+                if (hit) {
+                    reach = x;
+                    neighbour = &l;
+                    break;
+                }
+            }
+        }
+        if (!neighbour)
+            continue;
+        const bool child = page.data().control(s.text->Name())->InitialParent == neighbour->text->Name();
+        if (!child && s.box.top() > neighbour->box.top())
+            continue;
+        // The neighbour's line the smaller text stands on: the first whose baseline lies
+        // below the smaller text's top.
+        double lineBaseline = -1;
+        for (int k = 0; k < neighbour->lines; ++k) {
+            const double b = neighbour->firstBaseline + k * neighbour->lineHeight;
+            if (b > s.inkRect.top()) {
+                lineBaseline = b;
+                break;
+            }
+        }
+        if (lineBaseline < 0 || s.inkRect.top() < lineBaseline - neighbour->lineHeight)
+            continue;
+        const double sBaseline = s.firstBaseline;
+        if (lineBaseline - sBaseline < kRaisedShare * neighbour->text->TextSize())
+            fault(QStringLiteral("%1 stands %2 pixels above the baseline of %3, so it does not read as raised")
+                      .arg(describe(*s.text))
+                      .arg(lineBaseline - sBaseline, 0, 'f', 1)
+                      .arg(describe(*neighbour->text)));
+    }
+
+    // Every numerator has its bar.
+    for (const QString& n : page.data().numerators) {
+        const Control& c = page.control(n);
+        if (c.isShownInWindow() && !c.Underline())
+            fault(QStringLiteral("the numerator %1 has no bar").arg(describe(static_cast<const StaticText&>(c))));
+    }
+    return faults;
+}
+
+// Ends what a click set going: every sprite run stepped by the clock, every timer fired,
+// until nothing runs (bounded).  Whether anything ran.
+bool finishAnimations(PageWindow& page, FakeClock& clock) {
+    bool ran = false;
+    for (int round = 0; round < 20; ++round) {
+        bool running = false;
+        for (Control* c : page.controls()) {
+            if (auto* s = qobject_cast<SpriteSurface*>(c); s && s->isRunning()) {
+                running = true;
+                runToEnd(clock, *s);
+            } else if (auto* t = qobject_cast<Timer*>(c); t && t->isRunning()) {
+                running = true;
+                for (int i = 0; i < 200 && t->isRunning(); ++i)
+                    QMetaObject::invokeMethod(t->findChild<QTimer*>(), "timeout", Qt::DirectConnection);
+            }
+        }
+        if (!running)
+            break;
+        ran = true;
+    }
+    return ran;
+}
+
+// The first Continue of the page the pupil can press now.
+PushButton* nextContinue(const PageWindow& page) {
+    for (Control* c : page.controls()) {
+        auto* b = qobject_cast<PushButton*>(c);
+        if (b && b->isShownInWindow() && b->Enabled() && b->Caption() == QLatin1String("Continue") &&
+            !page.data().roles.values().contains(b->Name()))
+            return b;
+    }
+    return nullptr;
+}
+
+// For the eye: with TQ_READING_SHOTS naming a folder, a picture of the page at every
+// moment the check reads it.
+void keepPicture(const PageWindow& page, const QString& when) {
+    const QString folder = qEnvironmentVariable("TQ_READING_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QString file = QStringLiteral("%1 %2.png").arg(page.pageName(), when);
+    file.replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','));
+    page.frame()->grab().save(QDir(folder).filePath(file));
+}
+
+QStringList read(const PageWindow& page, const QString& when) {
+    keepPicture(page, when);
+    return misreadings(page, when);
+}
+
+// The page opened, then every Continue pressed until none is left: every misreading at
+// every moment.
+QStringList readWholePage(const QString& name, FakeClock& clock) {
+    PageWindow* page = PageEngine::page(name);
+    if (!page)
+        return {name + QStringLiteral(": does not open")};
+    QStringList faults = read(*page, QStringLiteral("as opened"));
+    QHash<QString, int> clicks;
+    for (int n = 0; n < 300; ++n) {
+        PushButton* b = nextContinue(*page);
+        if (!b)
+            break;
+        const QString button = b->Name();
+        const QString when = QStringLiteral("%1 click %2").arg(button).arg(++clicks[button]);
+        QTest::mouseClick(b->button(), Qt::LeftButton);
+        faults += read(*page, when);
+        if (finishAnimations(*page, clock))
+            faults += read(*page, when + QStringLiteral(", its animation ended"));
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestPageReading : public QObject {
+    Q_OBJECT
+
+private:
+    FakeClock m_clock;
+    std::unique_ptr<ScopedClock> m_clockScope;
+
+private slots:
+    void initTestCase() { testing::preparePages(); }
+    void init() {
+        module1().reset();
+        m_clock.setTicks(10);
+        m_clockScope = std::make_unique<ScopedClock>(m_clock);
+    }
+    void cleanup() {
+        WindowRegistry::discardAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_clockScope.reset();
+    }
+
+    void everyPageReadsRightAtEveryStep_data();
+    void everyPageReadsRightAtEveryStep();
+    void eachRuleFindsItsFault_data();
+    void eachRuleFindsItsFault();
+};
+
+void TestPageReading::everyPageReadsRightAtEveryStep_data() {
+    QTest::addColumn<QString>("page");
+    const QStringList names = PageEngine::pageNames();
+    QVERIFY(names.size() >= 60);
+    for (const QString& n : names)
+        QTest::newRow(qPrintable(n)) << n;
+}
+
+void TestPageReading::everyPageReadsRightAtEveryStep() {
+    QFETCH(QString, page);
+    const QStringList faults = readWholePage(page, m_clock);
+    // Each on a line of its own: the failure message alone would cut a long list short.
+    for (const QString& f : faults)
+        qWarning().noquote() << f;
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 misreadings, the first: %2").arg(faults.size()).arg(faults.value(0))));
+}
+
+void TestPageReading::eachRuleFindsItsFault_data() {
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QString>("reveal");
+    QTest::addColumn<QStringList>("faults"); // the start of each fault found, in order
+    const QString law = QStringLiteral(
+        R"({"name": "Law", "rect": [39, 360, 206, 20], "font": "Helvetica", "size": 12, "text": "a    x  a   = a"},)");
+    QTest::newRow("an index level with its line's Top")
+        << law + R"({"name": "M", "rect": [46, 360, 17, 12], "font": "Helvetica", "size": 10, "text": "m", "parent": "Law"})"
+        << "" << QStringList{"P, as opened: M \"m\" stands 1."};
+    QTest::newRow("an index 3 pixels above its line's Top")
+        << law + R"({"name": "M", "rect": [46, 357, 17, 12], "font": "Helvetica", "size": 10, "text": "m", "parent": "Law"})"
+        << "" << QStringList{};
+    QTest::newRow("an index below a note's Top reads as a subscript")
+        << R"({"name": "Note", "rect": [257, 107, 188, 21], "font": "Helvetica", "size": 10, "text": "[Note that a = a  .]"},
+              {"name": "One", "rect": [326, 110, 11, 11], "font": "Helvetica", "size": 8, "text": "1", "parent": "Note"})"
+        << "" << QStringList{"P, as opened: One \"1\" stands -"};
+    QTest::newRow("a factor written beside is no index")
+        << law + R"({"name": "Times", "rect": [107, 360, 30, 12], "font": "Helvetica", "size": 10, "text": "x 3"})"
+        << "" << QStringList{};
+    QTest::newRow("a smaller text on the next line is no index")
+        << law + R"({"name": "Below", "rect": [120, 378, 40, 12], "font": "Helvetica", "size": 10, "text": "so"})"
+        << "" << QStringList{};
+    QTest::newRow("two texts over each other")
+        << R"({"name": "A", "rect": [20, 20, 120, 21], "font": "Helvetica", "size": 16, "text": "Think of +4a as a"},
+              {"name": "B", "rect": [120, 20, 120, 21], "font": "Helvetica", "size": 16, "text": "Gain of 4a."})"
+        << "" << QStringList{"P, as opened: A \"Think of +4a as a\" and B \"Gain of 4a.\" overlap"};
+    QTest::newRow("a text over another on purpose")
+        << R"({"name": "A", "rect": [20, 20, 120, 21], "font": "Helvetica", "size": 16, "text": "Think of +4a as a"},
+              {"name": "B", "rect": [120, 20, 120, 21], "font": "Helvetica", "size": 16, "text": "Gain of 4a.", "over": "A"})"
+        << "" << QStringList{};
+    QTest::newRow("overlap only once revealed")
+        << R"({"kind": "PushButton", "name": "Go", "rect": [500, 480, 62, 18], "text": "Continue"},
+              {"name": "A", "rect": [20, 20, 120, 21], "font": "Helvetica", "size": 16, "text": "Think of +4a as a"},
+              {"name": "B", "rect": [120, 20, 120, 21], "font": "Helvetica", "size": 16, "text": "Gain of 4a.", "visible": false})"
+        << R"(, "reveal": {"Go": [{"show": "B"}]})"
+        << QStringList{"P, Go click 1: A \"Think of +4a as a\" and B \"Gain of 4a.\" overlap"};
+    QTest::newRow("a numerator without its bar")
+        << R"({"name": "N", "rect": [232, 391, 28, 20], "font": "Helvetica", "size": 16, "bold": true, "text": "  9  ", "numerator": true},
+              {"name": "D", "rect": [232, 407, 28, 20], "font": "Helvetica", "size": 16, "bold": true, "text": "24a"})"
+        << "" << QStringList{"P, as opened: the numerator N \"  9  \" has no bar"};
+    QTest::newRow("a numerator with its bar")
+        << R"({"name": "N", "rect": [232, 391, 28, 20], "font": "Helvetica", "size": 16, "bold": true, "underline": true, "text": "  9  ", "numerator": true},
+              {"name": "D", "rect": [232, 407, 28, 20], "font": "Helvetica", "size": 16, "bold": true, "text": "24a"})"
+        << "" << QStringList{};
+}
+
+void TestPageReading::eachRuleFindsItsFault() {
+    QFETCH(QString, items);
+    QFETCH(QString, reveal);
+    QFETCH(QStringList, faults);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pages")));
+    QFile f(dir.filePath(QStringLiteral("pages/P.json")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral(R"({"page": "P", "kind": "revision", "window": {"width": 680, "height": 510},
+        "items": [{"kind": "PushButton", "name": "CButton", "role": "close", "rect": [554, 480, 52, 20], "text": "Close"}, %1]%2})")
+                .arg(items, reveal)
+                .toUtf8());
+    f.close();
+    ScopedResourcesFolder folder{FolderItem(dir.path())};
+    PageEngine::forgetData();
+    QString error;
+    QVERIFY2(PageEngine::data(QStringLiteral("P"), &error), qPrintable(error));
+    const QStringList found = readWholePage(QStringLiteral("P"), m_clock);
+    WindowRegistry::discardAll();
+    PageEngine::forgetData();
+    QCOMPARE(found.size(), faults.size());
+    for (qsizetype i = 0; i < faults.size(); ++i)
+        QVERIFY2(found[i].startsWith(faults[i]), qPrintable(found[i]));
+}
+
+QTEST_MAIN(TestPageReading)
+#include "tst_pagereading.moc"
