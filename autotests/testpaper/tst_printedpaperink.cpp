@@ -236,6 +236,17 @@ private slots:
         if (!faults.isEmpty())
             qWarning().noquote() << faults.join(u'\n');
         QVERIFY(faults.isEmpty());
+        // With TQ_PAPER_PDF_DIR set, the same script through the real printer into a PDF
+        // there, for a look.
+        const QString keep = qEnvironmentVariable("TQ_PAPER_PDF_DIR");
+        if (!keep.isEmpty()) {
+            PdfPrintService pdf(keep + QLatin1Char('/') +
+                                QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
+                                QStringLiteral(".pdf"));
+            pdf.choosePaper(layout);
+            ScopedPrintService toPdf(pdf);
+            QCOMPARE(PaperPrintout::Print(m, form).outcome, PaperPrintout::Outcome::Printed);
+        }
     }
 
     // Printing pages 2 to 3 through the real printer into a PDF: the file holds those
