@@ -165,8 +165,12 @@ void markedScript(Module1& m) {
         SumSlot& s = m.slot(i);
         const bool right = i % 2 == 1;
         s.Tick = right ? QStringLiteral("Tick") : QStringLiteral("Cross");
-        if (right)
+        if (right) {
             s.YA = accepted.value(i).value(0);
+            // A fraction as the candidate's answer field keeps it: lead/numerator/denominator.
+            if (s.Topic == 10 && s.YA.count(u'/') == 1)
+                s.YA.prepend(u'/');
+        }
         else if (s.Topic == 10)
             s.YA = i % 4 ? QStringLiteral("-/15ab/28cy") : QStringLiteral("12/13/24");
         else
