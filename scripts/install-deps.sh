@@ -9,6 +9,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   fonts-urw-base35 fonts-dejavu-core fontconfig
   xvfb xauth
+  poppler-utils
   clang libclang-rt-dev llvm
   shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl
 )

@@ -58,7 +58,7 @@ private slots:
     void expressionRowStoresItsOffsets();
     void fractionRow_data();
     void fractionRow();
-    void fractionRowStoresWidenedNumerators();
+    void fractionRowLeavesTheSumsAsTheyAre();
     void indexRow_data();
     void indexRow();
     void indexFieldReading_data();
@@ -271,7 +271,8 @@ void TestReportRows::fractionRow() {
     QCOMPARE(p.PageG.ForeColor, QColor(0, 0, 0));
 }
 
-void TestReportRows::fractionRowStoresWidenedNumerators() {
+// The numerators are widened as they are set and measured; the sums keep their own texts.
+void TestReportRows::fractionRowLeavesTheSumsAsTheyAre() {
     Module1 m;
     rp::startSession(m);
     m.N = 2;
@@ -283,19 +284,25 @@ void TestReportRows::fractionRowStoresWidenedNumerators() {
     ReportPage p{Graphics(rec)};
     p.AnsX = 170;
     p.YAnsX = 305;
+    const SumSlot first = m.slot(1);
+    const SumSlot second = m.slot(2);
     m.count = 1;
     FractionReportRow::print(p, m);
-    QCOMPARE(m.slot(1).Af1, QStringLiteral(" a "));
-    QCOMPARE(m.slot(1).Cf1, QStringLiteral("2"));
-    QCOMPARE(m.slot(1).Ans11, QStringLiteral(" 6a "));
+    QVERIFY(m.slot(1) == first);
+    const QStringList drawn = rec->texts();
+    QVERIFY(drawn.contains(QStringLiteral(" a ")));
+    QVERIFY(drawn.contains(QStringLiteral(" 6a ")));
+    QVERIFY(drawn.contains(QStringLiteral("2")));
     QCOMPARE(m.j, 12.0);
     QCOMPARE(m.k, 32.0);
     QCOMPARE(m.A, 23); // "-" at 10 + 2, then the widened numerator at 8
     QCOMPARE(m.b, 13); // "-" at 10, then "2a" at 8
 
     m.count = 2;
+    rec->clear();
     FractionReportRow::print(p, m);
-    QCOMPARE(m.slot(2).Ans11, QStringLiteral("4"));
+    QVERIFY(m.slot(2) == second);
+    QVERIFY(rec->texts().contains(QStringLiteral("4")));
 }
 
 void TestReportRows::indexRow_data() {

@@ -3,6 +3,7 @@
 // and the job's outcomes, drawn on recording printer pages whose widths are easy to work
 // out by hand (every character half its size wide).
 
+#include "platform/fontmapper.h"
 #include "platform/pdfprintservice.h"
 #include "platform/pdfpages.h"
 #include "platform/recordingprintservice.h"
@@ -68,18 +69,20 @@ QStringList texts(const RecordingGraphicsBackend& rec, int page = 0) {
     return out;
 }
 
-// The pieces of one sum row drawn alone on a fresh page, question baseline 100, from
-// `fromX` rightwards.
-QStringList rowPieces(Module1& m, int s, int* printY = nullptr, double fromX = 0) {
+// The pieces of one sum row drawn alone on a fresh page, question baseline 100, its
+// leader ending at x 550, from `fromX` rightwards; with `leader` false, all but the
+// answer leader.
+QStringList rowPieces(Module1& m, int s, int* printY = nullptr, double fromX = 0,
+                      bool leader = true) {
     auto rec = reportprobe::page();
     Graphics g(rec);
     int y = 100;
-    PaperSumRow::Draw(g, m, 1, s, y, 612);
+    PaperSumRow::Draw(g, m, 1, s, y, 550);
     if (printY)
         *printY = y;
     QStringList out;
     for (const auto& r : rec->strings())
-        if (r.x >= fromX)
+        if (r.x >= fromX && (leader || !r.text.startsWith(QStringLiteral("Ans: "))))
             out << describe(r);
     return out;
 }
@@ -160,14 +163,15 @@ private slots:
             "\"" + Rule125 + "\" 48,104 Times 12",
             "\"This paper consists of 1 sums.\" 48,116 Times 12 wrap 560",
             "\"Instructions\" 48,132 Times 12 wrap 560",
-            "\"1. \" 48,144 Times 12",
-            "\"Simplify \" 76,144 Times 12",
-            "\"3a + 2a\" 126,144 Times 12 i",
-            // 612 - (29 dots and blanks + "[2]") x 6 - 8
-            "\"5a\" 412,144 Times 12",
-            "\"\u2713\" 429,144 Zapf Dingbats 12 red",
-            "\"Ans: ...........................  [2]\" 328,148 Times 12",
-            "\"" + Rule125 + "\" 48,156 Times 12",
+            // 24 below the header's last line
+            "\"1. \" 48,156 Times 12",
+            "\"Simplify \" 76,156 Times 12",
+            "\"3a + 2a\" 126,156 Times 12 i",
+            // above the dots of the leader: 550 - (29 dots and blanks + "[2]") x 6
+            "\"5a\" 358,156 Times 12",
+            "\"\u2713\" 375,156 Zapf Dingbats 12 red",
+            "\"Ans: ...........................  [2]\" 328,160 Times 12",
+            "\"" + Rule125 + "\" 48,168 Times 12",
             "\"STAMP\" 48,756 Times 8",
         };
         QCOMPARE(pieces(*rec), expected);
@@ -224,22 +228,23 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("tick");
         QTest::addColumn<QStringList>("answer");
-        // Answers start at 612 - (dots + "[2]") x 6 - 8: 412 for expressions, 334 else.
+        // Answers start where the leader's dots start, 550 - (dots + "[2]") x 6: 358 for
+        // expressions, 280 else.
         QTest::newRow("powers, an index of one hidden, on a paper being sat")
             << 8 << "a^2b^1" << "PartAScpt" << "Tick"
-            << QStringList{"\"a\" 334,100 Times 12", "\"2\" 341,97 Times 10",
-                           "\"b\" 347,100 Times 12"};
+            << QStringList{"\"a\" 280,100 Times 12", "\"2\" 287,97 Times 10",
+                           "\"b\" 293,100 Times 12"};
         QTest::newRow("a negative index keeps its sign, cross on a script")
             << 2 << "x^-2" << "AScript" << "Cross"
-            << QStringList{"\"x\" 412,100 Times 12", "\"-2\" 419,97 Times 10",
-                           "\"\u2717\" 435,100 Zapf Dingbats 12 red"};
+            << QStringList{"\"x\" 358,100 Times 12", "\"-2\" 365,97 Times 10",
+                           "\"\u2717\" 381,100 Zapf Dingbats 12 red"};
         QTest::newRow("signed fraction, tick on a script")
             << 10 << "-/3/4" << "AScript" << "Tick"
-            << QStringList{"\"-\" 334,97 Times 12", "\"3\" 342,91 Times 9 u",
-                           "\"4\" 342,101 Times 9", "\"\u2713\" 348,100 Zapf Dingbats 12 red"};
+            << QStringList{"\"-\" 280,97 Times 12", "\"3\" 288,91 Times 9 u",
+                           "\"4\" 288,101 Times 9", "\"\u2713\" 299,100 Zapf Dingbats 12 red"};
         QTest::newRow("short numerator padded over a longer denominator")
             << 10 << "/1/12" << "AScript" << ""
-            << QStringList{"\" 1 \" 334,91 Times 9 u", "\"12\" 337,101 Times 9"};
+            << QStringList{"\" 1 \" 280,91 Times 9 u", "\"12\" 283,101 Times 9"};
         QTest::newRow("unanswered on a script: no answer, no mark")
             << 2 << "" << "AScript" << "" << QStringList{};
     }
@@ -258,8 +263,8 @@ private slots:
         s.YA = typed;
         s.Tick = tick;
         int y = 0;
-        // Right of the question and of the start of the answer leader.
-        QCOMPARE(rowPieces(m, 1, &y, 330), answer);
+        // Right of the question, the answer leader left out.
+        QCOMPARE(rowPieces(m, 1, &y, 200, false), answer);
         QCOMPARE(y, 104);
     }
 
@@ -295,9 +300,9 @@ private slots:
         QCOMPARE(PaperSumRow::SumAt(m, form, 1), first);
     }
 
-    // A range of pages 2 to 3 of a longer paper: page 1 drawn and wiped, the sheet
-    // then holds page 2 under a short rule, page 3 follows, and nothing after it, not
-    // even the key that is due.
+    // A range of pages 2 to 3 of a longer paper: page 1 laid out but never drawn, the
+    // sheet then holds page 2 under a short rule, page 3 follows, and nothing after it,
+    // not even the key that is due.
     void pageRangeLeavesOutThePagesOutsideIt() {
         Module1 m;
         paper(m, 80);
@@ -307,10 +312,15 @@ private slots:
         PaperPrintForm form;
         form.preparing = true;
         QCOMPARE(PaperPrintout::LayOut(g, m, form, Stamp, 612, 792), PaperPrintout::Layout::Drawn);
-        QCOMPARE(rec->ofKind(Op::ClearRect).size(), 1);
-        QCOMPARE(rec->ofKind(Op::ClearRect)[0].page, 1);
+        QCOMPARE(rec->ofKind(Op::ClearRect).size(), 0);
         QCOMPARE(rec->pageCount(), 2);
         const QStringList all = texts(*rec);
+        // Nothing of page 1: its header, its sums, its stamp.
+        for (const QString& gone : {QStringLiteral("Hill School"), QStringLiteral("Instructions"),
+                                    QStringLiteral("1. "), QStringLiteral("21. ")})
+            QVERIFY2(!all.contains(gone), qPrintable(gone));
+        QCOMPARE(all.first(), QStringLiteral("Algebra Test"));
+        QVERIFY(all.contains("22. "));
         QCOMPARE(all.count(Rule124), 1);
         QVERIFY(all.contains("Page 2"));
         QVERIFY(all.contains("Page 3"));
@@ -322,7 +332,7 @@ private slots:
         QCOMPARE(page3.y, 36.0);
         QCOMPARE(page3.page, 2);
         // Every page in the range carries the stamp at its foot.
-        QCOMPARE(all.count(Stamp), 3);
+        QCOMPARE(all.count(Stamp), 2);
     }
 
     // Page breaks fall where a sum no longer fits above the foot; each later page opens
@@ -333,16 +343,16 @@ private slots:
         auto rec = reportprobe::page();
         Graphics g(rec);
         QCOMPARE(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792), PaperPrintout::Layout::Drawn);
-        // Page 1 holds the sums from 144 while 144 + 28k + 4 <= 737: 22 sums.
+        // Page 1 holds the sums from 156 while 156 + 28k + 4 <= 737: 21 sums.
         QCOMPARE(rec->pageCount(), 2);
-        QVERIFY(texts(*rec, 1).contains("22. "));
-        QVERIFY(!texts(*rec, 1).contains("23. "));
+        QVERIFY(texts(*rec, 1).contains("21. "));
+        QVERIFY(!texts(*rec, 1).contains("22. "));
         const QStringList page2 = reportprobe::piecesOnPage(*rec, 2);
         QCOMPARE(page2.mid(0, 4),
                  (QStringList{"\"Algebra Test\" 48,36 Times 12 wrap 560 p2",
                               "\"Page 2\" 511,36 Times 12 p2",
                               "\"" + Rule125 + "\" 48,44 Times 12 p2",
-                              "\"23. \" 48,60 Times 12 p2"}));
+                              "\"22. \" 48,60 Times 12 p2"}));
     }
 
     void copiesAreCompleteAndShareTheStamp() {
@@ -491,7 +501,8 @@ private slots:
     }
 
     // The instructions are measured in the type that draws them: the first sum starts
-    // below their last line.
+    // below their last line, far enough for a raised numerator (16 above the question
+    // line) to clear that line's descenders.
     void firstSumStartsBelowTheInstructions() {
         Module1 m;
         paper(m, 1);
@@ -506,8 +517,8 @@ private slots:
         QVERIFY(height > 2 * measure.TextHeight());
         const double lastLine = 148 + height - measure.TextHeight();
         const auto first = reportprobe::find(*rec, "1. ");
-        QCOMPARE(first.y, double(ToInteger(height + 144)));
-        QVERIFY(first.y > lastLine);
+        QCOMPARE(first.y, double(ToInteger(lastLine + 24)));
+        QVERIFY(first.y - 16 > lastLine + FontMapper::descent(measure.style()));
     }
 
     // A range that begins after the paper's last page prints nothing at all.

@@ -83,6 +83,8 @@ double Graphics::Width() const { return m_backend->width(); }
 
 double Graphics::Height() const { return m_backend->height(); }
 
+QRectF Graphics::PageRect() const { return m_backend->pageRect(); }
+
 QColor RGB(int r, int g, int b) {
     const auto part = [](int v) { return std::clamp(v, 0, 255); };
     return QColor(part(r), part(g), part(b));

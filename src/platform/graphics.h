@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <memory>
 
@@ -46,6 +47,9 @@ public:
     virtual int lastPage() const { return AllPages; }
     virtual double width() const = 0;
     virtual double height() const = 0;
+    // The part of the surface that is printed on, in its own coordinates: on a printer
+    // page the paper chosen less the margins the printer keeps; elsewhere all of it.
+    virtual QRectF pageRect() const { return QRectF(0, 0, width(), height()); }
 
     // The last page number of "all pages".
     static constexpr int AllPages = 9999;
@@ -97,6 +101,7 @@ public:
     int LastPage() const;
     double Width() const;
     double Height() const;
+    QRectF PageRect() const;
 
     TextStyle style() const;
     GraphicsBackend& backend() { return *m_backend; }

@@ -20,6 +20,10 @@ bool PdfPrintService::execPrintDialog(QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_fileName);
     printer.setPageLayout(m_paper ? *m_paper : opened);
+    if (m_range) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(m_range->first, m_range->second);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace tq {
 
@@ -20,6 +21,8 @@ public:
     void choosePaper(const QPageLayout& layout) { m_paper = layout; }
     // What the page-setup "dialog" confirms (nothing: it confirms what it was opened on).
     void choosePageSetup(const QPageLayout& layout) { m_pageSetup = layout; }
+    // The pages "chosen" in the print dialog (none: all of them).
+    void choosePageRange(int first, int last) { m_range = {first, last}; }
     // The next dialogs are cancelled.
     void setCancel(bool cancel) { m_cancel = cancel; }
 
@@ -34,6 +37,7 @@ private:
     QString m_fileName;
     std::optional<QPageLayout> m_paper;
     std::optional<QPageLayout> m_pageSetup;
+    std::optional<std::pair<int, int>> m_range;
     bool m_cancel = false;
     int m_printDialogs = 0;
 };

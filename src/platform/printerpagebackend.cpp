@@ -115,6 +115,11 @@ int PrinterPageBackend::lastPage() const {
     return m_printer->toPage() > 0 ? m_printer->toPage() : AllPages;
 }
 
+QRectF PrinterPageBackend::pageRect() const {
+    const QPageLayout layout = m_printer->pageLayout();
+    return QRectF(layout.fullRectPoints()).marginsRemoved(layout.margins(QPageLayout::Point));
+}
+
 bool PrinterPageBackend::finish() {
     if (m_done)
         return m_result;

@@ -34,6 +34,8 @@ public:
     int copies() const override;
     int firstPage() const override;
     int lastPage() const override;
+    // The paper chosen less the printer's margins, from the sheet's corner, in points.
+    QRectF pageRect() const override;
 
     bool finish() override;
     void abort() override;

@@ -65,6 +65,8 @@ public:
 
     // ---- pages ----
     void setSize(double width, double height);
+    // The printed part of the page, as a printer's margins leave it (unset: the whole page).
+    void setPageRect(const QRectF& rect) { m_pageRect = rect; }
     void setPrintChoice(int copies, int firstPage, int lastPage);
     int pageCount() const { return m_page; }
 
@@ -97,6 +99,9 @@ public:
     int lastPage() const override { return m_lastPage; }
     double width() const override { return m_width; }
     double height() const override { return m_height; }
+    QRectF pageRect() const override {
+        return m_pageRect.isNull() ? QRectF(0, 0, m_width, m_height) : m_pageRect;
+    }
 
 private:
     Record& add(Op op, double x, double y);
@@ -106,6 +111,7 @@ private:
     double m_fixedLineHeight = -1; // < 0: real metrics; 0: the text size; > 0: as given
     double m_width;
     double m_height;
+    QRectF m_pageRect;
     int m_page = 1;
     int m_copies = 1;
     int m_firstPage = 1;

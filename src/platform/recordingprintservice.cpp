@@ -23,6 +23,8 @@ std::optional<Graphics> RecordingPrintService::openPrinterDialog(const PrinterSe
     const PrinterSetup& opened = setup ? *setup : defaults;
     const QSizeF size = paper.value_or(QSizeF(opened.Width(), opened.Height()));
     lastPage = std::make_shared<RecordingPrintPage>(size.width(), size.height());
+    lastPage->setPageRect(QRectF(QPointF(0, 0), size)
+                              .marginsRemoved(opened.pageLayout().margins(QPageLayout::Point)));
     if (preparePage)
         preparePage(*lastPage);
     return Graphics(lastPage);

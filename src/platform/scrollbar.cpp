@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace tq {
 
 ScrollBar::ScrollBar(Window& window, const ControlSettings& settings)
@@ -28,6 +30,14 @@ int ScrollBar::Value() const {
 void ScrollBar::SetValue(int value) {
     m_bar->setValue(value);
 }
+
+int ScrollBar::Maximum() const { return m_bar->maximum(); }
+
+void ScrollBar::SetMaximum(int maximum) { m_bar->setMaximum(std::max(maximum, m_bar->minimum())); }
+
+int ScrollBar::PageStep() const { return m_bar->pageStep(); }
+
+void ScrollBar::SetPageStep(int step) { m_bar->setPageStep(step); }
 
 bool ScrollBar::supportsEvent(ControlEvent event) const {
     return event == ControlEvent::ValueChanged || Control::supportsEvent(event);

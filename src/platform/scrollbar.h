@@ -15,7 +15,13 @@ public:
     ScrollBar(Window& window, const ControlSettings& settings);
 
     int Value() const;
-    void SetValue(int value); // kept within the range of its table row
+    void SetValue(int value); // kept within the range
+    int Maximum() const;
+    // A new upper end of the range (the lower end stays); a value beyond it is brought back
+    // to it, raising ValueChanged.
+    void SetMaximum(int maximum);
+    int PageStep() const;
+    void SetPageStep(int step);
 
     bool supportsEvent(ControlEvent event) const override;
 

@@ -34,7 +34,9 @@ FractionLayout rowFraction(FractionLayout layout, int x, int yRow) {
 
 void FractionReportRow::print(ReportPage& p, Module1& m) {
     Graphics& g = p.PageG;
-    SumSlot& s = m.slot(m.count);
+    // The sum as this row sets it: numerators widened to span their denominators, on a
+    // copy, so that printing leaves the session's sums as they are.
+    SumSlot s = m.slot(m.count);
 
     g.TextFont = Times;
     g.TextSize = 8;
@@ -63,7 +65,7 @@ void FractionReportRow::print(ReportPage& p, Module1& m) {
     g.DrawString(s.Cf2, ToInteger(QuestionX + m.k + secondOffset), p.yRow + DenominatorDrop, 0);
 
     s.Ans11 = widened(g, s.Ans11, s.Ans22);
-    PrintWidths::CalStdAnsLen(p.Canvas2, m);
+    m.A = PrintWidths::fractionModelAnswer(p.Canvas2, s);
     g.TextSize = 10;
 
     const double modelEnd = p.AnsX + g.StringWidth(QStringLiteral("= ")) + m.A;

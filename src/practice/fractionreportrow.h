@@ -12,7 +12,8 @@ class ReportPage;
 // between them, then "= " and the model answer (a plain number, or a stacked fraction
 // with its sign), "Your ans: " and the typed answer with its fraction stacked, and the
 // tick or cross.  An answer part that does not fit moves to a further line, 18 lower,
-// at x 70.  Numerators widened with blanks to span their denominators are stored back.
+// at x 70.  Numerators are widened with blanks to span their denominators as they are
+// set; the sum itself is left as it is.
 class FractionReportRow {
 public:
     // The row of sum m.count.  Writes m.j, m.k, m.A and m.b as it goes.

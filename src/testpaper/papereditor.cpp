@@ -8,6 +8,7 @@
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
 #include "testpaper/papereditrules.h"
+#include "testpaper/paperview.h"
 #include "testpaper/testwindow.h"
 #include "typeset/qdisplaypieces.h"
 
@@ -124,6 +125,7 @@ void PaperEditor::layOutToEnd(double heading) {
         bar.SetValue(0);
         m.yDocFirstLine = TopOfPaper;
         bar.SetEnabled(false);
+        PaperView::fitScrollBar(bar, heading, 0, H);
         return;
     }
     double total = heading;
@@ -134,6 +136,7 @@ void PaperEditor::layOutToEnd(double heading) {
     const SumSlot& last = m.slot(m.N);
     m.AveHeight = total / m.N;
     m.vScroll = last.QHeight1 + last.QHeight2 * m.DisplaySp + 10;
+    PaperView::fitScrollBar(bar, total, m.AveHeight, H);
     if (H - TopOfPaper < total) {
         bar.SetValue(ToInteger(m.N - H / m.AveHeight + 1));
         m.yDocFirstLine = ToInteger(H - total);
@@ -332,6 +335,7 @@ void PaperEditor::DeleteButton_Action() {
         }
         m.AveHeight = total / m.N;
         const int H = view.Height();
+        PaperView::fitScrollBar(bar, total, m.AveHeight, H);
         const SumSlot& last = m.slot(m.N);
         if (H - 63 < total) {
             m.vScroll = last.QHeight1 + last.QHeight2 * m.DisplaySp + 10;

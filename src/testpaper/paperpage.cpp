@@ -1,14 +1,26 @@
 #include "testpaper/paperpage.h"
 
+#include "platform/measuringbackend.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tq {
 
 PaperPage::PaperPage(Graphics& graphics, int width, int height, QString jobStamp)
     : g(graphics), printableWidth(width), printableHeight(height), wrapWidth(width - 52),
-      stamp(std::move(jobStamp)) {}
+      rightEndX(std::min(RightEndX, width - RightRoom)), stamp(std::move(jobStamp)),
+      m_sheet(graphics.backendPtr()),
+      m_unprinted(std::make_shared<MeasuringBackend>(graphics.backendPtr())) {
+    showPage();
+}
+
+PaperPage::~PaperPage() { g.setBackend(m_sheet); }
+
+void PaperPage::showPage() {
+    g.setBackend(g.FirstPage() <= pageNumber ? m_sheet : m_unprinted);
+}
 
 void PaperPage::footer() {
     g.TextSize = 8;
@@ -20,7 +32,7 @@ void PaperPage::rule(int y, int hyphens) { g.DrawString(QString(hyphens, u'-'), 
 
 void PaperPage::pageNumberAt(int y) {
     const QString text = QStringLiteral("Page ") + CStr(pageNumber);
-    g.DrawString(text, ToInteger(RightEndX - g.StringWidth(text) - 3), y);
+    g.DrawString(text, ToInteger(rightEndX - g.StringWidth(text) - 3), y);
 }
 
 PaperPage::Break PaperPage::pageBreak(bool done, const QString& title, int ruleAfterFeed,
@@ -36,9 +48,10 @@ PaperPage::Break PaperPage::pageBreak(bool done, const QString& title, int ruleA
     } else if (filled == g.LastPage()) {
         return Break::End;
     } else {
-        g.ClearRect(0, 0, g.Width(), g.Height());
+        // The page just filled was never drawn: the next one takes its sheet.
         hyphens = ruleAfterWipe;
     }
+    showPage();
     g.TextSize = 12;
     g.DrawString(title, LeftX, TopLineY, wrapWidth);
     pageNumberAt(TopLineY);
@@ -53,8 +66,7 @@ bool PaperPage::startSection() {
         return false;
     if (g.FirstPage() <= pageNumber - 1)
         g.NextPage();
-    else
-        g.ClearRect(0, 0, g.Width(), g.Height());
+    showPage();
     return true;
 }
 

@@ -3,17 +3,24 @@
 #include "platform/graphics.h"
 
 #include <QString>
+#include <memory>
 
 namespace tq {
 
 // The pages of one copy of a printed test paper: the quantities every section of the
-// job shares (all in points, y growing downwards, every y a baseline) and the break
-// from one page to the next, which keeps to the page range chosen in the print dialog:
-// pages before the range are drawn and wiped on the same sheet, and the section ends
-// once the last page of the range is full.
+// job shares (all in points from the sheet's corner, y growing downwards, every y a
+// baseline) and the break from one page to the next, which keeps to the page range
+// chosen in the print dialog: pages before the range are laid out without being drawn
+// (nothing of them reaches the printer or the file), and the section ends once the last
+// page of the range is full.  `printableWidth` and `printableHeight` are the right and
+// bottom edges of the printed part of the sheet.
 class PaperPage {
 public:
     PaperPage(Graphics& g, int printableWidth, int printableHeight, QString stamp);
+    // Leaves `g` drawing on the sheet again.
+    ~PaperPage();
+    PaperPage(const PaperPage&) = delete;
+    PaperPage& operator=(const PaperPage&) = delete;
 
     enum class Break {
         NextPage, // a new page is ready below its header, PrintY at its top
@@ -38,6 +45,10 @@ public:
     const int printableWidth;
     const int printableHeight;
     const int wrapWidth;
+    // Where the right-aligned texts end: the answer leaders and page numbers, and so the
+    // answers drawn above the leaders' dots.  RightEndX, or less on a page too narrow
+    // for it.
+    const int rightEndX;
     const QString stamp;
     int printY = 0;
     int pageNumber = 1;
@@ -49,6 +60,15 @@ public:
     static constexpr int ShortRule = 124;
     static constexpr int FootRoom = 55;      // a row must end this far above the foot
     static constexpr int ContinuedTopY = 60; // PrintY below a later page's header
+    static constexpr int RightRoom = 8;      // between the right-aligned texts and the edge
+
+private:
+    // Draws on the sheet when the page being laid out lies in the chosen range, else on
+    // a surface that only measures.
+    void showPage();
+
+    std::shared_ptr<GraphicsBackend> m_sheet;
+    std::shared_ptr<GraphicsBackend> m_unprinted;
 };
 
 } // namespace tq

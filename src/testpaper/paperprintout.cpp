@@ -13,6 +13,7 @@
 #include "testpaper/papersumrow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace tq {
@@ -26,6 +27,24 @@ int leastHeight(const Module1& m) {
     for (int s = 1; s <= m.N; ++s)
         deepest = std::max(deepest, PaperSumRow::SumDepth(m, s));
     return PaperPage::ContinuedTopY + deepest + PaperPage::FootRoom;
+}
+
+// From the baseline of the header's last line to the first sum's question line: room for
+// that line's descenders, for the raised numerator of a fraction answer (the highest
+// piece of a sum, 16 above its question line) and a little white between them.
+constexpr int FirstSumDrop = 24;
+
+// The question line of the first sum, below the header's real last line: the last line
+// of the instructions, measured in the type that draws them, or the "Instructions"
+// heading when there are none.
+int firstSumY(Graphics& g, const Module1& m, int wrapWidth) {
+    constexpr int headingY = PaperPage::TopLineY + 96;
+    constexpr int instructionsY = PaperPage::TopLineY + 112;
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 12;
+    const double height = g.StringHeight(m.Instructions, wrapWidth);
+    const double lastLine = height > 0 ? instructionsY + height - g.TextHeight() : headingY;
+    return ToInteger(lastLine + FirstSumDrop);
 }
 
 } // namespace
@@ -66,12 +85,14 @@ QString PaperPrintout::DurationText(int seconds) {
            QStringLiteral(" min.");
 }
 
-QString PaperPrintout::ScoreText(const Module1& m) {
+QString PaperPrintout::ScoreText(const Module1& m) { return ScoreText(m, m.TotalMarks); }
+
+QString PaperPrintout::ScoreText(const Module1& m, double totalMarks) {
     if (!TextEq(m.FileStatus, QStringLiteral("AScript")) || m.N < 1)
         return QString();
-    if (m.TotalMarks > 0)
+    if (totalMarks > 0)
         return QStringLiteral("Score: ") + CStr(m.Score) + QStringLiteral(" / ") +
-               CStr(m.TotalMarks) + QStringLiteral(" (") + CStr(m.score1) + QStringLiteral("%)");
+               CStr(totalMarks) + QStringLiteral(" (") + CStr(m.score1) + QStringLiteral("%)");
     return QStringLiteral("Score: ") + CStr(m.Score2) + QStringLiteral(" / ") + CStr(m.N) +
            QStringLiteral(" correct");
 }
@@ -96,10 +117,12 @@ PaperPrintout::Result PaperPrintout::Print(Module1& m, const PaperPrintForm& for
         return r;
     }
     m.UndMenuActive = 0;
-    // Laid out on the paper the dialog ends with, which starts as the saved set-up: a
-    // paper changed in the dialog is never overrun.
-    const Layout laidOut =
-        LayOut(*page, m, form, stamp, ToInteger(page->Width()), ToInteger(page->Height()));
+    // Laid out on the part of the paper the printer prints on, for the paper the dialog
+    // ends with (which starts as the saved set-up): a paper changed in the dialog, or a
+    // printer's margins, are never overrun.
+    const QRectF printed = page->PageRect();
+    const Layout laidOut = LayOut(*page, m, form, stamp, int(std::floor(printed.right())),
+                                  int(std::floor(printed.bottom())));
     if (laidOut != Layout::Drawn) {
         AbortPrintJob(*page);
         r.outcome = Outcome::Failed;
@@ -126,11 +149,7 @@ PaperPrintout::Layout PaperPrintout::LayOut(Graphics& page, Module1& m,
             page.NextPage();
         PaperPage p(page, width, height, stamp);
         m.count = 0;
-        // Measured in the type that draws the instructions, so that the first sum starts
-        // below their last line.
-        page.TextFont = QStringLiteral("Times");
-        page.TextSize = 12;
-        p.printY = ToInteger(page.StringHeight(m.Instructions, p.wrapWidth) + 144);
+        p.printY = firstSumY(page, m, p.wrapWidth);
         headerBlock(p, m);
         sums(p, m, form);
         if (AnswerKeyPrint::Due(m, form))
@@ -187,7 +206,7 @@ void PaperPrintout::sums(PaperPage& p, Module1& m, const PaperPrintForm& form) {
                 == PaperPage::Break::End)
                 return;
         }
-        PaperSumRow::Draw(p.g, m, i, s, p.printY, p.printableWidth);
+        PaperSumRow::Draw(p.g, m, i, s, p.printY, p.rightEndX);
         p.printY += 8;
         p.rule(p.printY, PaperPage::PaperRule);
         p.printY += 16;

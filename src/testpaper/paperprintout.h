@@ -43,6 +43,8 @@ public:
     static QString DurationText(int seconds);
     // The red score line of a handed-up script; empty when there is none.
     static QString ScoreText(const Module1& m);
+    // The same for a paper marked out of `totalMarks`.
+    static QString ScoreText(const Module1& m, double totalMarks);
     static QString CountNote(int n);
 
     static QString TooShortMessage();

@@ -6,6 +6,8 @@
 #include "typeset/fractiontypesetter.h"
 #include "typeset/indextypesetter.h"
 
+#include <algorithm>
+
 namespace tq {
 
 namespace {
@@ -14,7 +16,6 @@ constexpr int NumberX = 48;
 constexpr int SimplifyX = 76;
 constexpr int QuestionX = 126;
 constexpr int TickGap = 5;
-constexpr int LeaderEndX = 550;
 
 const QColor Black(0, 0, 0);
 const QColor Red(220, 0, 0);
@@ -51,7 +52,7 @@ int PaperSumRow::SumDepth(const Module1& m, int s) {
 }
 
 void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY,
-                       int printableWidth) {
+                       int rightEndX) {
     upright(g, 12);
     g.Bold = false;
     g.ForeColor = Black;
@@ -99,7 +100,9 @@ void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY
     upright(g, 12);
     g.Bold = false;
     const QString dots = Dots(topic);
-    const int answerX = ToInteger(printableWidth - g.StringWidth(dots + sum.MarksIndi) - 8);
+    // The answer starts where the leader's dots start, so that it and its mark end well
+    // before the marks label at the leader's end, whatever the paper's width.
+    const int answerX = ToInteger(rightEndX - g.StringWidth(dots + sum.MarksIndi));
     g.ForeColor = Black;
     const int answerEnd = topic == 10 ? fractionAnswer(g, sum.YA, answerX, y)
                                       : powerAnswer(g, sum.YA, answerX, y);
@@ -118,7 +121,7 @@ void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY
     upright(g, 12);
     printY += SumDepth(m, s);
     const QString leader = QStringLiteral("Ans: ") + dots + sum.MarksIndi;
-    g.DrawString(leader, ToInteger(LeaderEndX - g.StringWidth(leader)), printY);
+    g.DrawString(leader, ToInteger(rightEndX - g.StringWidth(leader)), printY);
 }
 
 void PaperSumRow::expressionQuestion(Graphics& g, const SumSlot& sum, int y) {
@@ -146,8 +149,12 @@ void PaperSumRow::indicesQuestion(Graphics& g, const SumSlot& sum, int y) {
 }
 
 int PaperSumRow::powerAnswer(Graphics& g, const QString& answer, int x, int y) {
-    return x + IndexTypesetter::setTerm(g, answer, IndexLayout::PaperAnswer(x, y - 18),
-                                        TypesetMode::Draw);
+    const int pen = IndexTypesetter::setTerm(g, answer, IndexLayout::PaperAnswer(x, y - 18),
+                                             TypesetMode::Draw);
+    // A term with no index is drawn as one text: it ends where that text ends.
+    if (!answer.contains(u'^'))
+        return std::max(x + pen, ToInteger(x + g.StringWidth(answer)));
+    return x + pen;
 }
 
 int PaperSumRow::fractionAnswer(Graphics& g, const QString& answer, int x, int y) {
@@ -165,7 +172,8 @@ int PaperSumRow::fractionAnswer(Graphics& g, const QString& answer, int x, int y
     g.TextSize = 9;
     const int end = ToInteger(x + g.StringWidth(lead) + g.StringWidth(f.numerator));
     g.TextSize = 12;
-    return end;
+    // Past the wider of numerator and denominator.
+    return std::max(end, x + f.stackEnd());
 }
 
 } // namespace tq

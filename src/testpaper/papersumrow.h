@@ -20,11 +20,11 @@ public:
     static int SumAt(const Module1& m, const PaperPrintForm& form, int position);
     // How far the row moves down from its question line to its answer line.
     static int SumDepth(const Module1& m, int s);
-    // Draws sum `s` at position `position` with its question on baseline `printY`, and
-    // leaves `printY` on the answer line (unchanged for a slot of no known topic) and
-    // the page in Times 12, upright, black.
+    // Draws sum `s` at position `position` with its question on baseline `printY`, its
+    // answer leader ending at `rightEndX`, and leaves `printY` on the answer line
+    // (unchanged for a slot of no known topic) and the page in Times 12, upright, black.
     static void Draw(Graphics& g, Module1& m, int position, int s, int& printY,
-                     int printableWidth);
+                     int rightEndX);
 
     static QString Dots(int topic);
 

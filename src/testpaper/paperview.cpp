@@ -3,6 +3,7 @@
 #include "platform/fontmapper.h"
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
+#include "platform/scrollbar.h"
 #include "platform/text.h"
 #include "state/module1.h"
 #include "testpaper/paperprintout.h"
@@ -11,6 +12,9 @@
 #include "typeset/indextypesetter.h"
 
 #include <QSet>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tq {
 
@@ -34,6 +38,15 @@ void font(Graphics& g, const QString& name, int size, bool italic = false) {
 }
 
 QString paperRule() { return QString(125, u'-'); }
+
+// The face of a fraction sum's operator: a times sign in the sans face, so that it does
+// not read as the letter x; any other in the question's own.
+void operatorFont(Graphics& g, const QString& op) {
+    if (TextEq(op, QStringLiteral("x")))
+        font(g, Geneva, 10);
+    else
+        font(g, Times, 12);
+}
 
 } // namespace
 
@@ -103,6 +116,30 @@ double PaperView::heightTo(Graphics& g, const Module1& m, double viewWidth, int 
     return r;
 }
 
+PaperView::ScrollRange PaperView::scrollRange(double paperHeight, double aveHeight,
+                                              int viewHeight) {
+    ScrollRange r;
+    if (aveHeight <= 0)
+        return r;
+    // The value v puts the paper's top at RestingTop - v x aveHeight: its foot is FootRoom
+    // above the view's edge from this value on.
+    const double beyond = paperHeight + RestingTop + FootRoom - viewHeight;
+    r.maximum = std::max(0, int(std::ceil(beyond / aveHeight)));
+    // The value that ActivateScrollBar and the sitting give a paper taller than the view
+    // stays within the range, so the bar shows where the paper is.
+    if (paperHeight > viewHeight)
+        r.maximum = std::max(r.maximum, int((paperHeight - viewHeight) / aveHeight + 1));
+    r.pageStep = std::max(1, int((viewHeight - RestingTop - FootRoom) / aveHeight));
+    return r;
+}
+
+void PaperView::fitScrollBar(ScrollBar& bar, double paperHeight, double aveHeight,
+                             int viewHeight) {
+    const ScrollRange r = scrollRange(paperHeight, aveHeight, viewHeight);
+    bar.SetPageStep(r.pageStep);
+    bar.SetMaximum(r.maximum);
+}
+
 void PaperView::drawAnswer(Graphics& g, const Module1& m, int sum, int ansPos, int rowTop) {
     const SumSlot& s = m.slot(sum);
     const QString& answer = s.YA;
@@ -150,148 +187,203 @@ void PaperView::drawAnswer(Graphics& g, const Module1& m, int sum, int ansPos, i
     g.ForeColor = RGB(0, 0, 0);
 }
 
-PaperViewOutput PaperView::paint(Graphics& g, Module1& m, const PaperViewInput& in) {
-    PaperViewOutput out;
-    // 1. The particulars as the fields show them.
-    m.WSTitle = Trim(in.title);
-    m.NameSp = Trim(in.name);
-    m.ClassSp = Trim(in.klass);
-    m.DateSp = Trim(in.date);
-    m.MxMarks = CDbl(in.maxMarks);
-    m.TotalMarks = 0;
+PaperViewLayout PaperView::layOut(Graphics& g, const Module1& m, const PaperViewInput& in) {
+    PaperViewLayout l;
+    l.width = in.width;
+    l.height = in.height;
+    l.title = Trim(in.title);
+    l.name = Trim(in.name);
+    l.klass = Trim(in.klass);
+    l.date = Trim(in.date);
+    l.maxMarks = CDbl(in.maxMarks);
 
-    // 2. White, framed.
-    const double w = in.width;
-    const double h = in.height;
-    drawFrame(g, w, h);
+    // The Add controls follow the cap on the number of sums in every activity.
+    if (m.N >= Module1::MaxSlot)
+        l.controls.addEnabled = false;
+    else if (in.typeChosen)
+        l.controls.addEnabled = true;
 
     const bool preparing = in.activity == ActivityMode::PrepareTest;
-    if (preparing || m.N > 0) {
-        // 4, 5. Notes and marks.
-        int unmarked = 0, firstUnmarked = 0;
-        double plainTotal = 0;
-        for (int s = 1; s <= m.N; ++s)
-            plainTotal += m.slot(s).Marks;
-        m.TotalMarks = SittingMarker::totalMarks(m, m.MxMarks, &unmarked, &firstUnmarked);
-        if (preparing) {
-            if (unmarked == 1)
-                out.alertText = QStringLiteral("Note: No marks allocated to Question Number ") +
-                                Str(firstUnmarked) + QStringLiteral(".");
-            else if (unmarked >= 2)
-                out.alertText = QStringLiteral("Note: ") + Str(unmarked) +
-                                QStringLiteral(" sums have no marks allocated, starting with No. ") +
-                                Str(firstUnmarked) + QStringLiteral(".");
-            else
-                out.alertText = QString();
-        }
-        out.maxMarksText = plainTotal > 0 ? QStringLiteral("Total ") + Str(plainTotal) +
-                                                QStringLiteral(" Marks")
-                                          : QString();
+    l.paper = preparing || m.N > 0;
+    if (!l.paper)
+        return l;
 
-        // 6. The header.
-        const int y0 = m.yDocFirstLine;
-        m.yDocLastLine = y0;
-        const double wrap = w - 52;
-        font(g, Helvetica, 12);
-        put(g, m.School, 48, y0);
-        put(g, m.WSTitle, 48, y0 + 20);
-        font(g, Times, 12);
-        put(g, durationText(m.Dura, in.durationHr, in.durationMin), 430, y0 + 36);
-        if (m.TotalMarks > 0)
-            put(g, QStringLiteral("Maximum ") + Str(m.TotalMarks) + QStringLiteral(" Marks"), 430,
-                y0 + 20);
-        const QString score = PaperPrintout::ScoreText(m); // empty but on a marked script
-        if (!score.isEmpty()) {
-            font(g, Helvetica, 14);
-            g.ForeColor = RGB(220, 0, 0);
-            put(g, score, 400, y0 + 5);
-            g.ForeColor = RGB(0, 0, 0);
-        }
-        font(g, Times, 12);
-        put(g, QStringLiteral("Name: ") + m.NameSp, 48, y0 + 52);
-        put(g, QStringLiteral("Class: ") + m.ClassSp, 300, y0 + 52);
-        put(g, QStringLiteral("Date: ") + m.DateSp, 430, y0 + 52);
-        put(g, paperRule(), 48, y0 + 68);
-        put(g, sumCountNote(m.N), 48, y0 + 80, wrap);
-        put(g, QStringLiteral("Instructions"), 48, y0 + 96, wrap);
-        put(g, m.Instructions, 48, y0 + 112, wrap);
-        m.yDocLastLine = ToInteger(y0 + g.StringHeight(m.Instructions, wrap) + 120);
-        m.ColNum = 0;
-
-        // 7. The candidate's order, once.
-        drawQuestionOrder(m, in.activity);
-
-        // 9. The rows.
-        for (int i = 1; i <= m.N; ++i) {
-            const int s = displayedSum(m, in.activity, in.displayListIndex, i);
-            const SumSlot& slot = m.slot(s);
-            const int y = m.yDocLastLine;
-            font(g, Times, 12);
-            m.ColPosition = 0;
-            const int topic = slot.Topic;
-            const bool known = topic == ExpressionsTopicCode || topic == IndicesTopicCode ||
-                               topic == FractionsTopicCode;
-            if (known) {
-                put(g, Str(i) + QStringLiteral(". "), 48, y + 16);
-                put(g, QStringLiteral("Simplify "), 76, y + 16);
-            }
-            if (topic == ExpressionsTopicCode) {
-                font(g, Times, 12, true);
-                const int w1 = ToInteger(g.StringWidth(slot.sdist1) + 1);
-                const int w2 = ToInteger(g.StringWidth(slot.sdist2) + 1);
-                put(g, slot.Q1, 126, y + 16);
-                g.TextSize = 10;
-                g.Italic = false;
-                put(g, slot.QPow1, 126 + w1, y + 14);
-                put(g, slot.QPow2, 126 + w2, y + 14);
-                g.TextFont = Geneva;
-                put(g, slot.xsign1, 126 + slot.dist1, y + 16);
-                put(g, slot.xsign2, 126 + slot.dist2, y + 16);
-            } else if (topic == IndicesTopicCode) {
-                IndexTypesetter::setQuestion(g, slot.Q1, IndexLayout::PaperQuestion(0, y),
-                                             TypesetMode::Draw);
-            } else if (topic == FractionsTopicCode) {
-                font(g, Times, 9);
-                const int wa = ToInteger(g.StringWidth(slot.Af1));
-                const int oa = ToInteger((g.StringWidth(slot.Af1) - g.StringWidth(slot.Af2)) / 2);
-                const int oc = ToInteger((g.StringWidth(slot.Cf1) - g.StringWidth(slot.Cf2)) / 2);
-                if (TextEq(slot.Q, QStringLiteral("x")))
-                    font(g, Geneva, 10);
-                else
-                    font(g, Times, 12);
-                put(g, QStringLiteral("  ") + slot.Q, 126 + wa, y + 16);
-                const int xc = ToInteger(wa + g.StringWidth(slot.Q + QStringLiteral("    ")));
-                font(g, Times, 9);
-                g.Underline = true;
-                put(g, slot.Af1, 126, y + 10);
-                put(g, slot.Cf1, 126 + xc, y + 10);
-                g.Underline = false;
-                put(g, slot.Af2, 126 + oa, y + 20);
-                put(g, slot.Cf2, 126 + xc + oc, y + 20);
-            }
-            if (known) {
-                font(g, Times, 12);
-                const QString dots(topic == ExpressionsTopicCode ? 27 : 40, u'.');
-                const QString tail = dots + QStringLiteral("  ") + slot.MarksIndi;
-                const int ansPos = ToInteger(550 - g.StringWidth(tail));
-                drawAnswer(g, m, s, ansPos, y);
-                font(g, Times, 12);
-                m.yDocLastLine = y + slot.QHeight1 + 2;
-                const QString leader = QStringLiteral("Ans: ") + tail;
-                put(g, leader, ToInteger(550 - g.StringWidth(leader)), m.yDocLastLine);
-            }
-            font(g, Times, 12);
-            m.yDocLastLine += 8;
-            put(g, paperRule(), 48, m.yDocLastLine);
-        }
+    // The marks: the label beside the paper gives the plain total, the header and the
+    // score the total the paper is out of; the examiner is told of sums with no marks.
+    int unmarked = 0, firstUnmarked = 0;
+    double plainTotal = 0;
+    for (int s = 1; s <= m.N; ++s)
+        plainTotal += m.slot(s).Marks;
+    l.totalMarks = SittingMarker::totalMarks(m, l.maxMarks, &unmarked, &firstUnmarked);
+    if (preparing) {
+        if (unmarked == 1)
+            l.controls.alertText = QStringLiteral("Note: No marks allocated to Question Number ") +
+                                   Str(firstUnmarked) + QStringLiteral(".");
+        else if (unmarked >= 2)
+            l.controls.alertText =
+                QStringLiteral("Note: ") + Str(unmarked) +
+                QStringLiteral(" sums have no marks allocated, starting with No. ") +
+                Str(firstUnmarked) + QStringLiteral(".");
+        else
+            l.controls.alertText = QString();
     }
+    l.controls.maxMarksText = plainTotal > 0 ? QStringLiteral("Total ") + Str(plainTotal) +
+                                                   QStringLiteral(" Marks")
+                                             : QString();
 
-    // 10. The add controls.
-    if (m.N >= Module1::MaxSlot)
-        out.addEnabled = false;
-    else if (in.typeChosen)
-        out.addEnabled = true;
-    return out;
+    // The header from the scroll offset; the rows begin below the instructions, which
+    // are wrapped to the view.
+    l.top = m.yDocFirstLine;
+    l.duration = durationText(m.Dura, in.durationHr, in.durationMin);
+    l.score = PaperPrintout::ScoreText(m, l.totalMarks);
+    l.countNote = sumCountNote(m.N);
+    l.wrapWidth = in.width - 52;
+    font(g, Times, 12);
+    l.firstRowTop = ToInteger(l.top + g.StringHeight(m.Instructions, l.wrapWidth) + 120);
+
+    // The rows in the display order, each as high as its question block and the rule
+    // below it.
+    int y = l.firstRowTop;
+    for (int i = 1; i <= m.N; ++i) {
+        PaperViewRow row;
+        row.position = i;
+        row.sum = displayedSum(m, in.activity, in.displayListIndex, i);
+        row.top = y;
+        const SumSlot& slot = m.slot(row.sum);
+        const int topic = slot.Topic;
+        row.set = topic == ExpressionsTopicCode || topic == IndicesTopicCode ||
+                  topic == FractionsTopicCode;
+        if (topic == ExpressionsTopicCode) {
+            // Each power stands after the part of the question that comes before it.
+            font(g, Times, 12, true);
+            row.power1X = 126 + ToInteger(g.StringWidth(slot.sdist1) + 1);
+            row.power2X = 126 + ToInteger(g.StringWidth(slot.sdist2) + 1);
+        } else if (topic == FractionsTopicCode) {
+            // The operator after the first numerator, the second fraction after the
+            // operator, each denominator centred under its numerator.
+            font(g, Times, 9);
+            const int wa = ToInteger(g.StringWidth(slot.Af1));
+            row.firstDenX =
+                126 + ToInteger((g.StringWidth(slot.Af1) - g.StringWidth(slot.Af2)) / 2);
+            const int oc = ToInteger((g.StringWidth(slot.Cf1) - g.StringWidth(slot.Cf2)) / 2);
+            operatorFont(g, slot.Q);
+            row.operatorX = 126 + wa;
+            const int xc = ToInteger(wa + g.StringWidth(slot.Q + QStringLiteral("    ")));
+            row.secondX = 126 + xc;
+            row.secondDenX = 126 + xc + oc;
+        }
+        if (row.set) {
+            // The leader ends at x 550; the candidate's answer starts above its dots.
+            font(g, Times, 12);
+            const QString dots(topic == ExpressionsTopicCode ? 27 : 40, u'.');
+            const QString tail = dots + QStringLiteral("  ") + slot.MarksIndi;
+            row.answerX = ToInteger(550 - g.StringWidth(tail));
+            row.leader = QStringLiteral("Ans: ") + tail;
+            row.leaderX = ToInteger(550 - g.StringWidth(row.leader));
+            row.leaderY = y + slot.QHeight1 + 2;
+            y = row.leaderY;
+        }
+        y += 8;
+        row.ruleY = y;
+        l.rows << row;
+    }
+    l.bottom = y;
+    return l;
+}
+
+void PaperView::paint(Graphics& g, const Module1& m, const PaperViewLayout& l) {
+    drawFrame(g, l.width, l.height);
+    if (!l.paper)
+        return;
+
+    // The header: school and title, the duration and the marks on the right, the red
+    // score of a marked script above them, the particulars, then the count of sums and
+    // the instructions wrapped to the view.
+    const int y0 = l.top;
+    font(g, Helvetica, 12);
+    put(g, m.School, 48, y0);
+    put(g, l.title, 48, y0 + 20);
+    font(g, Times, 12);
+    put(g, l.duration, 430, y0 + 36);
+    if (l.totalMarks > 0)
+        put(g, QStringLiteral("Maximum ") + Str(l.totalMarks) + QStringLiteral(" Marks"), 430,
+            y0 + 20);
+    if (!l.score.isEmpty()) {
+        font(g, Helvetica, 14);
+        g.ForeColor = RGB(220, 0, 0);
+        put(g, l.score, 400, y0 + 5);
+        g.ForeColor = RGB(0, 0, 0);
+    }
+    font(g, Times, 12);
+    put(g, QStringLiteral("Name: ") + l.name, 48, y0 + 52);
+    put(g, QStringLiteral("Class: ") + l.klass, 300, y0 + 52);
+    put(g, QStringLiteral("Date: ") + l.date, 430, y0 + 52);
+    put(g, paperRule(), 48, y0 + 68);
+    put(g, l.countNote, 48, y0 + 80, l.wrapWidth);
+    put(g, QStringLiteral("Instructions"), 48, y0 + 96, l.wrapWidth);
+    put(g, m.Instructions, 48, y0 + 112, l.wrapWidth);
+
+    for (const PaperViewRow& row : l.rows) {
+        const SumSlot& slot = m.slot(row.sum);
+        const int y = row.top;
+        font(g, Times, 12);
+        if (row.set) {
+            put(g, Str(row.position) + QStringLiteral(". "), 48, y + 16);
+            put(g, QStringLiteral("Simplify "), 76, y + 16);
+        }
+        if (slot.Topic == ExpressionsTopicCode) {
+            // The question in italic, its powers raised and smaller, its times signs
+            // in the sans face so they do not read as the letter x.
+            font(g, Times, 12, true);
+            put(g, slot.Q1, 126, y + 16);
+            g.TextSize = 10;
+            g.Italic = false;
+            put(g, slot.QPow1, row.power1X, y + 14);
+            put(g, slot.QPow2, row.power2X, y + 14);
+            g.TextFont = Geneva;
+            put(g, slot.xsign1, 126 + slot.dist1, y + 16);
+            put(g, slot.xsign2, 126 + slot.dist2, y + 16);
+        } else if (slot.Topic == IndicesTopicCode) {
+            IndexTypesetter::setQuestion(g, slot.Q1, IndexLayout::PaperQuestion(0, y),
+                                         TypesetMode::Draw);
+        } else if (slot.Topic == FractionsTopicCode) {
+            // Two small stacked fractions, the numerators underlined to make the bars.
+            operatorFont(g, slot.Q);
+            put(g, QStringLiteral("  ") + slot.Q, row.operatorX, y + 16);
+            font(g, Times, 9);
+            g.Underline = true;
+            put(g, slot.Af1, 126, y + 10);
+            put(g, slot.Cf1, row.secondX, y + 10);
+            g.Underline = false;
+            put(g, slot.Af2, row.firstDenX, y + 20);
+            put(g, slot.Cf2, row.secondDenX, y + 20);
+        }
+        if (row.set) {
+            font(g, Times, 12);
+            drawAnswer(g, m, row.sum, row.answerX, y);
+            font(g, Times, 12);
+            put(g, row.leader, row.leaderX, row.leaderY);
+        }
+        font(g, Times, 12);
+        put(g, paperRule(), 48, row.ruleY);
+    }
+}
+
+PaperViewOutput PaperView::paint(Graphics& g, const Module1& m, const PaperViewInput& in) {
+    const PaperViewLayout layout = layOut(g, m, in);
+    paint(g, m, layout);
+    return layout.controls;
+}
+
+void PaperView::keep(Module1& m, const PaperViewLayout& l) {
+    m.WSTitle = l.title;
+    m.NameSp = l.name;
+    m.ClassSp = l.klass;
+    m.DateSp = l.date;
+    m.MxMarks = l.maxMarks;
+    m.TotalMarks = l.totalMarks;
+    if (l.paper)
+        m.yDocLastLine = l.bottom;
 }
 
 } // namespace tq

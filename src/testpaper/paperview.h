@@ -2,6 +2,7 @@
 
 #include "state/activitymode.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -9,6 +10,7 @@ namespace tq {
 
 class Graphics;
 class Module1;
+class ScrollBar;
 
 // What the paper view reads off the test window's controls at each paint.
 struct PaperViewInput {
@@ -29,14 +31,65 @@ struct PaperViewOutput {
     std::optional<bool> addEnabled;   // AddButton and EditField4; none leaves them
 };
 
+// One row of the paper view, placed: its sum, where its pieces stand and its texts.
+struct PaperViewRow {
+    int position = 0;    // the display position: the number drawn
+    int sum = 0;         // the sum shown at that position
+    int top = 0;         // the row's top; its question line is 16 lower
+    bool set = false;    // a sum of a topic the paper sets; any other row is only its rule
+    int power1X = 0;     // expressions: where the two powers are raised
+    int power2X = 0;
+    int operatorX = 0;   // fractions: the operator, the second fraction, and the
+    int secondX = 0;     // denominators centred under their numerators
+    int firstDenX = 0;
+    int secondDenX = 0;
+    int answerX = 0;     // where the candidate's answer begins: above the leader's dots
+    QString leader;      // "Ans: " with the dots and the marks label, ending at x 550
+    int leaderX = 0;
+    int leaderY = 0;
+    int ruleY = 0;       // the rule under the row, and the next row's top
+};
+
+// The paper view worked out before anything is drawn: what its header says, where each
+// row stands, and what the window shows beside it.  Made from the paper and the fields
+// alone, so that drawing it changes nothing.
+struct PaperViewLayout {
+    double width = 0;
+    double height = 0;
+    bool paper = false; // the header and rows are shown: while preparing, or with sums
+    // The particulars as their fields show them (trimmed), the examiner's maximum as
+    // typed, and the marks the paper is out of: the plain total of the sums' marks, or
+    // the examiner's maximum when it is lower or some sum has none.
+    QString title, name, klass, date;
+    double maxMarks = 0;
+    double totalMarks = 0;
+    int top = 0; // the header's first line: the scroll offset
+    QString duration;
+    QString score; // the red score line of a marked script; empty on any other paper
+    QString countNote;
+    double wrapWidth = 0;
+    int firstRowTop = 0; // below the instructions' last line
+    QList<PaperViewRow> rows;
+    int bottom = 0; // below the last row's rule: where a further row would begin
+    PaperViewOutput controls;
+};
+
 // The test paper as laid out on the test window's paper canvas, in one column, from the
 // scroll offset yDocFirstLine: header, the sums in the display order with the
 // candidate's answers (ticks and crosses on a handed-up script), a rule under each.
-// The layout and its bookkeeping work on the state module and a Graphics, so a test
-// can draw it on the recording backend.
+// layOut works it out, paint draws it; the window keeps what the rest of it reads of
+// the last paint (the particulars, the marks, the paper's bottom) with keep.  All work
+// on the state module and a Graphics, so a test can draw it on the recording backend.
 class PaperView {
 public:
-    static PaperViewOutput paint(Graphics& g, Module1& m, const PaperViewInput& in);
+    static PaperViewLayout layOut(Graphics& g, const Module1& m, const PaperViewInput& in);
+    static void paint(Graphics& g, const Module1& m, const PaperViewLayout& layout);
+    // Lays out and draws in one go; what the window puts on its controls.
+    static PaperViewOutput paint(Graphics& g, const Module1& m, const PaperViewInput& in);
+    // Into the paper, what the rest of the window reads of the view last painted: the
+    // particulars and the examiner's maximum as typed, the marks the paper is out of and,
+    // when the paper was shown, its bottom (yDocLastLine).
+    static void keep(Module1& m, const PaperViewLayout& layout);
 
     // Draws the candidate's shuffled order once: in a sitting of a paper that asks for
     // it and has none yet.  True when an order was drawn (the paper has then changed).
@@ -61,7 +114,21 @@ public:
     // `rowTop`, and on a handed-up script its tick or cross.
     static void drawAnswer(Graphics& g, const Module1& m, int sum, int ansPos, int rowTop);
 
+    // The paper view's scroll bar for a paper `paperHeight` high that the bar moves
+    // `aveHeight` pixels a step, in a view `viewHeight` high.  Its end shows the paper's
+    // foot at least 15 pixels above the view's bottom edge (never further than one step
+    // more), so no value scrolls the paper off the view; a page step moves the paper by
+    // about the view's height.
+    struct ScrollRange {
+        int maximum = 0;
+        int pageStep = 1;
+    };
+    static ScrollRange scrollRange(double paperHeight, double aveHeight, int viewHeight);
+    static void fitScrollBar(ScrollBar& bar, double paperHeight, double aveHeight,
+                             int viewHeight);
+
     static constexpr int RestingTop = 48;
+    static constexpr int FootRoom = 15; // below the paper's foot when scrolled to its end
 };
 
 } // namespace tq

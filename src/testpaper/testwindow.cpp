@@ -44,7 +44,7 @@ std::vector<ControlSettings> TestWindow::_CreateControls0() {
         ctl::TextField("DateSpField", 189, 124, 128, 20).font(Times, 12).limit(35).tab(5),
         ctl::TextField("ClassSpField", 404, 124, 132, 20).font(Times, 12).limit(38).tab(6),
         ctl::TextField("NameSpField", 156, 97, 380, 20).font(Times, 12).limit(80).tab(4),
-        ctl::ScrollBar("ScrollBar1", 610, 174, 16, 327).range(0, 200).value(0).steps(1, 20)
+        ctl::ScrollBar("ScrollBar1", 610, 174, 16, 327).range(0, 0).value(0).steps(1, 1)
             .disabled().anchorTopBottom().tab(12),
         ctl::Canvas("Canvas1", 27, 174, 582, 327).anchorTopBottom().noTabStop().tab(24),
         ctl::Canvas("Canvas2", 28, 55, 117, 88).picture(&picture<TQSelectType>).hidden()

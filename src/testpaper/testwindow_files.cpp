@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "state/module1.h"
 #include "state/openthefile.h"
+#include "testpaper/paperview.h"
 #include "testpaper/sittingmarker.h"
 
 namespace tq {
@@ -202,6 +203,7 @@ void TestWindow::ActivateScrollBar() {
     // With no sums the mean is 0: the bar's value 0 still puts the paper's top at 48.
     m.AveHeight = m.N > 0 ? total / m.N : 0.0;
     const int height = view.Height();
+    PaperView::fitScrollBar(bar, total, m.AveHeight, height);
     m.yDocFirstLine = static_cast<int>(height - total - 15);
     if (height - 63 < total && m.N > 0) {
         const SumSlot& last = m.slot(m.N);

@@ -28,7 +28,14 @@ void TestWindow::Canvas1_Paint(Graphics& g) {
     Canvas& view = canvas("Canvas1");
     in.width = view.Width();
     in.height = view.Height();
-    const PaperViewOutput out = PaperView::paint(g, m, in);
+    // A shuffled paper sat for the first time gets its candidate's order before it is
+    // first shown; the rest of the window reads the fields and marks of what was shown.
+    if (in.activity == ActivityMode::PrepareTest || m.N > 0)
+        PaperView::drawQuestionOrder(m, in.activity);
+    const PaperViewLayout layout = PaperView::layOut(g, m, in);
+    PaperView::keep(m, layout);
+    PaperView::paint(g, m, layout);
+    const PaperViewOutput& out = layout.controls;
     if (out.alertText)
         staticText("AlertText").SetText(*out.alertText);
     staticText("MaxMarksText").SetText(out.maxMarksText);

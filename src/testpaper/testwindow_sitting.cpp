@@ -183,6 +183,8 @@ void TestWindow::followRow(int position) {
     m.AveHeight = bottom / position;
     m.yDocFirstLine = ToInteger(h - bottom + 15);
     ScrollBar& bar = scrollBar("ScrollBar1");
+    PaperView::fitScrollBar(bar, PaperView::heightTo(view.Graphics(), m, view.Width(), m.N),
+                            m.AveHeight, h);
     if (bottom > h - 33) {
         const SumSlot& row = m.slot(position);
         m.vScroll = row.QHeight1 + row.QHeight2 * m.DisplaySp + 10;

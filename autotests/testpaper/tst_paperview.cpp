@@ -1,0 +1,231 @@
+// The paper on the test window's canvas: drawing it leaves the paper as it was, what the
+// window keeps of it, and the scroll bar beside it, whose range follows the paper's
+// length so that no value scrolls the paper off the view.
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/recordingalertsink.h"
+#include "platform/recordinggraphicsbackend.h"
+#include "platform/seededrandomsource.h"
+#include "platform/text.h"
+#include "platform/windowregistry.h"
+#include "state/module1.h"
+#include "state/testpaperdocument.h"
+#include "testpaper/activityswitch.h"
+#include "testpaper/papereditor.h"
+#include "testpaper/paperview.h"
+#include "testpaper/testwindow.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using namespace tq;
+
+Q_DECLARE_METATYPE(tq::ActivityMode)
+
+namespace {
+
+TestWindow* window() { return TestWindow::instance(); }
+
+// A marked script of a shuffled paper: sums of every topic, answered and marked, its
+// candidate's order not drawn yet, particulars stored that differ from the fields.
+void shuffledScript(Module1& m) {
+    m.reset();
+    m.School = QStringLiteral("Hill School");
+    m.WSTitle = QStringLiteral("Stored title");
+    m.NameSp = QStringLiteral("Stored name");
+    m.Instructions = QStringLiteral("Answer every question.");
+    m.FileStatus = QStringLiteral("AScript");
+    m.RnQOrderRec = 1;
+    m.MxMarks = 3;
+    m.TotalMarks = 3;
+    m.yDocFirstLine = 48;
+    m.yDocLastLine = 1234;
+    m.ColNum = 7;
+    m.N = 6;
+    for (int i = 1; i <= m.N; ++i) {
+        SumSlot& s = m.slot(i);
+        s.Topic = i % 3 == 1 ? 2 : i % 3 == 2 ? 8 : 10;
+        s.Q1 = s.Topic == 2 ? QStringLiteral("3a + 2a") : QStringLiteral("2a^3 x 3a^2b^1");
+        s.Af1 = QStringLiteral("3a");
+        s.Af2 = QStringLiteral("4");
+        s.Cf1 = QStringLiteral("a");
+        s.Cf2 = QStringLiteral("12");
+        s.Q = QStringLiteral("x");
+        s.QHeight1 = 22;
+        s.Marks = i == 2 ? 0 : 2;
+        s.MarksIndi = QStringLiteral("[2]");
+        s.YA = s.Topic == 10 ? QStringLiteral("-/3a/4") : QStringLiteral("6a^5b");
+        s.Tick = i % 2 ? QStringLiteral("Tick") : QStringLiteral("Cross");
+    }
+}
+
+PaperViewInput fields(ActivityMode activity) {
+    PaperViewInput in;
+    in.activity = activity;
+    in.title = QStringLiteral("  Typed title ");
+    in.name = QStringLiteral(" Ann ");
+    in.klass = QStringLiteral("7B");
+    in.date = QStringLiteral("1/2/26");
+    in.maxMarks = QStringLiteral("8");
+    in.typeChosen = true;
+    return in;
+}
+
+// The paper's whole height as the scroll bar measures it.
+double paperHeight(TestWindow* w) {
+    Module1& m = module1();
+    Canvas& view = w->canvas("Canvas1");
+    double r = view.Graphics().StringHeight(m.Instructions, view.Width() - 52) + 120;
+    for (int i = 1; i <= m.N; ++i)
+        r += m.slot(i).QHeight1 + m.slot(i).QHeight2 * m.DisplaySp + 10;
+    return r;
+}
+
+} // namespace
+
+class TestPaperView : public QObject {
+    Q_OBJECT
+
+    RecordingAlertSink m_alerts;
+    std::unique_ptr<ScopedAlertSink> m_alertScope;
+    std::unique_ptr<SeededRandomSource> m_random;
+    std::unique_ptr<ScopedRandomSource> m_randomScope;
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        if (!module1Exists())
+            initialiseModule1();
+        m_alertScope = std::make_unique<ScopedAlertSink>(m_alerts);
+        Application::instance().setLoopEnd([](int) {});
+        m_random = std::make_unique<SeededRandomSource>(38);
+        m_randomScope = std::make_unique<ScopedRandomSource>(*m_random);
+    }
+    void cleanupTestCase() {
+        WindowRegistry::discardAll();
+        m_randomScope.reset();
+        m_alertScope.reset();
+    }
+
+    // Drawing the paper, in every activity, changes nothing of it: not its particulars,
+    // marks or layout figures, not a sum, not the candidate's order.
+    void paintingLeavesThePaperAsItWas_data() {
+        QTest::addColumn<ActivityMode>("activity");
+        QTest::addColumn<int>("order");
+        QTest::newRow("preparing") << ActivityMode::PrepareTest << 0;
+        QTest::newRow("sitting a shuffled paper not yet ordered") << ActivityMode::SitTest << 0;
+        QTest::newRow("checking in the candidate's order") << ActivityMode::CheckAScripts << 0;
+        QTest::newRow("checking in the examiner's order") << ActivityMode::CheckAScripts << 1;
+    }
+    void paintingLeavesThePaperAsItWas() {
+        QFETCH(ActivityMode, activity);
+        QFETCH(int, order);
+        Module1 m;
+        shuffledScript(m);
+        const Module1 before = m;
+        const auto bytes = TestPaperDocument::FromPaper(m).ToBytes();
+        QVERIFY(bytes);
+        PaperViewInput in = fields(activity);
+        in.displayListIndex = order;
+        auto rec = std::make_shared<RecordingGraphicsBackend>(582, 327);
+        Graphics g(rec);
+        const PaperViewLayout layout = PaperView::layOut(g, m, in);
+        PaperView::paint(g, m, layout);
+        PaperView::paint(g, m, in);
+        QVERIFY(rec->texts().contains(QStringLiteral("Simplify ")));
+        QCOMPARE(TestPaperDocument::FromPaper(m).ToBytes(), bytes);
+        for (int s = 0; s <= Module1::StagingMaxSlot; ++s)
+            QVERIFY2(m.slot(s) == before.slot(s), qPrintable(QStringLiteral("slot %1").arg(s)));
+        QCOMPARE(m.WSTitle, before.WSTitle);
+        QCOMPARE(m.NameSp, before.NameSp);
+        QCOMPARE(m.MxMarks, before.MxMarks);
+        QCOMPARE(m.TotalMarks, before.TotalMarks);
+        QCOMPARE(m.yDocLastLine, before.yDocLastLine);
+        QCOMPARE(m.ColNum, before.ColNum);
+        QCOMPARE(m.ColPosition, before.ColPosition);
+        QCOMPARE(m.TextHasChanged, before.TextHasChanged);
+
+        // What the window keeps of it: the fields as typed, trimmed, and the marks out of
+        // the examiner's maximum where a sum has none; the paper's bottom below the last
+        // row's rule.
+        PaperView::keep(m, layout);
+        QCOMPARE(m.WSTitle, QStringLiteral("Typed title"));
+        QCOMPARE(m.NameSp, QStringLiteral("Ann"));
+        QCOMPARE(m.MxMarks, 8.0);
+        QCOMPARE(m.TotalMarks, 8.0);
+        QCOMPARE(m.yDocLastLine, layout.rows.last().ruleY);
+        QCOMPARE(layout.rows.size(), m.N);
+    }
+
+    // The scroll bar's range in steps of the mean row: its end shows the paper's foot at
+    // least 15 pixels above the view's edge and no more than a step higher, and a page
+    // moves the paper by less than the view.
+    void scrollRange_data() {
+        QTest::addColumn<double>("paper");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("page");
+        QTest::newRow("twenty sums of 45") << 900.0 << 45.0 << 327 << 15 << 5;
+        QTest::newRow("a paper that just fits") << 264.0 << 33.0 << 327 << 0 << 8;
+        QTest::newRow("a few pixels too long") << 270.0 << 33.0 << 327 << 1 << 8;
+        QTest::newRow("one sum taller than the view") << 400.0 << 400.0 << 327 << 1 << 1;
+        QTest::newRow("no sums") << 140.0 << 0.0 << 327 << 0 << 1;
+    }
+    void scrollRange() {
+        QFETCH(double, paper);
+        QFETCH(double, step);
+        QFETCH(int, view);
+        QFETCH(int, maximum);
+        QFETCH(int, page);
+        const PaperView::ScrollRange r = PaperView::scrollRange(paper, step, view);
+        QCOMPARE(r.maximum, maximum);
+        QCOMPARE(r.pageStep, page);
+        if (step > 0 && maximum > 0) {
+            const double foot = 48 - step * r.maximum + paper;
+            QVERIFY(foot <= view - 15);
+            QVERIFY(foot > view - 15 - step || r.maximum == int((paper - view) / step + 1));
+        }
+    }
+
+    // On the window: a paper of twenty sums, added, then set up again as opened, then
+    // one sum deleted; at every stage the bar's far end and a page step keep the paper's
+    // foot on the view.
+    void scrollBarFollowsThePaper() {
+        WindowRegistry::discardAll();
+        module1().reset();
+        ActivitySwitch::StartNewTestPp();
+        TestWindow* w = window();
+        w->radioButton("RadioButton1").SetValue(true);
+        w->textField("EditField4").SetText(QStringLiteral("20"));
+        w->pushButton("AddButton").Push();
+        Module1& m = module1();
+        QCOMPARE(m.N, 20);
+        ScrollBar& bar = w->scrollBar("ScrollBar1");
+        const int h = w->canvas("Canvas1").Height();
+        const auto check = [&](const char* stage) {
+            const double r = paperHeight(w);
+            QVERIFY2(r > h, stage);
+            QVERIFY2(bar.Maximum() < 50, stage);
+            bar.SetValue(bar.Maximum());
+            const double foot = m.yDocFirstLine + r;
+            QVERIFY2(foot <= h - 15 + 1, qPrintable(QStringLiteral("%1: foot %2").arg(stage).arg(foot)));
+            QVERIFY2(foot > h - 15 - m.AveHeight - 1, stage);
+            bar.SetValue(bar.PageStep());
+            QVERIFY2(m.yDocFirstLine + r > h - 15, stage);
+            QVERIFY2(bar.PageStep() * m.AveHeight <= h - 63, stage);
+        };
+        check("added");
+        w->ActivateScrollBar();
+        check("set up");
+        w->editor().DeleteButton_Action();
+        QCOMPARE(m.N, 19);
+        check("after a delete");
+    }
+};
+
+QTEST_MAIN(TestPaperView)
+#include "tst_paperview.moc"
