@@ -15,7 +15,7 @@ class ReportPage;
 // at x 70.  Numerators widened with blanks to span their denominators are stored back.
 class FractionReportRow {
 public:
-    // The row of sum m.count.  Writes m.j, m.k, m.A and m.b as it goes.
+    // The row of sum m.count.
     static void print(ReportPage& page, Module1& m);
 
     static constexpr int QuestionX = 60;

@@ -233,7 +233,7 @@ void PaperEditor::AddButton_Action() {
         status.SetText(PaperFullMessage());
     } else {
         m.KeepStartNr = m.N + 1;
-        m.UndMenuActive = 3;
+        m.UndMenuActive = UndoKind::Add;
         const TextField& marksField = w.textField(QStringLiteral("MarksField"));
         // Each new sum takes the marks the field shows; a slot written by an older paper
         // or an earlier run of the field never lends its marks to a new sum.
@@ -246,7 +246,6 @@ void PaperEditor::AddButton_Action() {
         const int topicIndex = w.popupMenu(QStringLiteral("PopupMenu1")).ListIndex();
         QString failure;
         for (int i = 1; i <= m.NrOfQuestions && m.N < R::MaxSums; ++i) {
-            m.A = m.b = 0;
             m.N += 1;
             stageMarks(m.N + 1);
             if (!drawSumOfTopic(topicIndex)) {
@@ -262,7 +261,7 @@ void PaperEditor::AddButton_Action() {
             }
         }
         if (m.N < m.KeepStartNr) // nothing added: nothing to undo
-            m.UndMenuActive = 0;
+            m.UndMenuActive = UndoKind::Nothing;
         layOutToEnd(heading);
         if (!failure.isEmpty()) {
             Beep();
@@ -303,7 +302,7 @@ void PaperEditor::DeleteButton_Action() {
     m.NrToReceive = 0;
     m.NrToSend = m.N;
     m.DataReplace();
-    m.UndMenuActive = 2;
+    m.UndMenuActive = UndoKind::Delete;
     m.NumToClean = m.N;
     m.ClearArrayN();
     m.slot(m.N).QHFactor = 0;
@@ -379,7 +378,7 @@ void PaperEditor::DeleteButton_Action() {
         w.checkBox(QStringLiteral("CkBoxFinal")).SetVisible(true);
     }
     refreshPaper();
-    m.UdDisplay = 0;
+    m.UdDisplay = false;
     TextField& marks = w.textField(QStringLiteral("MarksField"));
     marks.SetText(R::MarksTextOfLabel(m.slot(m.N + 1).MarksIndi));
     marks.SetSelStart(Len(marks.Text()));
@@ -501,7 +500,7 @@ void PaperEditor::PopupMenu1_Change() {
     for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3"})
         w.radioButton(QString::fromUtf8(name)).SetValue(false);
     setStatus(SelectTypeMessage());
-    m.RFresh1 = m.RFresh2 = m.RFresh3 = m.RFresh4 = 1;
+    m.RFresh1 = m.RFresh2 = m.RFresh3 = m.RFresh4 = true;
 }
 
 void PaperEditor::RadioButton_Action(int k) {
@@ -514,7 +513,7 @@ void PaperEditor::RadioButton_Action(int k) {
         w.textField(QStringLiteral("MarksField")).SetFocus();
         setStatus(EnterMarksMessage(add.Caption()));
     }
-    m.RFresh1 = m.RFresh2 = m.RFresh3 = m.RFresh4 = 1;
+    m.RFresh1 = m.RFresh2 = m.RFresh3 = m.RFresh4 = true;
 }
 
 void PaperEditor::RadioButton_MouseEnter(int k) {
@@ -624,11 +623,11 @@ void PaperEditor::DurationMin_GotFocus() {
 void PaperEditor::EditUndo() {
     Module1& m = module1();
     const double heading = headingHeight();
-    const bool preparing = w.staticText(QStringLiteral("StaticText5")).Visible();
-    const bool sitting = w.staticText(QStringLiteral("StaticText13")).Visible();
+    const bool preparing = w.activity() == ActivityMode::PrepareTest;
+    const bool sitting = w.activity() == ActivityMode::SitTest;
     StaticText& status = w.staticText(QStringLiteral("RorWStaticText"));
     PushButton& add = w.pushButton(QStringLiteral("AddButton"));
-    if (preparing && m.UndMenuActive == 2 && m.N < R::MaxSums) {
+    if (preparing && m.UndMenuActive == UndoKind::Delete && m.N < R::MaxSums) {
         m.N += 1;
         m.NrToSend = 0;
         m.NrToReceive = m.N;
@@ -642,7 +641,7 @@ void PaperEditor::EditUndo() {
             add.SetEnabled(false);
         }
         layOutToEnd(heading);
-    } else if (preparing && m.UndMenuActive == 3 && m.KeepStartNr >= 1) {
+    } else if (preparing && m.UndMenuActive == UndoKind::Add && m.KeepStartNr >= 1) {
         for (int i = m.N; i >= m.KeepStartNr; --i) {
             m.NumToClean = i;
             m.ClearArrayN();
@@ -655,7 +654,7 @@ void PaperEditor::EditUndo() {
         status.SetTextColor(Black);
         status.SetText(UndoAddMessage(add.Caption()));
         layOutToEnd(heading);
-    } else if (!preparing && sitting && m.UndMenuActive == 1 && m.KeepStartNr >= 1
+    } else if (!preparing && sitting && m.UndMenuActive == UndoKind::Typing && m.KeepStartNr >= 1
                && m.KeepStartNr <= m.N) {
         m.slot(m.KeepStartNr).YA = m.HoldYAns;
         w.textField(QStringLiteral("Answer1")).SetText(m.slot(m.KeepStartNr).YA);
@@ -664,7 +663,7 @@ void PaperEditor::EditUndo() {
     w.scrollBar(QStringLiteral("ScrollBar1")).SetEnabled(m.yDocFirstLine < TopOfPaper);
     w.pushButton(QStringLiteral("DeleteButton")).SetEnabled(m.N != 0);
     w.textField(QStringLiteral("EditField1")).SetEnabled(m.N > 0);
-    m.UndMenuActive = 0;
+    m.UndMenuActive = UndoKind::Nothing;
     m.TextHasChanged = true;
     m.KeepStartNr = 0;
 }

@@ -95,7 +95,7 @@ PaperPrintout::Result PaperPrintout::Print(Module1& m, const PaperPrintForm& for
         r.outcome = Outcome::Cancelled;
         return r;
     }
-    m.UndMenuActive = 0;
+    m.UndMenuActive = UndoKind::Nothing;
     // Laid out on the paper the dialog ends with, which starts as the saved set-up: a
     // paper changed in the dialog is never overrun.
     const Layout laidOut =
