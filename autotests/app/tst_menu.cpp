@@ -79,7 +79,7 @@ private slots:
         m_program = std::make_unique<Startup>();
         m_program->initialise();
         QVERIFY(m_program->startUp());
-        module1().switch_ = 1;
+        module1().switch_ = true;
     }
     void cleanup() {
         m_program->finalise();

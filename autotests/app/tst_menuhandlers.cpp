@@ -51,7 +51,7 @@ private slots:
         QVERIFY(m_program->startUp());
     }
     void cleanup() {
-        module1().switch_ = 1; // close without the quit question
+        module1().switch_ = true; // close without the quit question
         m_program->finalise();
         m_program.reset();
     }
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(m_print.lastPage);
         QVERIFY(m_print.lastPage->texts().contains("Name: Bob"));
         QVERIFY(m_print.lastPage->texts().contains("Winner: Draw (No Winner)"));
-        QCOMPARE(module1().flag2, 1);
+        QCOMPARE(module1().flag2, PendingAction::ReportPrinted);
         QVERIFY(!w->pushButton("PrintButton").Enabled());
     }
 

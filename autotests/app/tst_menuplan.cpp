@@ -229,7 +229,7 @@ private slots:
         QFETCH(int, state);
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
-        snapshot.undMenuActive = state;
+        snapshot.undMenuActive = UndoKind(state);
         const ItemPlan undo = MenuPlan::Plan(snapshot).at("EditUndo");
         QCOMPARE(*undo.caption, caption);
         QCOMPARE(*undo.enabled, enabled);

@@ -307,7 +307,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, handler);
         startProgram();
-        module1().switch_ = 1; // a quit asks no question
+        module1().switch_ = true; // a quit asks no question
         MenuItem* entry = Menu::instance().FindItem(item);
         QVERIFY(entry);
         entry->SetEnabled(true);
@@ -349,7 +349,7 @@ private slots:
     // nothing.
     void shortcutsAreMatchedAfterTheEnablingPass() {
         startProgram();
-        module1().switch_ = 1;
+        module1().switch_ = true;
         QWidget* frame = Window1::instance()->frame();
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));

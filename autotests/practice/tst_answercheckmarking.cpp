@@ -339,7 +339,7 @@ void TestAnswerCheckMarking::layout() {
 
 void TestAnswerCheckMarking::help() {
     Session s;
-    s.m.HelpUse = 1;
+    s.m.HelpUse = true;
     s.answer(true);
     QCOMPARE(s.m.Score, 1);
     QCOMPARE(s.m.Helpmarks, 1);
@@ -347,7 +347,7 @@ void TestAnswerCheckMarking::help() {
     QCOMPARE(s.m.slot(1).Indicator, QStringLiteral(" H"));
     QCOMPARE(s.m.slot(1).RorW, QStringLiteral("correct."));
     QCOMPARE(s.m.slot(1).Tick, QStringLiteral("T"));
-    QCOMPARE(s.m.HelpUse, 1); // left for the window to reset
+    QCOMPARE(s.m.HelpUse, true); // left for the window to reset
     s.m.slot(2).Indicator = "kept";
     s.answer(false);
     QCOMPARE(s.m.Score, 1);
@@ -416,7 +416,7 @@ void TestAnswerCheckMarking::colourBoundary() {
 void TestAnswerCheckMarking::continueAfterPrinting() {
     Session s;
     QVERIFY(s.answer(true).continueVisible);
-    s.m.flag2 = 1;
+    s.m.flag2 = PendingAction::ReportPrinted;
     QVERIFY(!s.answer(true).continueVisible);
     Module1 m;
     m.N = 1;

@@ -87,7 +87,7 @@ void TestHelpPages::helpMeOpensTheLessonPageAlone() {
     QVERIFY(p->pushButton("CButton").Default());
     QVERIFY(!p->pushButton("BackButton").Visible());
     QVERIFY(!p->pushButton("NextButton").Visible());
-    QCOMPARE(module1().HelpUse, 1);
+    QCOMPARE(module1().HelpUse, true);
     QTest::mouseClick(p->pushButton("CButton").button(), Qt::LeftButton);
     QVERIFY(openPages().isEmpty());
     QCOMPARE(module1().w, code);

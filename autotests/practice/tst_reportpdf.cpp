@@ -156,7 +156,7 @@ void TestReportPdf::practiceReport() {
     ScopedPrintService scope(pdf);
     const PracticeReport::RunResult r = PracticeReport::Print(m, formFor(t));
     QCOMPARE(r.outcome, ReportOutcome::Printed);
-    QCOMPARE(m.flag2, 1);
+    QCOMPARE(m.flag2, PendingAction::ReportPrinted);
     QVERIFY(recording.lastPage->pageCount() >= 2);
     QCOMPARE(pdfPages(file), recording.lastPage->pageCount());
 }

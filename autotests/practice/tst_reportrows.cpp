@@ -277,7 +277,7 @@ void TestReportRows::fractionRowLeavesTheSumsAsTheyAre() {
     rp::startSession(m);
     m.N = 2;
     fill(m.slot(1), {"Af1=a", "Af2=3b", "Q=x", "Cf1=2", "Cf2=5", "Ans11=6a", "Ans22=15b",
-                     "tq1=-", "YA=-/2a/5b"});
+                     "tq1=-", "YA=-/2a/5b", "Tick=\u2713"});
     fill(m.slot(2), {"Af1=1", "Af2=2", "Q=+", "Cf1=1", "Cf2=8", "Ans11= 4 ", "Ans22=1",
                      "YA=4"});
     auto rec = rp::page();
@@ -293,10 +293,12 @@ void TestReportRows::fractionRowLeavesTheSumsAsTheyAre() {
     QVERIFY(drawn.contains(QStringLiteral(" a ")));
     QVERIFY(drawn.contains(QStringLiteral(" 6a ")));
     QVERIFY(drawn.contains(QStringLiteral("2")));
-    QCOMPARE(m.j, 12.0);
-    QCOMPARE(m.k, 32.0);
-    QCOMPARE(m.A, 23); // "-" at 10 + 2, then the widened numerator at 8
-    QCOMPARE(m.b, 13); // "-" at 10, then "2a" at 8
+    // The operator after the widened first numerator (12), the second fraction after the
+    // operator (32 from the question's start), the tick after the typed answer ("-" at
+    // 10, then "2a" at 8: 13).
+    QCOMPARE(rp::find(*rec, QStringLiteral("  x")).x, 72.0);
+    QCOMPARE(rp::find(*rec, QStringLiteral("2")).x, 92.0);
+    QCOMPARE(rp::find(*rec, QStringLiteral("\u2713")).x, 305.0 + 13 + FractionReportRow::MarkGap);
 
     m.count = 2;
     rec->clear();
@@ -410,7 +412,6 @@ void TestReportRows::indexRow() {
 
     QCOMPARE(rp::pieces(*rec), expected);
     QCOMPARE(p.yRow, yRowAfter);
-    QCOMPARE(m.A, 1);
     QCOMPARE(p.PageG.TextSize, 10);
     QVERIFY(!p.PageG.Italic);
     QCOMPARE(p.PageG.ForeColor, QColor(0, 0, 0));

@@ -82,7 +82,7 @@ void TestReportRun::printedCountsOnlyOnceTheJobWentThrough() {
     const PracticeReport::RunResult r = PracticeReport::Print(m, form());
     QCOMPARE(r.outcome, ReportOutcome::Printed);
     QVERIFY(r.message.isEmpty());
-    QCOMPARE(m.flag2, 1);
+    QCOMPARE(m.flag2, PendingAction::ReportPrinted);
     QVERIFY(!r.printButtonEnabled);
     QVERIFY(!r.continueButtonVisible);
     QCOMPARE(r.statusText, QStringLiteral("Your Score: 85.5/100 Marks."));
@@ -94,16 +94,18 @@ void TestReportRun::printedCountsOnlyOnceTheJobWentThrough() {
 
 void TestReportRun::cancelledDialog_data() {
     QTest::addColumn<int>("sums");
-    QTest::addColumn<int>("flag2");
+    QTest::addColumn<PendingAction>("flag2");
     QTest::addColumn<bool>("continueVisible");
-    QTest::newRow("session under way: Continue comes back") << 3 << 0 << true;
-    QTest::newRow("session at its cap of 200: Continue stays hidden") << 200 << 0 << false;
-    QTest::newRow("printed before: Continue stays hidden, still printed") << 3 << 1 << false;
+    QTest::newRow("session under way: Continue comes back") << 3 << PendingAction::None << true;
+    QTest::newRow("session at its cap of 200: Continue stays hidden")
+        << 200 << PendingAction::None << false;
+    QTest::newRow("printed before: Continue stays hidden, still printed")
+        << 3 << PendingAction::ReportPrinted << false;
 }
 
 void TestReportRun::cancelledDialog() {
     QFETCH(int, sums);
-    QFETCH(int, flag2);
+    QFETCH(PendingAction, flag2);
     QFETCH(bool, continueVisible);
     Module1 m;
     session(m, sums);
@@ -145,7 +147,7 @@ void TestReportRun::failedJobLeavesTheSessionUnprinted() {
     const PracticeReport::RunResult r = PracticeReport::Print(m, form());
     QCOMPARE(r.outcome, ReportOutcome::Failed);
     QCOMPARE(r.message, PracticeReport::FailedMessage());
-    QCOMPARE(m.flag2, 0);
+    QCOMPARE(m.flag2, PendingAction::None);
     QVERIFY(r.printButtonEnabled);
     QVERIFY(r.continueButtonVisible);
 }
@@ -161,7 +163,7 @@ void TestReportRun::pageTooShortEndsWithAMessage() {
     const PracticeReport::RunResult r = PracticeReport::Print(m, form());
     QCOMPARE(r.outcome, ReportOutcome::Failed);
     QCOMPARE(r.message, PracticeReport::TooShortMessage());
-    QCOMPARE(m.flag2, 0);
+    QCOMPARE(m.flag2, PendingAction::None);
     QVERIFY(r.printButtonEnabled);
     QVERIFY(r.continueButtonVisible);
     QCOMPARE(service.lastPage->end(), RecordingPrintPage::End::Aborted);
@@ -218,25 +220,27 @@ void TestReportRun::printingAgainPrintsTheWholeSession() {
     const QStringList first = rp::pieces(*service.lastPage);
     QCOMPARE(PracticeReport::Print(m, form()).outcome, ReportOutcome::Printed);
     QCOMPARE(rp::pieces(*service.lastPage), first);
-    QCOMPARE(m.flag2, 1);
+    QCOMPARE(m.flag2, PendingAction::ReportPrinted);
 }
 
 void TestReportRun::twoPlayerRun_data() {
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<bool>("fail");
     QTest::addColumn<int>("outcome");
-    QTest::addColumn<int>("flag2");
-    QTest::newRow("printed: flag set after both parts") << false << false
-                                                        << int(ReportOutcome::Printed) << 1;
-    QTest::newRow("cancelled") << true << false << int(ReportOutcome::Cancelled) << 0;
-    QTest::newRow("failed job") << false << true << int(ReportOutcome::Failed) << 0;
+    QTest::addColumn<PendingAction>("flag2");
+    QTest::newRow("printed: flag set after both parts")
+        << false << false << int(ReportOutcome::Printed) << PendingAction::ReportPrinted;
+    QTest::newRow("cancelled") << true << false << int(ReportOutcome::Cancelled)
+                               << PendingAction::None;
+    QTest::newRow("failed job") << false << true << int(ReportOutcome::Failed)
+                                << PendingAction::None;
 }
 
 void TestReportRun::twoPlayerRun() {
     QFETCH(bool, cancel);
     QFETCH(bool, fail);
     QFETCH(int, outcome);
-    QFETCH(int, flag2);
+    QFETCH(PendingAction, flag2);
 
     Module1 m;
     session(m, 3);
@@ -263,8 +267,8 @@ void TestReportRun::twoPlayerRun() {
     const TwoPlayerReport::RunResult r = TwoPlayerReport::Print(m, ann, bob);
     QCOMPARE(int(r.outcome), outcome);
     QCOMPARE(m.flag2, flag2);
-    QCOMPARE(r.printButtonEnabled, flag2 == 0);
-    QCOMPARE(r.continueButtonsVisible, flag2 == 0);
+    QCOMPARE(r.printButtonEnabled, flag2 == PendingAction::None);
+    QCOMPARE(r.continueButtonsVisible, flag2 == PendingAction::None);
     QCOMPARE(r.statusText1, QStringLiteral("Your Score: 50/100 Marks."));
     QCOMPARE(r.statusText2, QStringLiteral("Your Score: 100/100 Marks."));
     QCOMPARE(r.message.isEmpty(), !fail);

@@ -311,7 +311,7 @@ void TestWindow1::newSessionStartsClean() {
     Window1* w = fx.ready("Ann", 0, 1);
     Module1& m = module1();
     // Left over from an earlier session that has been put back to no sums.
-    m.HelpUse = 1;
+    m.HelpUse = true;
     m.Helpmarks = 3;
     m.Score = 4;
     m.SBoard = 40;
@@ -322,11 +322,11 @@ void TestWindow1::newSessionStartsClean() {
     m.NQ1 = 5;
     m.NQ2 = 2;
     m.Wrong = 2;
-    m.flag2 = 1;
+    m.flag2 = PendingAction::ReportPrinted;
     m.slot(2).Q = QStringLiteral("old sum");
     fx.clickStart();
     QCOMPARE(m.N, 1);
-    QCOMPARE(m.HelpUse, 0);
+    QCOMPARE(m.HelpUse, false);
     QCOMPARE(m.Helpmarks, 0);
     QCOMPARE(m.Score, 0);
     QCOMPARE(m.SBoard, 0);
@@ -338,7 +338,7 @@ void TestWindow1::newSessionStartsClean() {
     QCOMPARE(m.NQ1, 5);
     QCOMPARE(m.NQ2, 2);
     QCOMPARE(m.Wrong, 2);
-    QCOMPARE(m.flag2, 0);
+    QCOMPARE(m.flag2, PendingAction::None);
     QVERIFY(m.slot(2).Q.isEmpty());
     // The first right answer earns marks from nothing, and Continue shows.
     fx.answer(m.Ans1);
@@ -445,7 +445,7 @@ void TestWindow1::teachMeBeforeTheFirstSum() {
     w->popupMenu("PopupMenu1").SetListIndex(topic);
     Module1& m = module1();
     m.Helpmarks = 4;
-    m.HelpUse = 0;
+    m.HelpUse = false;
     int opened = 0;
     HelpPageDispatch::registerPage(page, [&opened] { ++opened; });
     QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
@@ -453,7 +453,7 @@ void TestWindow1::teachMeBeforeTheFirstSum() {
     QCOMPARE(fx.dispatched, QStringList{QStringLiteral("0/%1/%2").arg(topic).arg(page)});
     QCOMPARE(opened, 1);
     QCOMPARE(m.Helpmarks, 0);
-    QCOMPARE(m.HelpUse, 0);
+    QCOMPARE(m.HelpUse, false);
 }
 
 void TestWindow1::helpMeDuringASession() {
@@ -467,13 +467,13 @@ void TestWindow1::helpMeDuringASession() {
     QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
     QCOMPARE(fx.dispatched,
              QStringList{QStringLiteral("%1/0/%2").arg(code).arg(HelpPageDispatch::pageName(code, 0))});
-    QCOMPARE(m.HelpUse, 1);
+    QCOMPARE(m.HelpUse, true);
     // A right answer after help earns 9 marks and counts as helped.
     fx.answer(m.Ans1);
     QCOMPARE(m.SBoard, 9);
     QCOMPARE(m.Helpmarks, 1);
     QTest::mouseClick(w->pushButton("ContinueButton").button(), Qt::LeftButton);
-    QCOMPARE(m.HelpUse, 0);
+    QCOMPARE(m.HelpUse, false);
 }
 
 void TestWindow1::quitButtonBeforePrinting() {
@@ -509,7 +509,7 @@ void TestWindow1::quitButtonAfterPrinting() {
     Window1* w = fx.ready("Ann", 0, 1);
     fx.clickStart();
     fx.answer(module1().Ans1);
-    module1().flag2 = 1;
+    module1().flag2 = PendingAction::ReportPrinted;
     QTest::mouseClick(w->pushButton("QuitButton").button(), Qt::LeftButton);
     QVERIFY(!windowIsLive<QuitDialogBox>());
     QuitDialogBox2* box = QuitDialogBox2::instance();
@@ -544,7 +544,7 @@ void TestWindow1::closeBoxAsksAndQuitEnds() {
     QVERIFY(box->Visible());
     QVERIFY(!box->staticText("StaticText1").Visible()); // no sums yet
     QTest::mouseClick(box->pushButton("Quit1").button(), Qt::LeftButton);
-    QCOMPARE(module1().switch_, 1);
+    QCOMPARE(module1().switch_, true);
     QCOMPARE(fx.loopEnds, QList<int>{0});
 }
 

@@ -168,7 +168,7 @@ void TestWindow1Usability::unprintedReportLeavesTheWindowAsItWas() {
     ScopedPrintService scope(service);
     QTest::mouseClick(w->pushButton("PrintButton").button(), Qt::LeftButton);
     QCOMPARE(service.log.size(), 1);
-    QCOMPARE(module1().flag2, 0);
+    QCOMPARE(module1().flag2, PendingAction::None);
     QCOMPARE(look(), before);
     QCOMPARE(fx.alerts.log.size(), cancel ? 0 : 1);
 }

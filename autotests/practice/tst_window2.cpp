@@ -268,7 +268,7 @@ void TestWindow2::backToOnePlayerGivesAFreshWindowNextTime() {
     QTest::mouseClick(w->pushButton("PushButton2").button(), Qt::LeftButton);
     QVERIFY(!windowIsLive<Window2>());
     QCOMPARE(fx.alerts.beeps, beeps); // no question asked
-    QCOMPARE(module1().switch_, 0);
+    QCOMPARE(module1().switch_, false);
     QCOMPARE(module1().N, 7);
     Window1* w1 = Window1::instance();
     QVERIFY(w1->Visible());
@@ -291,7 +291,7 @@ void TestWindow2::closingAsksWhileTheProgramDoesNotClose() {
     QCOMPARE(w->side(1).player.sumsGiven, 1);
     QuitDialogBox2::instance()->DonQuitButton_Action();
 
-    module1().switch_ = 1;
+    module1().switch_ = true;
     w->Close();
     QVERIFY(!windowIsLive<Window2>());
 }
@@ -593,7 +593,7 @@ void TestWindow2::winner() {
     QTest::mouseClick(w->pushButton("PrintButton").button(), Qt::LeftButton);
     QVERIFY(service.lastPage);
     const RecordingPrintPage& rec = *service.lastPage;
-    QCOMPARE(module1().flag2, 1);
+    QCOMPARE(module1().flag2, PendingAction::ReportPrinted);
     QVERIFY(!w->pushButton("PrintButton").Enabled());
     QVERIFY(!w->pushButton("ContinueButton1").Visible());
     QVERIFY(!w->pushButton("ContinueButton2").Visible());
@@ -646,7 +646,7 @@ void TestWindow2::reportAsPdf() {
     PdfPrintService pdf(file);
     ScopedPrintService scope(pdf);
     w->pushButton("PrintButton").Push();
-    QCOMPARE(module1().flag2, 1);
+    QCOMPARE(module1().flag2, PendingAction::ReportPrinted);
     QCOMPARE(testing::pdfPages(file), 2);
 }
 
@@ -662,7 +662,7 @@ void TestWindow2::cancelledPrintSkipsNoPendingSum() {
     PushButton& print = w->pushButton("PrintButton");
     print.SetEnabled(true);
     print.Push();
-    QCOMPARE(module1().flag2, 0);
+    QCOMPARE(module1().flag2, PendingAction::None);
     QVERIFY(print.Enabled());
     QVERIFY(!w->pushButton("ContinueButton1").Visible());
     QVERIFY(w->pushButton("OKButton1").Visible());

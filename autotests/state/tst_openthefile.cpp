@@ -215,7 +215,7 @@ private slots:
         QFETCH(QString, message);
         const QString path = write(QStringLiteral("doc.tqt"), bytes);
         const Snapshot before(*m);
-        for (int flag2 : {0, 4}) {
+        for (PendingAction flag2 : {PendingAction::None, PendingAction::OpenReceived}) {
             m->flag2 = flag2;
             const Snapshot withFlag(*m);
             const OpenOutcome out = open(path, ActivityMode::PrepareTest);
@@ -224,7 +224,7 @@ private slots:
             withFlag.compareTo(*m);
             QVERIFY(switches.isEmpty()); // no activity is switched for a refused file
         }
-        m->flag2 = 0;
+        m->flag2 = PendingAction::None;
         before.compareTo(*m);
     }
 
@@ -261,7 +261,7 @@ private slots:
         bytes.chop(3);
         const OpenOutcome out = open(write(QStringLiteral("d.tqt"), bytes), ActivityMode::PrepareTest);
         QCOMPARE(out.refusal, OpenRefusal::Status);
-        m->flag2 = 4;
+        m->flag2 = PendingAction::OpenReceived;
         QCOMPARE(open(write(QStringLiteral("d.tqt"), bytes), ActivityMode::PrepareTest).refusal,
                  OpenRefusal::Damaged);
     }
@@ -317,13 +317,13 @@ private slots:
     void fromTheFileManagerTheStatusChoosesTheActivity() {
         QFETCH(QString, status);
         QFETCH(int, switchedTo);
-        m->flag2 = 4;
+        m->flag2 = PendingAction::OpenReceived;
         // While preparing, an answer script would be refused; from the file manager it is
         // loaded and the window switches to checking.
         const OpenOutcome out =
             open(write(QStringLiteral("f.tqt"), paperBytes(status)), ActivityMode::PrepareTest);
         QVERIFY(out.loaded());
-        QCOMPARE(m->flag2, 4);
+        QCOMPARE(m->flag2, PendingAction::OpenReceived);
         if (switchedTo < 0) {
             QVERIFY(switches.isEmpty());
             QCOMPARE(out.activity, ActivityMode::PrepareTest);
@@ -336,7 +336,7 @@ private slots:
     // The activity switch runs before the load, so what it resets (the instructions
     // taken from the particulars, the unsaved-changes mark) gives way to the document.
     void switchComesBeforeTheLoad() {
-        m->flag2 = 4;
+        m->flag2 = PendingAction::OpenReceived;
         m->Document2 = FolderItem(write(QStringLiteral("f.tqt"), paperBytes(QString())));
         OpenRequest request;
         request.activity = ActivityMode::SitTest;
@@ -370,11 +370,11 @@ private slots:
         m->TextHasChanged = true;
         QCOMPARE(ReceiveOpenDocument(*m, file), OpenDocumentStep::AskToSaveChanges);
         QCOMPARE(m->Document2, file);
-        QCOMPARE(m->flag2, 4);
+        QCOMPARE(m->flag2, PendingAction::OpenReceived);
         m->TextHasChanged = false;
-        m->flag2 = 0;
+        m->flag2 = PendingAction::None;
         QCOMPARE(ReceiveOpenDocument(*m, file), OpenDocumentStep::OpenNow);
-        QCOMPARE(m->flag2, 4);
+        QCOMPARE(m->flag2, PendingAction::OpenReceived);
     }
 
     void commandLineArguments_data() {

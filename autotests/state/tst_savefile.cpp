@@ -48,7 +48,7 @@ struct Flags {
     QString FileStatus;
     bool TextHasChanged;
     FolderItem Document;
-    int UndMenuActive;
+    UndoKind UndMenuActive;
 };
 Flags flagsOf(const Module1& m) {
     return {m.FileStatus, m.TextHasChanged, m.Document, m.UndMenuActive};
@@ -82,7 +82,7 @@ private slots:
         samples::smallPaper(*m);
         m->FileStatus.clear();
         m->TextHasChanged = true;
-        m->UndMenuActive = 3;
+        m->UndMenuActive = UndoKind::Add;
         dialogs = FakeFileDialogs();
         dir = std::make_unique<QTemporaryDir>();
     }
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(m->Document, dialogs.saveAnswer);
         QCOMPARE(m->FileStatus, QStringLiteral("ReadyTest"));
         QVERIFY(!m->TextHasChanged);
-        QCOMPARE(m->UndMenuActive, 0);
+        QCOMPARE(m->UndMenuActive, UndoKind::Nothing);
         QVERIFY(!m->SaveCancelled);
 
         auto read = TestPaperDocument::FromBytes(fileBytes(dialogs.saveAnswer.path()));
@@ -266,8 +266,8 @@ private slots:
         writeFile(file, "old bytes");
         m->Document = FolderItem(file);
         m->FileStatus = QStringLiteral("PartAScpt");
-        m->HandUpFlag = 1;
-        m->flag2 = 3;
+        m->HandUpFlag = true;
+        m->flag2 = PendingAction::Quit;
         const Flags before = flagsOf(*m);
         dialogs.saveAnswer = FolderItem();
         // Save As always asks; the user cancels.
@@ -276,8 +276,8 @@ private slots:
         QCOMPARE(out.result, SaveResult::Cancelled);
         QCOMPARE(out.title, QStringLiteral("Algebra(Ann).tqt"));
         QVERIFY(m->SaveCancelled);
-        QCOMPARE(m->flag2, 9);
-        QCOMPARE(m->HandUpFlag, 0);
+        QCOMPARE(m->flag2, PendingAction::SaveCancelled);
+        QCOMPARE(m->HandUpFlag, false);
         compareFlags(flagsOf(*m), before);
         QCOMPARE(fileBytes(file), QByteArray("old bytes"));
     }
@@ -317,7 +317,7 @@ private slots:
         writeFile(file, old);
         m->Document = FolderItem(file);
         m->FileStatus = QStringLiteral("ReadyTest");
-        m->flag2 = 3; // quitting after the save: must not go ahead
+        m->flag2 = PendingAction::Quit; // quitting after the save: must not go ahead
         m->Instructions = QString(200, u'i');
         const Flags before = flagsOf(*m);
         SaveOutcome out;
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("Paper.tqt")});
         compareFlags(flagsOf(*m), before);
         QVERIFY(m->SaveCancelled);
-        QCOMPARE(m->flag2, 9);
+        QCOMPARE(m->flag2, PendingAction::SaveCancelled);
     }
 
     void instructionsTooLongSaysAre() {
@@ -431,7 +431,7 @@ private slots:
         m->Document = FolderItem(paper);
         m->FileStatus = QStringLiteral("ReadyTest");
         m->NameSp = QStringLiteral("Ann");
-        m->HandUpFlag = 1;
+        m->HandUpFlag = true;
         dialogs.saveAnswer = FolderItem(path(QStringLiteral("Algebra (Year 9)(Ann).tqt")));
         const SaveOutcome out = SaveFile(*m, {QStringLiteral("Algebra (Year 9).tqt"), false,
                                               ActivityMode::SitTest, false});
@@ -450,7 +450,7 @@ private slots:
         writeFile(paper, paperOnDisk);
         m->Document = FolderItem(paper);
         m->FileStatus = QStringLiteral("ReadyTest");
-        m->HandUpFlag = 1;
+        m->HandUpFlag = true;
         const Flags before = flagsOf(*m);
         dialogs.saveAnswer = FolderItem(paper);
         const SaveOutcome out = SaveFile(*m, {QStringLiteral("Algebra.tqt"), false,
@@ -460,14 +460,14 @@ private slots:
                                              "cannot be saved over it.\nPlease choose another name."));
         QCOMPARE(fileBytes(paper), paperOnDisk);
         compareFlags(flagsOf(*m), before);
-        QCOMPARE(m->HandUpFlag, 0);
+        QCOMPARE(m->HandUpFlag, false);
     }
 
     void scriptGoesOnToItsOwnFile() {
         const QString script = path(QStringLiteral("Algebra(Ann).tqt"));
         writeFile(script, paperBytes(QStringLiteral("PartAScpt")));
         m->Document = FolderItem(script);
-        m->HandUpFlag = 1;
+        m->HandUpFlag = true;
         const SaveOutcome out = SaveFile(*m, {QStringLiteral("Algebra(Ann).tqt"), false,
                                               ActivityMode::SitTest, false});
         QCOMPARE(out.result, SaveResult::Saved);

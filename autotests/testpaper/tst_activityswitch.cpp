@@ -151,7 +151,7 @@ private slots:
         Application::instance().setLoopEnd([this](int code) { m_loopEnds << code; });
     }
     void cleanup() {
-        module1().switch_ = 1;
+        module1().switch_ = true;
         module1().TextHasChanged = false;
         m_program->finalise();
         m_program.reset();
@@ -190,7 +190,7 @@ private slots:
     // window is reset and hidden, the paper blank.
     void fromPracticeWithoutSums() {
         Module1& m = module1();
-        m.flag2 = 0;
+        m.flag2 = PendingAction::None;
         practice()->textField("NameField").SetText("Ann");
         choose(&App::_SitTest_Action);
         QVERIFY(inTest(ActivityMode::SitTest));
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(practice()->textField("NameField").Text(), QString());
         QCOMPARE(test()->Title(), QStringLiteral("Untitled"));
         QCOMPARE(m.N, 0);
-        QCOMPARE(m.flag2, 0);
+        QCOMPARE(m.flag2, PendingAction::None);
     }
 
     // Unprinted practice results: the print prompt, answered each way.
@@ -226,7 +226,7 @@ private slots:
                                      &App::_CheckAScripts_Action};
         choose(handlers[command]);
         QVERIFY(windowIsLive<PrintBeforeSwitch>());
-        QCOMPARE(m.Flag3, command + 1);
+        QCOMPARE(m.Flag3, SwitchTarget(command + 1));
         QVERIFY(inPractice());
         screenshot(QStringLiteral("print-prompt-") + QString::number(command));
         PrintBeforeSwitch::instance()->pushButton(answer).Push();
@@ -234,23 +234,23 @@ private slots:
         if (mode == int(ActivityMode::None)) {
             QVERIFY(inPractice());
             QCOMPARE(m.N, 3);
-            QCOMPARE(m.Flag3, command + 1);
+            QCOMPARE(m.Flag3, SwitchTarget(command + 1));
             QCOMPARE(practice()->pushButton("HelpButton").Caption(), QStringLiteral("Help Me"));
             QVERIFY(m_print.log.isEmpty());
             return;
         }
         QVERIFY(inTest(ActivityMode(mode)));
-        QCOMPARE(m.Flag3, 0);
+        QCOMPARE(m.Flag3, SwitchTarget::None);
         QCOMPARE(m.N, 0);
         QCOMPARE(practice()->pushButton("HelpButton").Caption(), QStringLiteral("Teach Me"));
         QCOMPARE(practice()->staticText("RorWStaticText").Text(), Window1::OpeningText());
     }
 
-    // Once the report is printed (flag2 1) the switch is immediate.
+    // Once the report is printed the switch is immediate.
     void printedReportSwitchesAtOnce() {
         Module1& m = module1();
         fillSession(m, 2);
-        m.flag2 = 1;
+        m.flag2 = PendingAction::ReportPrinted;
         choose(&App::_CheckAScripts_Action);
         QVERIFY(!windowIsLive<PrintBeforeSwitch>());
         QVERIFY(inTest(ActivityMode::CheckAScripts));
@@ -261,7 +261,7 @@ private slots:
     // changed; Don't Save and a real save carry it out.
     void savePrompt_data() {
         QTest::addColumn<int>("command");
-        QTest::addColumn<int>("pending");
+        QTest::addColumn<PendingAction>("pending");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("answer"); // DontSave, Cancel, SaveCancelled, Save
         QTest::addColumn<int>("mode");       // the activity afterwards; None: practice
@@ -272,17 +272,18 @@ private slots:
             "Do you want to save changes to your test paper before opening another?";
         struct Cmd {
             const char* name;
-            int command, pending;
+            int command;
+            PendingAction pending;
             QString question;
             ActivityMode after;
         };
         const Cmd cmds[] = {
-            {"practice", 0, 5, plain, ActivityMode::None},
-            {"prepare", 1, 6, plain, ActivityMode::PrepareTest},
-            {"sit", 2, 7, plain, ActivityMode::SitTest},
-            {"check", 3, 8, plain, ActivityMode::CheckAScripts},
-            {"new", 4, 1, newOne, ActivityMode::PrepareTest},
-            {"open", 5, 2, another, ActivityMode::PrepareTest},
+            {"practice", 0, PendingAction::BackToPractice, plain, ActivityMode::None},
+            {"prepare", 1, PendingAction::PrepareTest, plain, ActivityMode::PrepareTest},
+            {"sit", 2, PendingAction::SitTest, plain, ActivityMode::SitTest},
+            {"check", 3, PendingAction::CheckAScripts, plain, ActivityMode::CheckAScripts},
+            {"new", 4, PendingAction::NewPaper, newOne, ActivityMode::PrepareTest},
+            {"open", 5, PendingAction::Open, another, ActivityMode::PrepareTest},
         };
         for (const Cmd& c : cmds)
             for (const char* answer : {"DontSave", "Cancel", "SaveCancelled", "Save"})
@@ -291,7 +292,7 @@ private slots:
     }
     void savePrompt() {
         QFETCH(int, command);
-        QFETCH(int, pending);
+        QFETCH(PendingAction, pending);
         QFETCH(QString, question);
         QFETCH(QString, answer);
         QFETCH(int, mode);
@@ -330,10 +331,10 @@ private slots:
             QVERIFY(inTest(ActivityMode::PrepareTest));
             QVERIFY(m.TextHasChanged);
             QCOMPARE(m.N, 2);
-            QCOMPARE(m.flag2, answer == "Cancel" ? pending : 0);
+            QCOMPARE(m.flag2, answer == "Cancel" ? pending : PendingAction::None);
             return;
         }
-        if (pending == 2) {
+        if (pending == PendingAction::Open) {
             // The open dialog was cancelled: the paper stays, changed unless saved.
             QCOMPARE(m_dialogs.openCalls, 1);
             QVERIFY(inTest(ActivityMode::PrepareTest));
@@ -345,7 +346,7 @@ private slots:
             QVERIFY(inPractice());
             QVERIFY(!TestWindow::isLive());
             QCOMPARE(m.N, 0);
-            QCOMPARE(m.flag2, 0);
+            QCOMPARE(m.flag2, PendingAction::None);
             return;
         }
         QVERIFY(inTest(ActivityMode(mode)));
@@ -373,7 +374,7 @@ private slots:
         m_dialogs.saveAnswer = FolderItem(m_dir.filePath("quit.tqt"));
         const int beeps = m_alerts.beeps;
         test()->pushButton("QuitButton").Push();
-        QCOMPARE(m.flag2, 3);
+        QCOMPARE(m.flag2, PendingAction::Quit);
         QCOMPARE(m_alerts.beeps, beeps);
         QCOMPARE(QuitDialogBox3::instance()->staticText("QuitDialogText").Text(),
                  QStringLiteral("Do you want to save changes to your test paper?"));
@@ -426,17 +427,17 @@ private slots:
         choose(&App::_PrepareTest_Action);
         fillPaper(m, 3);
         m.slot(0).Q = "undo buffer";
-        m.UndMenuActive = 2;
+        m.UndMenuActive = UndoKind::Delete;
         m.w = 7;
         choose(&App::_Practice_Action);
         QVERIFY(inPractice());
         QVERIFY(!TestWindow::isLive());
         QVERIFY(m_loopEnds.isEmpty());
         QCOMPARE(m.N, 0);
-        QCOMPARE(m.flag2, 0);
+        QCOMPARE(m.flag2, PendingAction::None);
         QCOMPARE(m.slot(0).Q, QString());
         QCOMPARE(m.slot(3).Q, QString());
-        QCOMPARE(m.UndMenuActive, 0);
+        QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QCOMPARE(m.w, 0);
         QVERIFY(practice()->textField("NameField").hasFocus() ||
                 QApplication::focusWidget() == nullptr);
@@ -445,20 +446,20 @@ private slots:
         QVERIFY(inTest(ActivityMode::PrepareTest));
     }
 
-    // File > New on a saved paper starts a blank one at once, flag2 back to 0.
+    // File > New on a saved paper starts a blank one at once, nothing left pending.
     void newPaperWithoutChanges() {
         Module1& m = module1();
         choose(&App::_PrepareTest_Action);
         fillPaper(m, 2);
-        m.UndMenuActive = 3;
+        m.UndMenuActive = UndoKind::Add;
         m.w = 4;
         test()->SetTitle("old.tqt");
         test()->textField("WSTField").SetText("Old title");
         choose(&App::_FileNew_Action);
         QVERIFY(!windowIsLive<QuitDialogBox3>());
-        QCOMPARE(m.flag2, 0);
+        QCOMPARE(m.flag2, PendingAction::None);
         QCOMPARE(m.N, 0);
-        QCOMPARE(m.UndMenuActive, 0);
+        QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QCOMPARE(m.w, 0);
         QCOMPARE(test()->Title(), QStringLiteral("Untitled"));
         QCOMPARE(test()->textField("WSTField").Text(), QStringLiteral("Mathematics Test #1"));
@@ -511,7 +512,7 @@ private slots:
         choose(&App::_PrepareTest_Action);
         App::instance().Event_OpenDocument(document("ready.tqt", "ReadyTest"));
         QVERIFY(inTest(ActivityMode::SitTest));
-        QCOMPARE(m.flag2, 4);
+        QCOMPARE(m.flag2, PendingAction::OpenReceived);
         QCOMPARE(m.N, 2);
         QCOMPARE(test()->staticText("AlertText").Text(),
                  QStringLiteral("Please enter your name and click the 'Start' Button."));
@@ -536,11 +537,11 @@ private slots:
         const FolderItem paper = document("from-practice.tqt", "");
         App::instance().Event_OpenDocument(paper);
         QVERIFY(windowIsLive<PrintBeforeSwitch>());
-        QCOMPARE(m.flag2, 0);
+        QCOMPARE(m.flag2, PendingAction::None);
         PrintBeforeSwitch::instance()->pushButton("CancelButton").Push();
         QVERIFY(inPractice());
         QCOMPARE(m.N, 2);
-        QCOMPARE(m.flag2, 0);
+        QCOMPARE(m.flag2, PendingAction::None);
 
         App::instance().Event_OpenDocument(paper);
         PrintBeforeSwitch::instance()->pushButton("DontPrintbutton").Push();
@@ -552,7 +553,7 @@ private slots:
     void refusedDocumentFromPracticeStaysInPractice() {
         Module1& m = module1();
         fillSession(m, 2);
-        m.flag2 = 1; // report printed
+        m.flag2 = PendingAction::ReportPrinted;
         const FolderItem junk(m_dir.filePath("junk.tqt"));
         QFile f(junk.path());
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -564,7 +565,7 @@ private slots:
         QVERIFY(!TestWindow::isLive());
         QVERIFY(m_loopEnds.isEmpty());
         QCOMPARE(m.N, 2);
-        QCOMPARE(m.flag2, 1);
+        QCOMPARE(m.flag2, PendingAction::ReportPrinted);
     }
 
     // File > Print in a test activity prints the paper, never the practice report.
@@ -613,7 +614,7 @@ private slots:
         // The candidate hands the script up (the sitting's own buttons come later).
         test()->textField("NameSpField").SetText("Ann Lee");
         m.slot(1).YA = "3a";
-        m.HandUpFlag = 1;
+        m.HandUpFlag = true;
         m.TextHasChanged = true;
         const FolderItem script(m_dir.filePath("Like Terms(Ann Lee).tqt"));
         m_dialogs.saveAnswer = script;

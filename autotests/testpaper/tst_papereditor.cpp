@@ -195,7 +195,7 @@ private slots:
         for (int k = 1; k <= 4; ++k)
             QCOMPARE(m.slot(k).Marks, 0.0);
         QCOMPARE(m.KeepStartNr, 5);
-        QCOMPARE(m.UndMenuActive, 3);
+        QCOMPARE(m.UndMenuActive, UndoKind::Add);
         QVERIFY(m.TextHasChanged);
         QVERIFY(button("DeleteButton").Enabled() && button("SaveButton").Enabled()
                 && button("PrintButton").Enabled());
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(status().Text(),
                  QString("Select suitable working space, then click 'Add New Sums'."));
         QCOMPARE(status().TextColor(), Black);
-        QCOMPARE(m.UndMenuActive, 0);
+        QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QCOMPARE(m.KeepStartNr, 0);
         QVERIFY(m.TextHasChanged);
     }
@@ -304,7 +304,7 @@ private slots:
         // A press on the full paper, the button enabled again by choosing a type.
         window()->radioButton("RadioButton2").SetValue(true);
         QVERIFY(button("AddButton").Enabled());
-        const int undo = m.UndMenuActive;
+        const UndoKind undo = m.UndMenuActive;
         button("AddButton").Push();
         QCOMPARE(m.N, 200);
         QCOMPARE(status().Text(),
@@ -361,14 +361,14 @@ private slots:
         const SumSlot last = m.slot(5);
         button("DeleteButton").Push();
         QCOMPARE(m.N, 4);
-        QCOMPARE(m.UndMenuActive, 2);
+        QCOMPARE(m.UndMenuActive, UndoKind::Delete);
         QVERIFY(m.slot(5).Q.isEmpty());
         QCOMPARE(field("MarksField").Text(), QString("3 marks"));
         QCOMPARE(m.slot(5).MarksIndi, QString("[3 marks]"));
         editor().EditUndo();
         QCOMPARE(m.N, 5);
         QCOMPARE(m.slot(5), last);
-        QCOMPARE(m.UndMenuActive, 0);
+        QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QVERIFY(button("DeleteButton").Enabled());
     }
 
@@ -392,7 +392,7 @@ private slots:
         const QString deleted = m.slot(3).Q;
         button("DeleteButton").Push();
         add(2);
-        QCOMPARE(m.UndMenuActive, 3);
+        QCOMPARE(m.UndMenuActive, UndoKind::Add);
         editor().EditUndo();
         QCOMPARE(m.N, 2);
         editor().EditUndo(); // nothing on offer
@@ -416,7 +416,7 @@ private slots:
         QVERIFY(!field("EditField1").Enabled());
         QVERIFY(field("EditField1").Text().isEmpty());
         QVERIFY(!field("EditField3").Enabled());
-        QCOMPARE(m.UndMenuActive, 2);
+        QCOMPARE(m.UndMenuActive, UndoKind::Delete);
         QCOMPARE(field("MarksField").Text(), QString("2"));
         QCOMPARE(status().Text(), QString("Enter marks for each sum, then click 'Add New Sum'."));
     }
@@ -426,7 +426,7 @@ private slots:
         add(2);
         button("DeleteButton").Push();
         prepare();
-        QCOMPARE(module1().UndMenuActive, 0);
+        QCOMPARE(module1().UndMenuActive, UndoKind::Nothing);
         editor().EditUndo();
         QCOMPARE(module1().N, 0);
     }

@@ -603,7 +603,7 @@ private slots:
     void printJobOutcomes() {
         Module1 m;
         paper(m, 3);
-        m.UndMenuActive = 1;
+        m.UndMenuActive = UndoKind::Typing;
         RecordingPrintService service;
         ScopedPrintService scoped(service);
         ScriptedRandomSource draws({7, 42});
@@ -613,14 +613,14 @@ private slots:
         PaperPrintout::Result r = PaperPrintout::Print(m, PaperPrintForm{});
         QCOMPARE(r.outcome, PaperPrintout::Outcome::Cancelled);
         QVERIFY(r.message.isEmpty());
-        QCOMPARE(m.UndMenuActive, 1);
+        QCOMPARE(m.UndMenuActive, UndoKind::Typing);
         QCOMPARE(service.copiesAsked, PrintCopies::ByProgram);
 
         service.cancelPrint = false;
         service.preparePage = [](RecordingPrintPage& p) { p.setWidthFunction(&reportprobe::halfSize); };
         r = PaperPrintout::Print(m, PaperPrintForm{});
         QCOMPARE(r.outcome, PaperPrintout::Outcome::Printed);
-        QCOMPARE(m.UndMenuActive, 0);
+        QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QVERIFY(service.lastPage->succeeded());
         const auto stamp = reportprobe::find(*service.lastPage, "STAMP");
         QCOMPARE(stamp.page, 0); // the real stamp, not the test's

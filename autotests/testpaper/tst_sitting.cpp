@@ -73,7 +73,7 @@ private:
         TestWindow* w = TestWindow::instance();
         w->SitForTest();
         m.Document2 = FolderItem(file);
-        m.flag2 = 0;
+        m.flag2 = PendingAction::None;
         if (!w->openTheFile())
             return nullptr;
         return w;
@@ -299,10 +299,10 @@ private slots:
         // Typing starts the undo; the little arrow drops the typing.
         type(w, QStringLiteral("4a"));
         QCOMPARE(m.KeepStartNr, 7);
-        QCOMPARE(m.UndMenuActive, 1);
+        QCOMPARE(m.UndMenuActive, UndoKind::Typing);
         w->LittleArrows1_Up();
         QCOMPARE(m.ActiveNr, 8);
-        QCOMPARE(m.UndMenuActive, 0);
+        QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QCOMPARE(w->textField("Answer1").Text(), QString());
         w->LittleArrows1_Down();
         QCOMPARE(m.ActiveNr, 7);
@@ -335,12 +335,12 @@ private slots:
         answer(w, QStringLiteral("9z"));
         QCOMPARE(m.slot(1).Tick, QStringLiteral("Cross"));
         QCOMPARE(m.Score, 0);
-        QCOMPARE(m.UndMenuActive, 1);
+        QCOMPARE(m.UndMenuActive, UndoKind::Typing);
         w->UndoTyping();
         QCOMPARE(m.slot(1).Tick, QStringLiteral("Tick"));
         QCOMPARE(m.Score, score);
         QCOMPARE(w->textField("Answer1").Text(), m.slot(1).YA);
-        QCOMPARE(m.UndMenuActive, 0);
+        QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QVERIFY(m.TextHasChanged);
     }
 
@@ -434,7 +434,7 @@ private slots:
         w->HandUp_Action();
         QVERIFY(!windowIsLive<ConfirmHandUp>() || !ConfirmHandUp::instance()->Visible());
         QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
-        QCOMPARE(m.HandUpFlag, 1);
+        QCOMPARE(m.HandUpFlag, true);
         QVERIFY(!m.TextHasChanged);
         QCOMPARE(alert(w), MarkedText);
         QVERIFY(w->pushButton("PrintAScript").Enabled());
@@ -496,9 +496,9 @@ private slots:
         }
         QCOMPARE(m_dialogs.saveCalls, 1);
         QCOMPARE(m_loopEnds.size(), 0);
-        QCOMPARE(m.HandUpFlag, 0);
+        QCOMPARE(m.HandUpFlag, false);
         QVERIFY(m.TextHasChanged);
-        QCOMPARE(m.flag2, 0);
+        QCOMPARE(m.flag2, PendingAction::None);
         QVERIFY(m.FileStatus != QStringLiteral("AScript"));
         QVERIFY(alert(w) != MarkedText);
         QCOMPARE(alert(w), before);
@@ -633,14 +633,14 @@ private slots:
             outcome == 0 ? FolderItem(path(QStringLiteral("s.tqt")))
             : outcome == 2 ? FolderItem(path(QStringLiteral("missing/s.tqt"))) : FolderItem();
         w->CandidateQuit_Action();
-        QCOMPARE(m.flag2, 3);
+        QCOMPARE(m.flag2, PendingAction::Quit);
         ConfirmHandUp::instance()->DontHandup_Action();
         QCOMPARE(m_loopEnds.size(), outcome == 0 ? 1 : 0);
         QCOMPARE(m.TextHasChanged, outcome != 0);
         if (outcome == 0)
             QCOMPARE(m.FileStatus, QStringLiteral("PartAScpt"));
         else
-            QCOMPARE(m.flag2, 0);
+            QCOMPARE(m.flag2, PendingAction::None);
         QCOMPARE(m_alerts.messages.size(), outcome == 2 ? 1 : 0);
     }
 
@@ -802,7 +802,7 @@ private slots:
         QCOMPARE(ConfirmHandUp::instance()->staticText("ConfHandUp").Text(),
                  ConfirmHandUp::QuitQuestion());
         ConfirmHandUp::instance()->CancelButton_Action();
-        QCOMPARE(m.flag2, 0);
+        QCOMPARE(m.flag2, PendingAction::None);
         QCOMPARE(m_loopEnds.size(), 0);
         // Cancelled, the next hand-up asks the plain question.
         w->HandUp_Action();

@@ -75,7 +75,7 @@ private slots:
         row("document, test, saved", false, C::OpenDocument, false, 2, 0, S::OpenDocumentNow,
             4, 0, A::None);
         row("document, practice, results unprinted", true, C::OpenDocument, false, 3, 0,
-            S::AskToPrint, -1, ActivitySwitch::OpenDocumentFlag3, A::None);
+            S::AskToPrint, -1, int(SwitchTarget::ReceivedDocument), A::None);
         row("document, practice, report printed", true, C::OpenDocument, false, 3, 1,
             S::OpenDocumentNow, 4, 0, A::None);
         row("document, practice, no sums", true, C::OpenDocument, false, 0, 0,
@@ -95,11 +95,11 @@ private slots:
         s.practiceShown = practice;
         s.textHasChanged = changed;
         s.N = n;
-        s.flag2 = flag2;
+        s.flag2 = PendingAction(flag2);
         const SwitchDecision d = ActivitySwitch::Decide(SwitchCommand(command), s);
         QCOMPARE(int(d.step), step);
-        QCOMPARE(d.flag2, newFlag2);
-        QCOMPARE(d.flag3, flag3);
+        QCOMPARE(d.flag2 ? int(*d.flag2) : -1, newFlag2); // -1: left as it was
+        QCOMPARE(int(d.flag3), flag3);
         QCOMPARE(int(d.activity), mode);
     }
 };

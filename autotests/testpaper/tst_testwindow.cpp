@@ -310,7 +310,7 @@ private slots:
 
         w->textField("DurationMin").SetText("45");
         w->timer("Timer3").SetMode(2);
-        m.HandUpFlag = 1;
+        m.HandUpFlag = true;
         w->staticText("AlertText").SetText("Time's up.");
         w->SitForTest();
         QCOMPARE(w->timer("Timer3").Mode(), 0);
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(w->pushButton("OKButton1").Visible() && !w->pushButton("OKButton1").Enabled());
         QVERIFY(w->pushButton("CandidateQuit").Enabled());
         QCOMPARE(w->staticText("AlertText").Text(), QString());
-        QCOMPARE(m.HandUpFlag, 0);
+        QCOMPARE(m.HandUpFlag, false);
         QCOMPARE(m.Instructions, QString());
 
         w->textField("DurationMin").SetText("30");
@@ -391,16 +391,16 @@ private slots:
     // paper keeps the window open behind the save prompt, with a beep.
     void closingTheWindow_data() {
         QTest::addColumn<bool>("changed");
-        QTest::addColumn<int>("flag2");
+        QTest::addColumn<PendingAction>("flag2");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("quits");
-        QTest::newRow("unchanged") << false << 0 << true << true;
-        QTest::newRow("unchanged, back to practice") << false << 5 << true << false;
-        QTest::newRow("changed") << true << 3 << false << false;
+        QTest::newRow("unchanged") << false << PendingAction::None << true << true;
+        QTest::newRow("unchanged, back to practice") << false << PendingAction::BackToPractice << true << false;
+        QTest::newRow("changed") << true << PendingAction::Quit << false << false;
     }
     void closingTheWindow() {
         QFETCH(bool, changed);
-        QFETCH(int, flag2);
+        QFETCH(PendingAction, flag2);
         QFETCH(bool, closes);
         QFETCH(bool, quits);
         Module1& m = module1();
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(!m_loopEnds.isEmpty(), quits);
         QCOMPARE(m_alerts.beeps - beeps, changed ? 1 : 0);
         if (changed) {
-            QCOMPARE(m.flag2, 0);
+            QCOMPARE(m.flag2, PendingAction::None);
             QVERIFY(windowIsLive<QuitDialogBox3>());
             QCOMPARE(QuitDialogBox3::instance()->staticText("QuitDialogText").Text(),
                      QStringLiteral("Do you want to save changes to your test paper?"));

@@ -43,7 +43,7 @@ private slots:
             m.NveIndices = n % 4 == 1 ? 1 : 0;
             QVERIFY(fraction ? w->GetSums910() : w->GetSums8());
             const SumSlot& s = m.slot(n);
-            QCOMPARE(m.Flag, 0);
+            QCOMPARE(m.Flag, false);
             QCOMPARE(m.N, n);
             QVERIFY2(!questions.contains(s.Q1), qPrintable(s.Q1));
             questions.insert(s.Q1);
@@ -80,7 +80,7 @@ private slots:
         m.N = 1;
         m.Level = 0;
         QVERIFY(!TestWindow::instance()->GetSums8());
-        QCOMPARE(m.Flag, 0);
+        QCOMPARE(m.Flag, false);
         QVERIFY(m.slot(1).Q.isEmpty());
     }
 };

@@ -465,39 +465,37 @@ void TestPracticeCanvases::keyInHintFollowsTheFontsMetrics() {
 
 void TestPracticeCanvases::refreshFlags_data() {
     QTest::addColumn<int>("canvas");
-    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("flag");
     QTest::addColumn<bool>("shown"); // Canvas2: its label visible; Canvas3: the field hidden
     QTest::addColumn<PaintOutcome>("outcome");
-    QTest::addColumn<int>("flagAfter");
+    QTest::addColumn<bool>("flagAfter");
     QTest::addColumn<bool>("draws");
 
     for (int c = 1; c <= 4; ++c) {
-        QTest::addRow("Canvas%d flag 1: one refresh", c)
-            << c << 1 << true << PaintOutcome::RefreshWindow << 0 << true;
-        QTest::addRow("Canvas%d flag 0: only draws", c)
-            << c << 0 << true << PaintOutcome::Done << 0 << true;
-        QTest::addRow("Canvas%d flag 2: left alone", c)
-            << c << 2 << true << PaintOutcome::Done << 2 << true;
+        QTest::addRow("Canvas%d flag set: one refresh", c)
+            << c << true << true << PaintOutcome::RefreshWindow << false << true;
+        QTest::addRow("Canvas%d flag clear: only draws", c)
+            << c << false << true << PaintOutcome::Done << false << true;
     }
     QTest::newRow("Canvas2 label hidden: no drawing, flag still consumed")
-        << 2 << 1 << false << PaintOutcome::RefreshWindow << 0 << false;
+        << 2 << true << false << PaintOutcome::RefreshWindow << false << false;
     QTest::newRow("Canvas3 field visible: no drawing, flag waits")
-        << 3 << 1 << false << PaintOutcome::Done << 1 << false;
+        << 3 << true << false << PaintOutcome::Done << true << false;
 }
 
 void TestPracticeCanvases::refreshFlags() {
     QFETCH(int, canvas);
-    QFETCH(int, flag);
+    QFETCH(bool, flag);
     QFETCH(bool, shown);
     QFETCH(PaintOutcome, outcome);
-    QFETCH(int, flagAfter);
+    QFETCH(bool, flagAfter);
     QFETCH(bool, draws);
 
     Module1 m = withSum(Expressions);
     m.slot(1).Q1 = QStringLiteral("3x + 4y");
     m.slot(1).An1 = QStringLiteral("3x");
     m.Y1 = QStringLiteral("3x");
-    int* flags[] = {nullptr, &m.RFresh1, &m.RFresh2, &m.RFresh3, &m.RFresh4};
+    bool* flags[] = {nullptr, &m.RFresh1, &m.RFresh2, &m.RFresh3, &m.RFresh4};
     const auto paint = [&](Graphics& g) {
         switch (canvas) {
         case 1:
@@ -519,7 +517,7 @@ void TestPracticeCanvases::refreshFlags() {
     // The other canvases' flags are theirs.
     for (int other = 1; other <= 4; ++other) {
         if (other != canvas)
-            QCOMPARE(*flags[other], 0);
+            QCOMPARE(*flags[other], false);
     }
     // The repaint that a refresh brings draws again and asks for nothing more.
     if (outcome == PaintOutcome::RefreshWindow) {

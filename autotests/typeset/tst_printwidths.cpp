@@ -77,17 +77,15 @@ void TestPrintWidths::questionWidthThroughTheStateModule() {
     Graphics g(rec);
     Module1 m;
     m.slot(7).Q1 = QStringLiteral("a^3 x a^5");
-    m.A = 7;
-    QCOMPARE(PrintWidths::L8CalQLen(g, m), 41);
+    QCOMPARE(PrintWidths::L8CalQLen(g, m, 7), 41);
     QCOMPARE(m.slot(7).A1d, 41.0);
-    QCOMPARE(PrintWidths::L8CalQLen(g, m), 41); // the same twice
-    QCOMPARE(m.A, 7);
+    QCOMPARE(PrintWidths::L8CalQLen(g, m, 7), 41); // the same twice
     QVERIFY(g.UseOldRenderer);
     QCOMPARE(g.TextSize, 8);
 
     Graphics paper(probe::recorder(0.5));
     m.slot(7).A1d = 0;
-    PrintWidths::L8CalQLenT(paper, m);
+    QCOMPARE(PrintWidths::L8CalQLenT(paper, m, 7), 42);
     QCOMPARE(m.slot(7).A1d, 42.0);
     QVERIFY(!paper.UseOldRenderer);
 }
@@ -196,16 +194,12 @@ void TestPrintWidths::answerWidthsThroughTheStateModule() {
     s.Ans22 = QStringLiteral("1");
     s.YA = QStringLiteral("/x/xyz");
     s.An1 = QStringLiteral("3a^2b^5");
-    m.count = 4;
-    PrintWidths::CalStdAnsLen(canvas2, m);
-    QCOMPARE(m.A, 5);
+    QCOMPARE(PrintWidths::CalStdAnsLen(canvas2, m, 4), 5);
     QCOMPARE(s.Ans11, QStringLiteral("6"));
-    PrintWidths::CalYrAnsLen(canvas3, m);
-    QCOMPARE(m.b, 12);
-    m.A = 4;
-    QCOMPARE(PrintWidths::L8StdAnsLen(canvas2, m), 36);
+    QCOMPARE(PrintWidths::CalYrAnsLen(canvas3, m, 4), 12);
+    QCOMPARE(PrintWidths::L8StdAnsLen(canvas2, m, 4), 36);
     s.YA = QStringLiteral("a^1b^2");
-    QCOMPARE(PrintWidths::L8YrAnsLen(canvas3, m), 17);
+    QCOMPARE(PrintWidths::L8YrAnsLen(canvas3, m, 4), 17);
 }
 
 void TestPrintWidths::nothingIsDrawn() {

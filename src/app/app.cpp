@@ -231,7 +231,7 @@ bool App::_EditDelete_Action() {
 bool App::_EditUndo_Action() {
     noteHandler("_EditUndo_Action");
     // Undo Typing of a sitting; the paper editor's undo kinds are its own.
-    if (module1().UndMenuActive == 1 && TestWindow::isLive() &&
+    if (module1().UndMenuActive == UndoKind::Typing && TestWindow::isLive() &&
         TestWindow::instance()->activity() == ActivityMode::SitTest)
         TestWindow::instance()->UndoTyping();
     else if (TestWindow::isLive())

@@ -139,16 +139,16 @@ std::map<QString, ItemPlan> MenuPlan::Plan(const MenuSnapshot& s) {
         break;
     }
 
-    // The undo item, in every activity, tested in the order 2, 3, 1.
+    // The undo item, in every activity.
     ItemPlan& undo = plan[QStringLiteral("EditUndo")];
     switch (s.undMenuActive) {
-    case 2:
+    case UndoKind::Delete:
         undo = {true, std::nullopt, QStringLiteral("Undo Delete")};
         break;
-    case 3:
+    case UndoKind::Add:
         undo = {true, std::nullopt, QStringLiteral("Undo Add")};
         break;
-    case 1:
+    case UndoKind::Typing:
         undo = {true, std::nullopt, QStringLiteral("Undo Typing")};
         break;
     default:

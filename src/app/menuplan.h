@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/undokind.h"
+
 #include <QString>
 #include <map>
 #include <optional>
@@ -34,7 +36,7 @@ struct MenuSnapshot {
     int N = 0;
     bool textHasChanged = false;
     QString fileStatus;
-    int undMenuActive = 0;
+    UndoKind undMenuActive = UndoKind::Nothing;
 };
 
 enum class MenuActivity { Practice, PrepareTest, CheckAScripts, SitTest, TwoPlayers, None };

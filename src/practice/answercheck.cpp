@@ -39,10 +39,10 @@ OkPressResult AnswerCheck::OKButton_Action(Module1& m, const OkPressInput& input
         out.showCorrectAnswer = !out.marking.right;
     }
 
-    m.RFresh1 = 1;
-    m.RFresh2 = 1;
-    m.RFresh3 = 1;
-    m.RFresh4 = 1;
+    m.RFresh1 = true;
+    m.RFresh2 = true;
+    m.RFresh3 = true;
+    m.RFresh4 = true;
     return out;
 }
 

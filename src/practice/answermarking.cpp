@@ -73,12 +73,12 @@ MarkingOutcome AnswerMarking::mark(Module1& m, Topic topic, bool easySums,
                                    const QString& dateFieldText) {
     MarkingOutcome out;
     m.L = levelText(m.Level, topic, easySums, m.L);
-    out.continueVisible = m.flag2 != 1;
+    out.continueVisible = m.flag2 != PendingAction::ReportPrinted;
     out.right = isRight(m, topic);
 
     SumSlot& s = m.slot(m.N);
     if (out.right) {
-        if (m.HelpUse == 1) {
+        if (m.HelpUse) {
             m.Helpmarks += 1;
             s.Indicator = QStringLiteral(" H");
         }

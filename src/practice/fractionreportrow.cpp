@@ -47,28 +47,29 @@ void FractionReportRow::print(ReportPage& p, Module1& m) {
     s.Cf1 = widened(g, s.Cf1, s.Cf2);
     const int firstOffset = ToInteger((g.StringWidth(s.Af1) - g.StringWidth(s.Af2)) / 2);
     const int secondOffset = ToInteger((g.StringWidth(s.Cf1) - g.StringWidth(s.Cf2)) / 2);
-    m.j = g.StringWidth(s.Af1);
+    const double firstWidth = g.StringWidth(s.Af1);
 
     g.TextSize = 8;
     if (TextEq(s.Q, QStringLiteral("x")))
         g.TextFont = QStringLiteral("Geneva");
-    g.DrawString(QStringLiteral("  ") + s.Q, ToInteger(QuestionX + m.j), p.yRow, 0);
-    m.k = m.j + g.StringWidth(s.Q + QStringLiteral("    "));
+    g.DrawString(QStringLiteral("  ") + s.Q, ToInteger(QuestionX + firstWidth), p.yRow, 0);
+    // Where the second fraction starts, after the first and the operator.
+    const double secondX = firstWidth + g.StringWidth(s.Q + QStringLiteral("    "));
 
     g.TextFont = Times;
     g.TextSize = 8;
     g.Underline = true;
     g.DrawString(s.Af1, QuestionX, p.yRow - NumeratorRise, 0);
-    g.DrawString(s.Cf1, ToInteger(QuestionX + m.k), p.yRow - NumeratorRise, 0);
+    g.DrawString(s.Cf1, ToInteger(QuestionX + secondX), p.yRow - NumeratorRise, 0);
     g.Underline = false;
     g.DrawString(s.Af2, QuestionX + firstOffset, p.yRow + DenominatorDrop, 0);
-    g.DrawString(s.Cf2, ToInteger(QuestionX + m.k + secondOffset), p.yRow + DenominatorDrop, 0);
+    g.DrawString(s.Cf2, ToInteger(QuestionX + secondX + secondOffset), p.yRow + DenominatorDrop, 0);
 
     s.Ans11 = widened(g, s.Ans11, s.Ans22);
-    m.A = PrintWidths::fractionModelAnswer(p.Canvas2, s);
+    const int modelWidth = PrintWidths::fractionModelAnswer(p.Canvas2, s);
     g.TextSize = 10;
 
-    const double modelEnd = p.AnsX + g.StringWidth(QStringLiteral("= ")) + m.A;
+    const double modelEnd = p.AnsX + g.StringWidth(QStringLiteral("= ")) + modelWidth;
     if (p.YAnsX < modelEnd || p.rightMargin() < modelEnd) {
         p.AnsShift = MovedX - p.AnsX;
         p.yRow = p.yRow + LineStep;
@@ -85,11 +86,11 @@ void FractionReportRow::print(ReportPage& p, Module1& m) {
             TypesetMode::Draw);
     }
 
-    PrintWidths::CalYrAnsLen(p.Canvas3, m);
+    const int typedWidth = PrintWidths::CalYrAnsLen(p.Canvas3, m, m.count);
     const QString label = QStringLiteral("Your ans: ");
     // Measured in whatever size the model answer left (10 or 8), and against the column
     // rather than the shifted start.
-    if (p.rightMargin() < p.YAnsX + g.StringWidth(label) + m.b) {
+    if (p.rightMargin() < p.YAnsX + g.StringWidth(label) + typedWidth) {
         p.yRow = p.yRow + LineStep;
         p.YAnsShift = MovedX - p.YAnsX - p.AnsShift;
     }
@@ -112,7 +113,7 @@ void FractionReportRow::print(ReportPage& p, Module1& m) {
     g.TextFont = m.Fon;
     g.TextSize = 12;
     g.ForeColor = RGB(220, 0, 0);
-    g.DrawString(s.Tick, p.typedX() + m.b + MarkGap, p.yRow, 0);
+    g.DrawString(s.Tick, p.typedX() + typedWidth + MarkGap, p.yRow, 0);
 
     g.TextFont = Times;
     g.ForeColor = RGB(0, 0, 0);

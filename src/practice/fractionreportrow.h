@@ -16,7 +16,7 @@ class ReportPage;
 // set; the sum itself is left as it is.
 class FractionReportRow {
 public:
-    // The row of sum m.count.  Writes m.j, m.k, m.A and m.b as it goes.
+    // The row of sum m.count.
     static void print(ReportPage& page, Module1& m);
 
     static constexpr int QuestionX = 60;

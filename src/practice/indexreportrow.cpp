@@ -117,7 +117,7 @@ int IndexReportRow::typedWidth(ReportPage& p, Module1& m) {
     for (int k = 2; k <= 4; ++k)
         oversized = oversized || !holdsInteger(CDbl(NthField(typed, Caret, k)));
     if (!oversized)
-        return PrintWidths::L8YrAnsLen(p.Canvas3, m);
+        return PrintWidths::L8YrAnsLen(p.Canvas3, m, m.count);
 
     // Measured as printed, with the typed digits in place of the number they overflow.
     Graphics& g = p.Canvas3;
@@ -152,8 +152,7 @@ void IndexReportRow::print(ReportPage& p, Module1& m) {
     g.Italic = false;
     IndexTypesetter::setQuestion(g, s.Q1, questionLayout(p.yRow), TypesetMode::Draw);
 
-    m.A = m.count;
-    const int modelWidth = PrintWidths::L8StdAnsLen(p.Canvas2, m);
+    const int modelWidth = PrintWidths::L8StdAnsLen(p.Canvas2, m, m.count);
     const QString equals = QStringLiteral("= ");
     const double modelEnd = p.AnsX + g.StringWidth(equals) + modelWidth;
     if (p.YAnsX < modelEnd || p.rightMargin() < modelEnd) {

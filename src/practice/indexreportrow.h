@@ -17,7 +17,7 @@ class ReportPage;
 // number; one too large for a whole number is printed as it was typed.
 class IndexReportRow {
 public:
-    // The row of sum m.count.  Writes m.A.
+    // The row of sum m.count.
     static void print(ReportPage& page, Module1& m);
 
     // One "^" field of a term: the index as printed (empty for an index 0 or 1, which

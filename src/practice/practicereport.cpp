@@ -100,8 +100,7 @@ void PracticeReport::columns(ReportPage& p, Module1& m, Topic topic) {
         }
         int widest = 0;
         for (int i = 1; i <= m.N; ++i) {
-            m.A = i;
-            const int width = PrintWidths::L8StdAnsLen(p.Canvas2, m);
+            const int width = PrintWidths::L8StdAnsLen(p.Canvas2, m, i);
             if (widest < width)
                 widest = width;
         }
@@ -172,7 +171,7 @@ PracticeReport::RunResult PracticeReport::Print(Module1& m, const PracticeReport
     RunResult r;
     const auto restored = [&m, &r] {
         r.printButtonEnabled = true;
-        r.continueButtonVisible = !(m.N == m.MaxNo || m.flag2 == 1);
+        r.continueButtonVisible = !(m.N == m.MaxNo || m.flag2 == PendingAction::ReportPrinted);
         r.statusText = StatusText(m);
         return r;
     };
@@ -210,7 +209,7 @@ PracticeReport::RunResult PracticeReport::Print(Module1& m, const PracticeReport
         return restored();
     }
 
-    m.flag2 = 1;
+    m.flag2 = PendingAction::ReportPrinted;
     r.outcome = ReportOutcome::Printed;
     r.printButtonEnabled = false;
     r.continueButtonVisible = false;

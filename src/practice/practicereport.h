@@ -46,7 +46,7 @@ public:
 
     // The print run: works out the times, asks the print dialog (through the print
     // service) for a page, lays the report out on the paper chosen there and sends the
-    // job.  Module1.flag2 becomes 1 only when the job went through; a cancelled dialog,
+    // job.  Module1.flag2 becomes ReportPrinted only when the job went through; a cancelled dialog,
     // a failed job or a page too short for a row leaves it as it was.
     static RunResult Print(Module1& m, const PracticeReportForm& form);
 

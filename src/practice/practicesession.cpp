@@ -20,7 +20,7 @@ void PracticeSession::startClean(Module1& m) {
     m.N = 0;
     for (int i = 1; i <= Module1::MaxSlot; ++i)
         m.slot(i) = SumSlot{};
-    m.HelpUse = 0;
+    m.HelpUse = false;
     m.Helpmarks = 0;
     m.Score = 0;
     m.Score2 = 0;
@@ -35,7 +35,7 @@ void PracticeSession::startClean(Module1& m) {
     m.s1 = 0;
     m.m = 0;
     m.w = 0;
-    m.flag2 = 0;
+    m.flag2 = PendingAction::None;
 }
 
 void PracticeSession::open() { m_m.MaxNo = MaxSums; }
@@ -52,7 +52,7 @@ NextSum PracticeSession::next(std::optional<Topic> topic, const PracticeOptions&
     if (!drawPracticeSum(m, *topic, options)) {
         m.slot(m.N) = SumSlot{};
         --m.N;
-        m.Flag = 0;
+        m.Flag = false;
         return NextSum::NoNewSum;
     }
     // The canvases draw a slot as the kind of sum it holds, whatever a list shows later.

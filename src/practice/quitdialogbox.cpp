@@ -42,7 +42,7 @@ WindowLayout QuitDialogBox::windowLayout() const {
 }
 
 void QuitDialogBox::Quit1_Action() {
-    module1().switch_ = 1;
+    module1().switch_ = true;
     Quit(0);
 }
 
@@ -52,7 +52,7 @@ void QuitDialogBox::DonQuitButton_Action() {
     Window1* w = Window1::instance();
     w->pushButton("PrintButton").SetVisible(true);
     w->pushButton("QuitButton").SetVisible(true);
-    const bool continueHidden = m.N == m.MaxNo || m.flag2 == 1;
+    const bool continueHidden = m.N == m.MaxNo || m.flag2 == PendingAction::ReportPrinted;
     w->pushButton("ContinueButton").SetVisible(!continueHidden);
 }
 

@@ -19,12 +19,12 @@ WindowLayout QuitDialogBox2::windowLayout() const {
 
 void QuitDialogBox2::Event_Open() {
     const Module1& m = module1();
-    if (m.N == 0 || m.flag2 == 1)
+    if (m.N == 0 || m.flag2 == PendingAction::ReportPrinted)
         staticText("StaticText1").SetVisible(false);
 }
 
 void QuitDialogBox2::Quit1_Action() {
-    module1().switch_ = 1;
+    module1().switch_ = true;
     Quit(0);
 }
 

@@ -113,7 +113,7 @@ TwoPlayerReport::RunResult TwoPlayerReport::Print(Module1& m, const TwoPlayerPla
     r.statusText2 = StatusText(player2);
     const auto restored = [&m, &r] {
         r.printButtonEnabled = true;
-        r.continueButtonsVisible = !(m.N == m.MaxNo || m.flag2 == 1);
+        r.continueButtonsVisible = !(m.N == m.MaxNo || m.flag2 == PendingAction::ReportPrinted);
         return r;
     };
 
@@ -149,7 +149,7 @@ TwoPlayerReport::RunResult TwoPlayerReport::Print(Module1& m, const TwoPlayerPla
         return restored();
     }
 
-    m.flag2 = 1;
+    m.flag2 = PendingAction::ReportPrinted;
     r.outcome = ReportOutcome::Printed;
     r.printButtonEnabled = false;
     r.continueButtonsVisible = false;

@@ -49,7 +49,7 @@ public:
         QString statusText2;
     };
 
-    // The print run.  Module1.flag2 becomes 1 only when both parts went through.
+    // The print run.  Module1.flag2 becomes ReportPrinted only when both parts went through.
     static RunResult Print(Module1& m, const TwoPlayerPlayer& player1,
                            const TwoPlayerPlayer& player2);
 

@@ -207,7 +207,7 @@ void Window1::Event_Activate() { raiseRefreshFlags(); }
 bool Window1::Event_CancelClose(bool appQuitting) {
     Q_UNUSED(appQuitting);
     Module1& m = module1();
-    if (m.switch_ == 0 && Visible()) {
+    if (!m.switch_ && Visible()) {
         Beep();
         QuitDialogBox2::instance()->Show();
         return true;
@@ -230,10 +230,10 @@ void Window1::Event_Close() { Quit(); }
 
 void Window1::raiseRefreshFlags() {
     Module1& m = module1();
-    m.RFresh1 = 1;
-    m.RFresh2 = 1;
-    m.RFresh3 = 1;
-    m.RFresh4 = 1;
+    m.RFresh1 = true;
+    m.RFresh2 = true;
+    m.RFresh3 = true;
+    m.RFresh4 = true;
 }
 
 int Window1::topicIndex() const { return popupMenu("PopupMenu1").ListIndex(); }
@@ -367,7 +367,7 @@ void Window1::HelpButton_Action() {
     if (m.N == 0)
         m.Helpmarks = 0;
     else
-        m.HelpUse = 1;
+        m.HelpUse = true;
 }
 
 void Window1::PushButton1_MouseEnter() {
@@ -403,7 +403,7 @@ void Window1::QuitButton_Action() {
     pushButton("ContinueButton").SetVisible(false);
     pushButton("QuitButton").SetVisible(false);
     Beep();
-    if (module1().flag2 == 1)
+    if (module1().flag2 == PendingAction::ReportPrinted)
         QuitDialogBox2::instance()->Show();
     else
         QuitDialogBox::instance()->Show();

@@ -182,7 +182,7 @@ void Window1::ContinueButton_Action() {
     textField("Answer1").SetText(QString());
     staticText("RorWStaticText").SetText(QString());
     if (showNextSum())
-        m.HelpUse = 0;
+        m.HelpUse = false;
     raiseRefreshFlags();
 }
 

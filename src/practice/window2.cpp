@@ -204,7 +204,7 @@ void Window2::Event_Open() {
 
 bool Window2::Event_CancelClose(bool appQuitting) {
     Q_UNUSED(appQuitting);
-    if (module1().switch_ != 0)
+    if (module1().switch_)
         return false;
     Beep();
     QuitDialogBox2::instance()->Show();
@@ -213,9 +213,9 @@ bool Window2::Event_CancelClose(bool appQuitting) {
 
 void Window2::closeQuietly() {
     Module1& m = module1();
-    m.switch_ = 1;
+    m.switch_ = true;
     Close();
-    m.switch_ = 0;
+    m.switch_ = false;
 }
 
 // ---- sign-in, start and leaving ---------------------------------------------------------

@@ -89,7 +89,7 @@ public:
     void Event_Open() override;
     bool Event_CancelClose(bool appQuitting) override;
 
-    // Closes the window without asking, as the program's own step (Module1.switch at 1
+    // Closes the window without asking, as the program's own step (Module1.switch set
     // around the close).
     void closeQuietly();
 

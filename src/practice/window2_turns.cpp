@@ -89,7 +89,7 @@ void Window2::continueFor(int player) {
     staticText(p.simplify).SetVisible(true);
     staticText(p.numberLabel).SetVisible(true);
     staticText(p.answerLabel).SetVisible(true);
-    m.HelpUse = 0;
+    m.HelpUse = false;
 }
 
 NextSum Window2::GetSums() {
@@ -202,7 +202,7 @@ void Window2::okFor(int player) {
     answer.SetEnabled(false);
     if (!pending(other))
         pushButton("PrintButton").SetVisible(true);
-    if (m.flag2 == 1) {
+    if (m.flag2 == PendingAction::ReportPrinted) {
         pushButton("ContinueButton1").SetVisible(false);
         pushButton("ContinueButton2").SetVisible(false);
     } else {

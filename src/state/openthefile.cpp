@@ -131,7 +131,7 @@ ActivityMode ActivityForStatus(const QString& status) {
 
 OpenOutcome OpenTheFile(Module1& m, const OpenRequest& request) {
     m.TQVerNo = TestPaperDocument::CurrentVersion;
-    const bool fromFileManager = m.flag2 == 4;
+    const bool fromFileManager = m.flag2 == PendingAction::OpenReceived;
 
     TestPaperDocument::ReadResult read;
     {
@@ -185,7 +185,7 @@ bool ChooseDocumentToOpen(Module1& m) {
 
 OpenDocumentStep ReceiveOpenDocument(Module1& m, const FolderItem& file) {
     m.Document2 = file;
-    m.flag2 = 4;
+    m.flag2 = PendingAction::OpenReceived;
     return m.TextHasChanged ? OpenDocumentStep::AskToSaveChanges : OpenDocumentStep::OpenNow;
 }
 

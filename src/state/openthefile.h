@@ -36,7 +36,7 @@ struct OpenOutcome {
 // Opens the document named by Document2 and, unless it is refused, replaces the paper in
 // memory by it.  The document is read whole and checked before anything changes: a file
 // that cannot be read, is not one of ours, comes from a newer version, does not fit the
-// activity (unless it comes from the file manager, flag2 = 4) or is damaged is refused
+// activity (unless it comes from the file manager, flag2 OpenReceived) or is damaged is refused
 // with its message, and the paper in memory, Document and FileStatus stay exactly as they
 // were.  On a load: slots from the old N down to 0 are cleared and refilled, Document :=
 // Document2, TextHasChanged := false, and in PrepareTest a paper of one sum takes that
@@ -63,7 +63,7 @@ bool ChooseDocumentToOpen(Module1& m);
 
 // The model's share of the application's open-document event (a document opened from
 // the file manager or named on the command line): the file goes into Document2 and the
-// open is marked as coming from outside (flag2 = 4).  With unsaved changes the window
+// open is marked as coming from outside (flag2 OpenReceived).  With unsaved changes the window
 // first asks whether to save them, and opens afterwards; otherwise it opens now.
 enum class OpenDocumentStep { AskToSaveChanges, OpenNow };
 OpenDocumentStep ReceiveOpenDocument(Module1& m, const FolderItem& file);

@@ -35,9 +35,8 @@ bool isDirectionMark(char32_t c) {
 SaveOutcome notSaved(Module1& m, const QString& title, SaveResult result,
                      const QString& message = QString()) {
     m.SaveCancelled = true;
-    m.flag2 = 9;
-    if (m.HandUpFlag == 1)
-        m.HandUpFlag = 0;
+    m.flag2 = PendingAction::SaveCancelled;
+    m.HandUpFlag = false;
     SaveOutcome outcome;
     outcome.result = result;
     outcome.title = title;
@@ -93,11 +92,11 @@ SaveNameProposal ProposeSaveName(ActivityMode activity, const QString& title,
     return {false, QString()};
 }
 
-QString StatusForSave(ActivityMode activity, int handUpFlag, int dura, int elapsedTime,
+QString StatusForSave(ActivityMode activity, bool handedUp, int dura, int elapsedTime,
                       bool finalChecked, const QString& currentStatus) {
     switch (activity) {
     case ActivityMode::SitTest:
-        if (handUpFlag == 1)
+        if (handedUp)
             return QStringLiteral("AScript");
         if (dura == 0)
             return QStringLiteral("PartAScpt");
@@ -175,7 +174,7 @@ SaveOutcome SaveFile(Module1& m, const SaveRequest& request) {
         outcome.title = target.Name();
     }
     m.TextHasChanged = false;
-    m.UndMenuActive = 0;
+    m.UndMenuActive = UndoKind::Nothing;
     return outcome;
 }
 

@@ -32,10 +32,10 @@ struct SaveOutcome {
 // status from the activity; writes atomically.
 //
 // Saved: Document, FileStatus and the title name the file just written; TextHasChanged
-// false, UndMenuActive 0 (the window then disables its Save button).
+// false, UndMenuActive Nothing (the window then disables its Save button).
 // Cancelled or Failed: nothing on disk changes, and the title, Document, FileStatus and
-// TextHasChanged stay as they were; SaveCancelled is true, flag2 is 9 and a HandUpFlag of
-// 1 goes back to 0, so that no caller carries on as if the paper had been saved (no quit,
+// TextHasChanged stay as they were; SaveCancelled is true, flag2 is SaveCancelled and
+// HandUpFlag is cleared, so that no caller carries on as if the paper had been saved (no quit,
 // no new paper, no hand-up after a save that did not happen).
 SaveOutcome SaveFile(Module1& m, const SaveRequest& request);
 
@@ -54,7 +54,7 @@ QString AnswerScriptName(const QString& title, const QString& candidateName);
 // characters and direction overrides are dropped.
 QString CleanFileNamePart(const QString& text);
 // The status the document is saved with.
-QString StatusForSave(ActivityMode activity, int handUpFlag, int dura, int elapsedTime,
+QString StatusForSave(ActivityMode activity, bool handedUp, int dura, int elapsedTime,
                       bool finalChecked, const QString& currentStatus);
 // Whether `file` holds a test paper (status "" or "ReadyTest"), which a sitting must not
 // write an answer script over.

@@ -15,24 +15,26 @@ namespace {
 // The print prompt's code, the save prompt's pending action and the set-up of each
 // activity command.
 struct ActivityCodes {
-    int flag3;
-    int pending;
+    SwitchTarget flag3;
+    PendingAction pending;
     ActivityMode mode;
 };
 
 ActivityCodes codesOf(SwitchCommand command) {
     switch (command) {
     case SwitchCommand::PrepareTest:
-        return {1, 6, ActivityMode::PrepareTest};
+        return {SwitchTarget::PrepareTest, PendingAction::PrepareTest, ActivityMode::PrepareTest};
     case SwitchCommand::SitTest:
-        return {2, 7, ActivityMode::SitTest};
+        return {SwitchTarget::SitTest, PendingAction::SitTest, ActivityMode::SitTest};
     default:
         break;
     }
-    return {3, 8, ActivityMode::CheckAScripts};
+    return {SwitchTarget::CheckAScripts, PendingAction::CheckAScripts,
+            ActivityMode::CheckAScripts};
 }
 
-SwitchDecision step(SwitchStep s, int flag2 = -1, ActivityMode mode = ActivityMode::None) {
+SwitchDecision step(SwitchStep s, std::optional<PendingAction> flag2 = std::nullopt,
+                    ActivityMode mode = ActivityMode::None) {
     SwitchDecision d;
     d.step = s;
     d.flag2 = flag2;
@@ -43,8 +45,9 @@ SwitchDecision step(SwitchStep s, int flag2 = -1, ActivityMode mode = ActivityMo
 } // namespace
 
 SwitchDecision ActivitySwitch::Decide(SwitchCommand command, const SwitchSituation& s) {
-    // Practice results are unprinted while the session has sums and flag2 is 0.
-    const bool unprinted = s.practiceShown && s.N >= 1 && s.flag2 == 0;
+    // Practice results are unprinted while the session has sums and nothing is recorded
+    // in flag2 (a printed report records ReportPrinted).
+    const bool unprinted = s.practiceShown && s.N >= 1 && s.flag2 == PendingAction::None;
     switch (command) {
     case SwitchCommand::PrepareTest:
     case SwitchCommand::SitTest:
@@ -56,36 +59,36 @@ SwitchDecision ActivitySwitch::Decide(SwitchCommand command, const SwitchSituati
                 d.flag3 = codes.flag3;
                 return d;
             }
-            return step(SwitchStep::LeavePractice, -1, codes.mode);
+            return step(SwitchStep::LeavePractice, std::nullopt, codes.mode);
         }
         if (s.textHasChanged)
             return step(SwitchStep::AskToSave, codes.pending);
-        return step(SwitchStep::NewPaper, -1, codes.mode);
+        return step(SwitchStep::NewPaper, std::nullopt, codes.mode);
     }
     case SwitchCommand::Practice:
         if (s.textHasChanged)
-            return step(SwitchStep::AskToSave, 5);
+            return step(SwitchStep::AskToSave, PendingAction::BackToPractice);
         return step(SwitchStep::BackToPractice);
     case SwitchCommand::FileNew:
         if (s.textHasChanged)
-            return step(SwitchStep::AskToSave, 1);
-        return step(SwitchStep::NewPaper, 1);
+            return step(SwitchStep::AskToSave, PendingAction::NewPaper);
+        return step(SwitchStep::NewPaper, PendingAction::NewPaper);
     case SwitchCommand::FileOpen:
         if (s.textHasChanged)
-            return step(SwitchStep::AskToSave, 2);
-        return step(SwitchStep::ShowOpenDialog, 0);
+            return step(SwitchStep::AskToSave, PendingAction::Open);
+        return step(SwitchStep::ShowOpenDialog, PendingAction::None);
     case SwitchCommand::OpenDocument:
         if (s.textHasChanged)
-            return step(SwitchStep::AskToSave, 4);
+            return step(SwitchStep::AskToSave, PendingAction::OpenReceived);
         // A document opened during practice ends the session as a switch does: the
         // unprinted results are offered for printing first.  flag2 keeps its meaning
         // of practice (printed or not) until the document is really opened.
         if (unprinted) {
             SwitchDecision d = step(SwitchStep::AskToPrint);
-            d.flag3 = OpenDocumentFlag3;
+            d.flag3 = SwitchTarget::ReceivedDocument;
             return d;
         }
-        return step(SwitchStep::OpenDocumentNow, 4);
+        return step(SwitchStep::OpenDocumentNow, PendingAction::OpenReceived);
     }
     return step(SwitchStep::NewPaper);
 }
@@ -109,8 +112,8 @@ void ActivitySwitch::Choose(SwitchCommand command) {
     const SwitchDecision d = Decide(command, currentSituation());
     // The open of a received document sets flag2 itself, keeping practice's meaning of
     // it (report printed or not) for the case that the document is refused.
-    if (d.flag2 >= 0 && d.step != SwitchStep::OpenDocumentNow)
-        m.flag2 = d.flag2;
+    if (d.flag2 && d.step != SwitchStep::OpenDocumentNow)
+        m.flag2 = *d.flag2;
     switch (d.step) {
     case SwitchStep::AskToPrint:
         m.Flag3 = d.flag3;
@@ -160,26 +163,26 @@ void ActivitySwitch::ClearStore() {
     }
     // Nothing that referred to the emptied paper stays: no undo on offer, no lesson page
     // of its last sum.
-    m.UndMenuActive = 0;
+    m.UndMenuActive = UndoKind::Nothing;
     m.KeepStartNr = 0;
     m.w = 0;
 }
 
 void ActivitySwitch::BackToPractice() {
     Module1& m = module1();
-    m.switch_ = 1;
+    m.switch_ = true;
     if (TestWindow::isLive())
         TestWindow::instance()->timer("Timer3").SetMode(Timer::ModeOff);
     ClearStore();
     m.TextHasChanged = false;
     Window1* practice = Window1::instance();
     practice->Show();
-    // The test window's close ends the program unless flag2 is 5.
-    m.flag2 = 5;
+    // The test window's close ends the program unless the way back to practice waits.
+    m.flag2 = PendingAction::BackToPractice;
     if (TestWindow::isLive())
         TestWindow::instance()->Close();
-    m.flag2 = 0;
-    m.switch_ = 0;
+    m.flag2 = PendingAction::None;
+    m.switch_ = false;
     m.N = 0;
     practice->textField("NameField").SetFocus();
 }
@@ -193,8 +196,8 @@ void ActivitySwitch::OpenFromDialog() {
 void ActivitySwitch::OpenReceivedDocument() {
     Module1& m = module1();
     const bool fromPractice = practiceShown();
-    const int practiceFlag = m.flag2;
-    m.flag2 = 4;
+    const PendingAction practiceFlag = m.flag2;
+    m.flag2 = PendingAction::OpenReceived;
     TestWindow* test = TestWindow::instance();
     if (!fromPractice) {
         if (windowIsLive<Window1>())
@@ -214,32 +217,32 @@ void ActivitySwitch::OpenReceivedDocument() {
         Window1::instance()->Hide();
         return;
     }
-    m.flag2 = 5;
+    m.flag2 = PendingAction::BackToPractice;
     test->Close();
     m.flag2 = practiceFlag;
 }
 
-bool ActivitySwitch::CarryOutPending(int code) {
-    switch (code) {
-    case 1:
+bool ActivitySwitch::CarryOutPending(PendingAction action) {
+    switch (action) {
+    case PendingAction::NewPaper:
         StartNewTestPp();
         return true;
-    case 2:
+    case PendingAction::Open:
         OpenFromDialog();
         return true;
-    case 4:
+    case PendingAction::OpenReceived:
         TestWindow::instance()->openTheFile();
         return true;
-    case 5:
+    case PendingAction::BackToPractice:
         BackToPractice();
         return true;
-    case 6:
+    case PendingAction::PrepareTest:
         NewPaperFor(ActivityMode::PrepareTest);
         return true;
-    case 7:
+    case PendingAction::SitTest:
         NewPaperFor(ActivityMode::SitTest);
         return true;
-    case 8:
+    case PendingAction::CheckAScripts:
         NewPaperFor(ActivityMode::CheckAScripts);
         return true;
     default:
@@ -266,10 +269,9 @@ void ActivitySwitch::StartNewTestPp() {
     m.N = 0;
     m.Level = 0;
     m.w = 0;
-    m.flag2 = 0;
-    m.switch_ = 0;
-    m.Flag = 0;
-    m.A = m.b = 0;
+    m.flag2 = PendingAction::None;
+    m.switch_ = false;
+    m.Flag = false;
     m.count = 0;
     m.QNo = 0;
     m.TotalMarks = m.MxMarks = 0.0;
@@ -282,13 +284,13 @@ void ActivitySwitch::StartNewTestPp() {
     m.DateSp.clear();
     m.Dura = 0;
     m.ElapsedTime = m.RecElapsedT = 0;
-    m.HandUpFlag = 0;
+    m.HandUpFlag = false;
     m.Score = m.Score2 = 0;
     m.score1 = 0.0;
     m.ActiveNr = 0;
     m.HoldYAns.clear();
     m.KeepStartNr = 0;
-    m.UndMenuActive = 0;
+    m.UndMenuActive = UndoKind::Nothing;
 
     test->PrepareTests();
 
@@ -373,7 +375,7 @@ void ActivitySwitch::RestoreWindow1() {
 }
 
 void ActivitySwitch::Save(bool saveAs) {
-    module1().flag2 = 0;
+    module1().flag2 = PendingAction::None;
     TestWindow::instance()->saveFile(saveAs);
 }
 

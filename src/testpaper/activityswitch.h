@@ -1,6 +1,10 @@
 #pragma once
 
 #include "state/activitymode.h"
+#include "state/pendingaction.h"
+#include "state/switchtarget.h"
+
+#include <optional>
 
 namespace tq {
 
@@ -20,7 +24,7 @@ struct SwitchSituation {
     bool practiceShown = false; // the practice window is the work window
     bool textHasChanged = false;
     int N = 0;
-    int flag2 = 0; // in practice: 1 once the report was printed
+    PendingAction flag2 = PendingAction::None; // in practice: ReportPrinted or None
 };
 
 enum class SwitchStep {
@@ -35,8 +39,8 @@ enum class SwitchStep {
 
 struct SwitchDecision {
     SwitchStep step = SwitchStep::NewPaper;
-    int flag2 = -1; // the code written to flag2 before the step; -1 leaves it
-    int flag3 = 0;  // AskToPrint: the code written to Flag3
+    std::optional<PendingAction> flag2; // written to flag2 before the step; none leaves it
+    SwitchTarget flag3 = SwitchTarget::None; // AskToPrint: written to Flag3
     ActivityMode activity = ActivityMode::None; // the set-up the step ends with
     bool operator==(const SwitchDecision&) const = default;
 };
@@ -47,9 +51,6 @@ struct SwitchDecision {
 // buttons carry the action out through the same steps.
 class ActivitySwitch {
 public:
-    // Flag3 code of a document from the file manager waiting behind the print prompt.
-    static constexpr int OpenDocumentFlag3 = 4;
-
     static SwitchDecision Decide(SwitchCommand command, const SwitchSituation& situation);
     static void Choose(SwitchCommand command);
     static SwitchSituation currentSituation();
@@ -60,9 +61,10 @@ public:
     static void BackToPractice();
     static void OpenFromDialog();
     static void OpenReceivedDocument();
-    // QuitDialogBox3's pending actions 1, 2, 4, 5, 6, 7 and 8; false for any other
-    // code (the caller then quits).
-    static bool CarryOutPending(int code);
+    // QuitDialogBox3's pending actions: a new paper, an open, a received document, back
+    // to practice, or one of the three activities; false for any other (the caller then
+    // quits).
+    static bool CarryOutPending(PendingAction action);
 
     // Starts a blank paper in the test window, set up for preparing.
     static void StartNewTestPp();

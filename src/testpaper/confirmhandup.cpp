@@ -47,34 +47,34 @@ WindowLayout ConfirmHandUp::windowLayout() const {
 
 void ConfirmHandUp::Event_Open() {
     staticText("ConfHandUp")
-        .SetText(module1().flag2 == 3 ? QuitQuestion() : PlainQuestion());
+        .SetText(module1().flag2 == PendingAction::Quit ? QuitQuestion() : PlainQuestion());
 }
 
 void ConfirmHandUp::Event_Paint(Graphics& g) { g.DrawCautionIcon(10, 12); }
 
 void ConfirmHandUp::HandupButton_Action() {
     Close();
-    TestWindow::instance()->handUpAndSave(module1().flag2 == 3);
+    TestWindow::instance()->handUpAndSave(module1().flag2 == PendingAction::Quit);
 }
 
 void ConfirmHandUp::DontHandup_Action() {
     Module1& m = module1();
-    const bool quitting = m.flag2 == 3;
+    const bool quitting = m.flag2 == PendingAction::Quit;
     const SaveResult saved = TestWindow::instance()->saveFile(false);
     // The program ends only over a script that is safely on disk; a cancelled or failed
     // save leaves the candidate in the sitting with the script marked unsaved.
     if (quitting && saved == SaveResult::Saved) {
-        m.switch_ = 1;
+        m.switch_ = true;
         Quit();
         return;
     }
     if (saved != SaveResult::Saved)
-        m.flag2 = 0;
+        m.flag2 = PendingAction::None;
     Close();
 }
 
 void ConfirmHandUp::CancelButton_Action() {
-    module1().flag2 = 0;
+    module1().flag2 = PendingAction::None;
     Close();
 }
 

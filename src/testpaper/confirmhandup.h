@@ -9,7 +9,7 @@ namespace tq {
 
 // The hand-up confirmation of a sitting.  Opened by "Hand Up Paper" before the time is
 // over, by the Activity menu's hand-up item, and by the candidate's quit (Module1.flag2
-// = 3, its quit form) when some sum has an answer.  "Hand Up" saves the script as
+// Quit, its quit form) when some sum has an answer.  "Hand Up" saves the script as
 // marked and turns the window into the marked script; "Don't Hand Up" saves it as it
 // stands; "Cancel" saves nothing.  A save that does not happen never ends the program.
 class ConfirmHandUp : public Window {

@@ -236,7 +236,7 @@ void PaperEditor::AddButton_Action() {
         status.SetText(PaperFullMessage());
     } else {
         m.KeepStartNr = m.N + 1;
-        m.UndMenuActive = 3;
+        m.UndMenuActive = UndoKind::Add;
         const TextField& marksField = w.textField(QStringLiteral("MarksField"));
         // Each new sum takes the marks the field shows; a slot written by an older paper
         // or an earlier run of the field never lends its marks to a new sum.
@@ -249,7 +249,6 @@ void PaperEditor::AddButton_Action() {
         const int topicIndex = w.popupMenu(QStringLiteral("PopupMenu1")).ListIndex();
         QString failure;
         for (int i = 1; i <= m.NrOfQuestions && m.N < R::MaxSums; ++i) {
-            m.A = m.b = 0;
             m.N += 1;
             stageMarks(m.N + 1);
             if (!drawSumOfTopic(topicIndex)) {
@@ -265,7 +264,7 @@ void PaperEditor::AddButton_Action() {
             }
         }
         if (m.N < m.KeepStartNr) // nothing added: nothing to undo
-            m.UndMenuActive = 0;
+            m.UndMenuActive = UndoKind::Nothing;
         layOutToEnd(heading);
         if (!failure.isEmpty()) {
             Beep();
@@ -306,7 +305,7 @@ void PaperEditor::DeleteButton_Action() {
     m.NrToReceive = 0;
     m.NrToSend = m.N;
     m.DataReplace();
-    m.UndMenuActive = 2;
+    m.UndMenuActive = UndoKind::Delete;
     m.NumToClean = m.N;
     m.ClearArrayN();
     m.slot(m.N).QHFactor = 0;
@@ -383,7 +382,7 @@ void PaperEditor::DeleteButton_Action() {
         w.checkBox(QStringLiteral("CkBoxFinal")).SetVisible(true);
     }
     refreshPaper();
-    m.UdDisplay = 0;
+    m.UdDisplay = false;
     TextField& marks = w.textField(QStringLiteral("MarksField"));
     marks.SetText(R::MarksTextOfLabel(m.slot(m.N + 1).MarksIndi));
     marks.SetSelStart(Len(marks.Text()));
@@ -505,7 +504,7 @@ void PaperEditor::PopupMenu1_Change() {
     for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3"})
         w.radioButton(QString::fromUtf8(name)).SetValue(false);
     setStatus(SelectTypeMessage());
-    m.RFresh1 = m.RFresh2 = m.RFresh3 = m.RFresh4 = 1;
+    m.RFresh1 = m.RFresh2 = m.RFresh3 = m.RFresh4 = true;
 }
 
 void PaperEditor::RadioButton_Action(int k) {
@@ -518,7 +517,7 @@ void PaperEditor::RadioButton_Action(int k) {
         w.textField(QStringLiteral("MarksField")).SetFocus();
         setStatus(EnterMarksMessage(add.Caption()));
     }
-    m.RFresh1 = m.RFresh2 = m.RFresh3 = m.RFresh4 = 1;
+    m.RFresh1 = m.RFresh2 = m.RFresh3 = m.RFresh4 = true;
 }
 
 void PaperEditor::RadioButton_MouseEnter(int k) {
@@ -628,11 +627,11 @@ void PaperEditor::DurationMin_GotFocus() {
 void PaperEditor::EditUndo() {
     Module1& m = module1();
     const double heading = headingHeight();
-    const bool preparing = w.staticText(QStringLiteral("StaticText5")).Visible();
-    const bool sitting = w.staticText(QStringLiteral("StaticText13")).Visible();
+    const bool preparing = w.activity() == ActivityMode::PrepareTest;
+    const bool sitting = w.activity() == ActivityMode::SitTest;
     StaticText& status = w.staticText(QStringLiteral("RorWStaticText"));
     PushButton& add = w.pushButton(QStringLiteral("AddButton"));
-    if (preparing && m.UndMenuActive == 2 && m.N < R::MaxSums) {
+    if (preparing && m.UndMenuActive == UndoKind::Delete && m.N < R::MaxSums) {
         m.N += 1;
         m.NrToSend = 0;
         m.NrToReceive = m.N;
@@ -646,7 +645,7 @@ void PaperEditor::EditUndo() {
             add.SetEnabled(false);
         }
         layOutToEnd(heading);
-    } else if (preparing && m.UndMenuActive == 3 && m.KeepStartNr >= 1) {
+    } else if (preparing && m.UndMenuActive == UndoKind::Add && m.KeepStartNr >= 1) {
         for (int i = m.N; i >= m.KeepStartNr; --i) {
             m.NumToClean = i;
             m.ClearArrayN();
@@ -659,7 +658,7 @@ void PaperEditor::EditUndo() {
         status.SetTextColor(Black);
         status.SetText(UndoAddMessage(add.Caption()));
         layOutToEnd(heading);
-    } else if (!preparing && sitting && m.UndMenuActive == 1 && m.KeepStartNr >= 1
+    } else if (!preparing && sitting && m.UndMenuActive == UndoKind::Typing && m.KeepStartNr >= 1
                && m.KeepStartNr <= m.N) {
         m.slot(m.KeepStartNr).YA = m.HoldYAns;
         w.textField(QStringLiteral("Answer1")).SetText(m.slot(m.KeepStartNr).YA);
@@ -668,7 +667,7 @@ void PaperEditor::EditUndo() {
     w.scrollBar(QStringLiteral("ScrollBar1")).SetEnabled(m.yDocFirstLine < TopOfPaper);
     w.pushButton(QStringLiteral("DeleteButton")).SetEnabled(m.N != 0);
     w.textField(QStringLiteral("EditField1")).SetEnabled(m.N > 0);
-    m.UndMenuActive = 0;
+    m.UndMenuActive = UndoKind::Nothing;
     m.TextHasChanged = true;
     m.KeepStartNr = 0;
 }

@@ -116,7 +116,7 @@ PaperPrintout::Result PaperPrintout::Print(Module1& m, const PaperPrintForm& for
         r.outcome = Outcome::Cancelled;
         return r;
     }
-    m.UndMenuActive = 0;
+    m.UndMenuActive = UndoKind::Nothing;
     // Laid out on the part of the paper the printer prints on, for the paper the dialog
     // ends with (which starts as the saved set-up): a paper changed in the dialog, or a
     // printer's margins, are never overrun.

@@ -55,11 +55,11 @@ void PrintBeforeSwitch::PrintButton_Action() {
 void PrintBeforeSwitch::DontPrintbutton_Action() {
     Close();
     Module1& m = module1();
-    const int chosen = m.Flag3;
-    m.Flag3 = 0;
-    if (chosen == ActivitySwitch::OpenDocumentFlag3) {
+    const SwitchTarget chosen = m.Flag3;
+    m.Flag3 = SwitchTarget::None;
+    if (chosen == SwitchTarget::ReceivedDocument) {
         ActivitySwitch::RestoreWindow1();
-        m.flag2 = 0;
+        m.flag2 = PendingAction::None;
         ActivitySwitch::OpenReceivedDocument();
         // A refused document leaves the pupil in practice, the session given up ended.
         if (Window1::instance()->Visible()) {
@@ -69,9 +69,9 @@ void PrintBeforeSwitch::DontPrintbutton_Action() {
         return;
     }
     // The practice window reset, a blank paper, the chosen set-up, the test window shown.
-    ActivitySwitch::LeavePracticeFor(chosen == 1   ? ActivityMode::PrepareTest
-                                     : chosen == 2 ? ActivityMode::SitTest
-                                                   : ActivityMode::CheckAScripts);
+    ActivitySwitch::LeavePracticeFor(chosen == SwitchTarget::PrepareTest ? ActivityMode::PrepareTest
+                                     : chosen == SwitchTarget::SitTest   ? ActivityMode::SitTest
+                                                                : ActivityMode::CheckAScripts);
 }
 
 void PrintBeforeSwitch::CancelButton_Action() { Close(); }

@@ -9,6 +9,27 @@
 
 namespace tq {
 
+namespace {
+
+// The actions the prompt goes on to once the paper is saved or dropped; with any other
+// (nothing pending, a quit) the program ends.
+bool resumable(PendingAction action) {
+    switch (action) {
+    case PendingAction::NewPaper:
+    case PendingAction::Open:
+    case PendingAction::OpenReceived:
+    case PendingAction::BackToPractice:
+    case PendingAction::PrepareTest:
+    case PendingAction::SitTest:
+    case PendingAction::CheckAScripts:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 WindowLayout QuitDialogBox3::windowLayout() const {
     WindowLayout l;
     l.window.title(QStringLiteral("TermoQuill Test"))
@@ -40,13 +61,13 @@ WindowLayout QuitDialogBox3::windowLayout() const {
     return l;
 }
 
-QString QuitDialogBox3::QuestionFor(int pendingAction) {
+QString QuitDialogBox3::QuestionFor(PendingAction pendingAction) {
     switch (pendingAction) {
-    case 1:
+    case PendingAction::NewPaper:
         return QStringLiteral(
             "Do you want to save changes to your test paper before starting a new one?");
-    case 2:
-    case 4:
+    case PendingAction::Open:
+    case PendingAction::OpenReceived:
         return QStringLiteral(
             "Do you want to save changes to your test paper before opening another?");
     default:
@@ -66,31 +87,31 @@ void QuitDialogBox3::SaveButton_Action() {
     TestWindow::instance()->saveFile(false);
     // A save that did not happen (its dialog cancelled, or the write failed) is no save:
     // the pending action is dropped and the paper stays marked as changed.
-    if (m.flag2 == 9) {
+    if (m.flag2 == PendingAction::SaveCancelled) {
         Close();
-        m.flag2 = 0;
+        m.flag2 = PendingAction::None;
         return;
     }
-    const int pending = m.flag2;
-    if (pending == 1 || pending == 2 || (pending >= 4 && pending <= 8)) {
+    const PendingAction pending = m.flag2;
+    if (resumable(pending)) {
         Close();
         ActivitySwitch::CarryOutPending(pending);
         return;
     }
-    m.switch_ = 1;
+    m.switch_ = true;
     Quit();
 }
 
 void QuitDialogBox3::DontSavebutton_Action() {
     Module1& m = module1();
-    const int pending = m.flag2;
-    if (pending == 1 || pending == 2 || (pending >= 4 && pending <= 8)) {
+    const PendingAction pending = m.flag2;
+    if (resumable(pending)) {
         Close();
         ActivitySwitch::CarryOutPending(pending);
         return;
     }
     m.TextHasChanged = false;
-    m.switch_ = 1;
+    m.switch_ = true;
     Quit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/window.h"
 #include "platform/windowregistry.h"
+#include "state/pendingaction.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ public:
     static QuitDialogBox3* instance() { return windowInstance<QuitDialogBox3>(); }
 
     // The question for a pending action.
-    static QString QuestionFor(int pendingAction);
+    static QString QuestionFor(PendingAction pendingAction);
 
     void SaveButton_Action();
     void DontSavebutton_Action();

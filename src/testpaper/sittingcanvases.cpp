@@ -28,7 +28,7 @@ void put(Graphics& g, const QString& text, int x, int y) {
 
 void frame(Graphics& g, int w, int h) { PaperView::drawFrame(g, w, h); }
 
-PaintOutcome consume(int& flag) { return PracticeCanvases::consume(flag); }
+PaintOutcome consume(bool& flag) { return PracticeCanvases::consume(flag); }
 
 int shownTopic(const Module1& m, int s) {
     return s >= 1 && s <= Module1::MaxSlot ? m.slot(s).Topic : 0;
@@ -79,7 +79,6 @@ void fractionQuestion(Graphics& g, SumSlot& s) {
 PaintOutcome SittingCanvases::question(Graphics& g, Module1& m, bool sitting, int width,
                                        int height) {
     const int s = SittingMarker::ShownSum(m);
-    m.b = s;
     if (sitting) {
         frame(g, width, height);
         if (m.ActiveNr > 0 && s >= 1 && s <= m.N) {

@@ -244,14 +244,14 @@ bool TestWindow::Event_CancelClose(bool appQuitting) {
     if (!m.TextHasChanged)
         return false;
     Beep();
-    m.flag2 = 0;
+    m.flag2 = PendingAction::None;
     QuitDialogBox3::instance()->Show();
     return true;
 }
 
 // Closing the test window ends the program, except on the way back to practice.
 void TestWindow::Event_Close() {
-    if (module1().flag2 != 5)
+    if (module1().flag2 != PendingAction::BackToPractice)
         Quit();
 }
 
@@ -265,12 +265,12 @@ void TestWindow::SaveButton_Action() { saveFile(false); }
 // (preparing, sitting); while checking scripts the windows' close checks ask instead.
 void TestWindow::QuitButton_Action() {
     Module1& m = module1();
-    m.flag2 = 3;
-    if (m.TextHasChanged && staticText("StaticText18").Visible()) {
+    m.flag2 = PendingAction::Quit;
+    if (m.TextHasChanged && activity() != ActivityMode::CheckAScripts) {
         QuitDialogBox3::instance()->Show();
         return;
     }
-    m.switch_ = 1;
+    m.switch_ = true;
     Quit();
 }
 

@@ -53,7 +53,7 @@ public:
     void setUp(ActivityMode mode);
 
     // ---- documents ---------------------------------------------------------------------
-    // Opens Module1.Document2 (flag2 = 4: from the file manager, the document's status
+    // Opens Module1.Document2 (flag2 OpenReceived: from the file manager, the document's status
     // choosing the activity) and sets the window up for the paper loaded.  A refusal
     // is shown as an alert and leaves the paper in memory as it was.  True when loaded.
     bool openTheFile();

@@ -39,7 +39,7 @@ bool TestWindow::openTheFile() {
         SetTitle(outcome.title);
         // The store was emptied: nothing of the previous paper stays on offer to undo,
         // and no lesson page code of it is left behind.
-        m.UndMenuActive = 0;
+        m.UndMenuActive = UndoKind::Nothing;
         m.KeepStartNr = 0;
         m.w = 0;
         showLoadedPaper(outcome.activity);

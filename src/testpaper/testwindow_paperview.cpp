@@ -49,8 +49,8 @@ bool TestWindow::ScrollBar1_MouseDown(int x, int y) {
     Q_UNUSED(x);
     Q_UNUSED(y);
     Module1& m = module1();
-    m.UdDisplay = 1;
-    m.UdDisplay2 = 1;
+    m.UdDisplay = true;
+    m.UdDisplay2 = true;
     return false;
 }
 
@@ -60,7 +60,7 @@ void TestWindow::ScrollBar1_ValueChanged() {
     m.yDocFirstLine = ToInteger(PaperView::RestingTop - m.AveHeight * bar.Value());
     if (m.yDocFirstLine < PaperView::RestingTop)
         bar.SetEnabled(true);
-    if (m.UdDisplay == 1)
+    if (m.UdDisplay)
         canvas("Canvas1").Refresh();
 }
 

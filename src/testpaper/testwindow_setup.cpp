@@ -188,7 +188,7 @@ void TestWindow::setUp(ActivityMode mode) {
     case ActivityMode::SitTest:
         textField("TextField1").SetFocus();
         m.Instructions.clear();
-        m.HandUpFlag = 0;
+        m.HandUpFlag = false;
         break;
     case ActivityMode::CheckAScripts:
         m.Instructions.clear();

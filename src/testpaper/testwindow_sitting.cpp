@@ -91,7 +91,7 @@ void TestWindow::StartButton_Action() {
 void TestWindow::refillAnswerBox() {
     Module1& m = module1();
     m.KeepStartNr = 0;
-    m.UndMenuActive = 0;
+    m.UndMenuActive = UndoKind::Nothing;
     TextField& answer = textField("Answer1");
     answer.SetText(QString());
     // Also when the box was empty already (and so raised no change).
@@ -210,7 +210,7 @@ void TestWindow::Answer1_TextChange() {
         return;
     const int k = SittingMarker::ShownSum(m);
     TextField& answer = textField("Answer1");
-    if (answer.Text().isEmpty() && m.UndMenuActive == 0 && k >= 1 && k <= Module1::MaxSlot &&
+    if (answer.Text().isEmpty() && m.UndMenuActive == UndoKind::Nothing && k >= 1 && k <= Module1::MaxSlot &&
         !m.slot(k).YA.isEmpty()) {
         answer.SetText(m.slot(k).YA); // runs this rule again, nested, on the filled box
         return;
@@ -240,14 +240,14 @@ bool TestWindow::Answer1_KeyDown(const QString& key) {
         m.HoldYAns = m.slot(k).YA;
         m_holdTick = m.slot(k).Tick;
         m.KeepStartNr = k;
-        m.UndMenuActive = 1;
+        m.UndMenuActive = UndoKind::Typing;
     }
     return false;
 }
 
 void TestWindow::UndoTyping() {
     Module1& m = module1();
-    if (m.UndMenuActive == 1 && m.KeepStartNr >= 1 && m.KeepStartNr <= m.N) {
+    if (m.UndMenuActive == UndoKind::Typing && m.KeepStartNr >= 1 && m.KeepStartNr <= m.N) {
         SumSlot& s = m.slot(m.KeepStartNr);
         s.YA = m.HoldYAns;
         s.Tick = m_holdTick;
@@ -255,7 +255,7 @@ void TestWindow::UndoTyping() {
         textField("Answer1").SetText(s.YA);
     }
     canvas("Canvas1").SetBackdrop(QImage());
-    m.UndMenuActive = 0;
+    m.UndMenuActive = UndoKind::Nothing;
     m.TextHasChanged = true;
     m.KeepStartNr = 0;
 }
@@ -299,7 +299,7 @@ SittingVerdict TestWindow::enterAnswer() {
     pushButton("OKButton1").SetDefault(false);
     canvas("Canvas1").SetBackdrop(QImage());
     answer.SetFocus();
-    m.RFresh1 = m.RFresh2 = m.RFresh3 = m.RFresh4 = 1;
+    m.RFresh1 = m.RFresh2 = m.RFresh3 = m.RFresh4 = true;
     return press.verdict;
 }
 
@@ -317,7 +317,7 @@ bool TestWindow::enterUnconfirmedAnswer() {
 
 void TestWindow::Canvas4_Paint(Graphics& g) {
     Module1& m = module1();
-    if (SittingCanvases::question(g, m, staticText("StaticText13").Visible(),
+    if (SittingCanvases::question(g, m, activity() == ActivityMode::SitTest,
                                   canvas("Canvas4").Width(), canvas("Canvas4").Height()) ==
         PaintOutcome::RefreshWindow)
         Refresh(true);
@@ -325,7 +325,7 @@ void TestWindow::Canvas4_Paint(Graphics& g) {
 
 void TestWindow::Canvas3_Paint(Graphics& g) {
     Module1& m = module1();
-    const bool shown = staticText("StaticText13").Visible() &&
+    const bool shown = activity() == ActivityMode::SitTest &&
                        !textField("TextField1").Text().isEmpty();
     if (SittingCanvases::hint(g, m, shown) == PaintOutcome::RefreshWindow)
         Refresh(true);
@@ -333,7 +333,7 @@ void TestWindow::Canvas3_Paint(Graphics& g) {
 
 void TestWindow::Canvas5_Paint(Graphics& g) {
     Module1& m = module1();
-    if (SittingCanvases::typedAnswer(g, m, staticText("StaticText13").Visible(),
+    if (SittingCanvases::typedAnswer(g, m, activity() == ActivityMode::SitTest,
                                      canvas("Canvas5").Width(), canvas("Canvas5").Height()) ==
         PaintOutcome::RefreshWindow)
         Refresh(true);
@@ -343,7 +343,7 @@ void TestWindow::Canvas5_Paint(Graphics& g) {
 
 void TestWindow::Timer3_Action() {
     Module1& m = module1();
-    if (!staticText("StaticText13").Visible())
+    if (activity() != ActivityMode::SitTest)
         return;
     // The time used before comes from the script's file: a damaged one may hold a count
     // near the largest number, which the seconds of this sitting must not run past.
@@ -400,22 +400,22 @@ void TestWindow::handUpAndSave(bool quitting) {
     // the script handed up holds what the box shows.  One the checks refuse stops the
     // hand-up, with the refusal shown, for the candidate to mend or clear.
     if (!enterUnconfirmedAnswer()) {
-        m.flag2 = 0;
+        m.flag2 = PendingAction::None;
         return;
     }
-    m.HandUpFlag = 1;
+    m.HandUpFlag = true;
     const SaveResult saved = saveFile(false);
     if (saved != SaveResult::Saved) {
         // Nothing was written: the script stays as it was, marked unsaved, and a quit in
         // progress is dropped.  A failed write has been reported by saveFile.
-        m.HandUpFlag = 0;
-        m.flag2 = 0;
+        m.HandUpFlag = false;
+        m.flag2 = PendingAction::None;
         m.TextHasChanged = true;
         return;
     }
     if (quitting) {
         pushButton("HandUp").SetEnabled(false);
-        m.switch_ = 1;
+        m.switch_ = true;
         Quit();
         return;
     }
@@ -439,9 +439,9 @@ void TestWindow::completeHandUp() {
 
 void TestWindow::CandidateQuit_Action() {
     Module1& m = module1();
-    m.flag2 = 3;
+    m.flag2 = PendingAction::Quit;
     if (!m.TextHasChanged) {
-        m.switch_ = 1;
+        m.switch_ = true;
         Quit();
         return;
     }

@@ -53,10 +53,10 @@ ExpressionCanvasLook ExpressionCanvasLook::TwoPlayerWindow() {
     return look;
 }
 
-PaintOutcome PracticeCanvases::consume(int& flag) {
-    if (flag != 1)
+PaintOutcome PracticeCanvases::consume(bool& flag) {
+    if (!flag)
         return PaintOutcome::Done;
-    flag = 0;
+    flag = false;
     return PaintOutcome::RefreshWindow;
 }
 

@@ -37,7 +37,7 @@ struct ExpressionCanvasLook {
 // The paint routines of the practice window's four canvases: the question (Canvas1),
 // the correct answer (Canvas2), the typed answer (Canvas3) and the key-in hint (Canvas4).
 // Each draws on the Graphics its canvas's Paint hands it and reads slot m.N of the
-// store.  A canvas's refresh flag (RFresh1..RFresh4) at 1 is consumed by its paint,
+// store.  A canvas's refresh flag (RFresh1..RFresh4), when set, is consumed by its paint,
 // which then returns RefreshWindow: the window calls its Refresh(true), and the repaint
 // that follows draws again without refreshing.
 //
@@ -75,9 +75,9 @@ public:
     static const QString HintPrefix2;
     static const QString HintPrefix3;
 
-    // A canvas's repaint flag at 1 is consumed (set to 0) and asks for one whole-window
-    // refresh; shared with the test window's sitting canvases.
-    static PaintOutcome consume(int& flag);
+    // A canvas's repaint flag, when set, is consumed (cleared) and asks for one
+    // whole-window refresh; shared with the test window's sitting canvases.
+    static PaintOutcome consume(bool& flag);
 
     // The expression pieces of one slot, in a window's look.  The correct answer writes
     // m.Ap1/m.Ap2, the places of its raised indices.

@@ -55,26 +55,28 @@ int PrintWidths::paperQuestion(Graphics& g, SumSlot& s) {
     return width;
 }
 
-void PrintWidths::CalStdAnsLen(Graphics& canvas2, Module1& m) {
-    m.A = fractionModelAnswer(canvas2, m.slot(m.count));
+int PrintWidths::CalStdAnsLen(Graphics& canvas2, Module1& m, int sum) {
+    return fractionModelAnswer(canvas2, m.slot(sum));
 }
 
-void PrintWidths::CalYrAnsLen(Graphics& canvas3, Module1& m) {
-    m.b = fractionTypedAnswer(canvas3, m.slot(m.count).YA);
+int PrintWidths::CalYrAnsLen(Graphics& canvas3, const Module1& m, int sum) {
+    return fractionTypedAnswer(canvas3, m.slot(sum).YA);
 }
 
-int PrintWidths::L8StdAnsLen(Graphics& canvas2, const Module1& m) {
-    return indexModelAnswer(canvas2, m.slot(m.A).An1);
+int PrintWidths::L8StdAnsLen(Graphics& canvas2, const Module1& m, int sum) {
+    return indexModelAnswer(canvas2, m.slot(sum).An1);
 }
 
-int PrintWidths::L8YrAnsLen(Graphics& canvas3, const Module1& m) {
-    return indexTypedAnswer(canvas3, m.slot(m.count).YA);
+int PrintWidths::L8YrAnsLen(Graphics& canvas3, const Module1& m, int sum) {
+    return indexTypedAnswer(canvas3, m.slot(sum).YA);
 }
 
-int PrintWidths::L8CalQLen(Graphics& canvas1, Module1& m) {
-    return practiceQuestion(canvas1, m.slot(m.A));
+int PrintWidths::L8CalQLen(Graphics& canvas1, Module1& m, int sum) {
+    return practiceQuestion(canvas1, m.slot(sum));
 }
 
-void PrintWidths::L8CalQLenT(Graphics& paper, Module1& m) { paperQuestion(paper, m.slot(m.A)); }
+int PrintWidths::L8CalQLenT(Graphics& paper, Module1& m, int sum) {
+    return paperQuestion(paper, m.slot(sum));
+}
 
 } // namespace tq

@@ -30,15 +30,14 @@ public:
     // An index question as the test paper prints it; also stored in slot.A1d.
     static int paperQuestion(Graphics& surface, SumSlot& slot);
 
-    // ---- through the state module, as the report and the paper view call them ----
-    // The sum measured is m.count (CalStdAnsLen, CalYrAnsLen, L8YrAnsLen) or m.A
-    // (L8StdAnsLen, L8CalQLen, L8CalQLenT).
-    static void CalStdAnsLen(Graphics& canvas2, Module1& m); // result in m.A
-    static void CalYrAnsLen(Graphics& canvas3, Module1& m);  // result in m.b
-    static int L8StdAnsLen(Graphics& canvas2, const Module1& m);
-    static int L8YrAnsLen(Graphics& canvas3, const Module1& m);
-    static int L8CalQLen(Graphics& canvas1, Module1& m);  // also into A1d of sum m.A
-    static void L8CalQLenT(Graphics& paper, Module1& m);  // into A1d of sum m.A
+    // ---- by sum number, as the report and the paper view call them ----
+    // `sum` is the slot measured; each returns the width it measured.
+    static int CalStdAnsLen(Graphics& canvas2, Module1& m, int sum);
+    static int CalYrAnsLen(Graphics& canvas3, const Module1& m, int sum);
+    static int L8StdAnsLen(Graphics& canvas2, const Module1& m, int sum);
+    static int L8YrAnsLen(Graphics& canvas3, const Module1& m, int sum);
+    static int L8CalQLen(Graphics& canvas1, Module1& m, int sum); // also into A1d of the sum
+    static int L8CalQLenT(Graphics& paper, Module1& m, int sum);  // also into A1d of the sum
 };
 
 } // namespace tq
