@@ -38,10 +38,10 @@ Quotient setUpQuotient(ExpressionWork& v, const QString& p, const QString& s) {
 
 // The extra factor of a quotient whose result is small: 2..7, negative on a coin above
 // one half.
-void drawExtraFactor(ExpressionWork& v) {
-    v.j = Rnd() * 5 + 2;
+void drawExtraFactor(ExpressionWork& v, Random& r) {
+    v.j = r.Rnd() * 5 + 2;
     v.j1 = roundToInt(v.j);
-    if (coinAboveHalf(v.h))
+    if (coinAboveHalf(r, v.h))
         v.j1 = -v.j1;
 }
 
@@ -73,16 +73,16 @@ int level2Band(int d1) {
     return 5;
 }
 
-void makeLevel2Sum(ExpressionWork& v, ExpressionSum& t, DrawSpan e, DrawSpan f,
+void makeLevel2Sum(ExpressionWork& v, ExpressionSum& t, Random& r, DrawSpan e, DrawSpan f,
                    bool wideBands) {
-    v.e = e.draw();
-    v.f = f.draw();
-    v.e1 = signedCoefficientDraw(v.e, v.h);
-    v.f1 = signedCoefficientDraw(v.f, v.h);
-    v.g = Rnd() * 11 + 2;
-    v.g1 = signedCoefficientDraw(v.g, v.h);
+    v.e = e.draw(r);
+    v.f = f.draw(r);
+    v.e1 = signedCoefficientDraw(r, v.e, v.h);
+    v.f1 = signedCoefficientDraw(r, v.f, v.h);
+    v.g = r.Rnd() * 11 + 2;
+    v.g1 = signedCoefficientDraw(r, v.g, v.h);
 
-    v.b2 = Rnd() * 3 + 97;
+    v.b2 = r.Rnd() * 3 + 97;
     v.b = roundToInt(v.b2);
     v.c = v.b + 1;
     if (v.c == 101) // no sum uses "e": it reads as a number's exponent
@@ -94,7 +94,7 @@ void makeLevel2Sum(ExpressionWork& v, ExpressionSum& t, DrawSpan e, DrawSpan f,
     v.fs = bracketedNegative(v.f1, termText(v.f1, s));
     v.gs = bracketedNegative(v.g1, CStr(v.g1));
 
-    v.d = wideBands ? Rnd() * 99 + 1 : Rnd() * 63 + 1;
+    v.d = wideBands ? r.Rnd() * 99 + 1 : r.Rnd() * 63 + 1;
     v.d1 = roundToInt(v.d);
 
     switch (level2Band(v.d1)) {
@@ -121,8 +121,8 @@ void makeLevel2Sum(ExpressionWork& v, ExpressionSum& t, DrawSpan e, DrawSpan f,
         v.A = v.g1 / v.f1;
         writeBoth(t, CStr(v.A) + q.otherLetter);
         if (Abs(v.A) < 10) {
-            drawExtraFactor(v);
-            v.d = Rnd();
+            drawExtraFactor(v, r);
+            v.d = r.Rnd();
             const QString z = v.d < 0.5 ? p : s;
             v.js = bracketedNegative(v.j1, termText(v.j1, z));
             t.question = v.gs + kDivide + v.fs + kTimes + v.js;
@@ -145,10 +145,10 @@ void makeLevel2Sum(ExpressionWork& v, ExpressionSum& t, DrawSpan e, DrawSpan f,
         break;
     }
     case 4: {
-        const int index = roundDraw(1, 2);
+        const int index = roundDraw(r, 1, 2);
         const QString power = QStringLiteral("^") + CStr(index);
         v.es = termText(v.e1, p + power);
-        v.d = Rnd();
+        v.d = r.Rnd();
         const bool thirdOnFirst = v.d < 0.5;
         v.gs = bracketedNegative(v.g1, termText(v.g1, thirdOnFirst ? p : s));
         t.code = 45;
@@ -166,7 +166,7 @@ void makeLevel2Sum(ExpressionWork& v, ExpressionSum& t, DrawSpan e, DrawSpan f,
         break;
     }
     case 5: {
-        const int index = roundDraw(1, 2);
+        const int index = roundDraw(r, 1, 2);
         const QString power = QStringLiteral("^") + CStr(index);
         const QString left = index == 2 ? QString() : QStringLiteral("^2");
         const Quotient q = setUpQuotient(v, p, s);
@@ -184,7 +184,7 @@ void makeLevel2Sum(ExpressionWork& v, ExpressionSum& t, DrawSpan e, DrawSpan f,
             t.answer2 = a + s + left + p;
         }
         if (Abs(v.A) < 10) {
-            drawExtraFactor(v);
+            drawExtraFactor(v, r);
             v.js = bracketedNegative(v.j1, termText(v.j1, p));
             t.question = v.gs + kDivide + v.fs + kTimes + v.js;
             v.A = v.g1 / v.f1 * v.j1;
@@ -202,17 +202,19 @@ void makeLevel2Sum(ExpressionWork& v, ExpressionSum& t, DrawSpan e, DrawSpan f,
     }
 }
 
-ExpressionSum DrawCASE2Sum(bool easy, int n, double score1) {
+ExpressionSum DrawCASE2Sum(Random& r, bool easy, int n, double score1) {
     ExpressionWork v;
     ExpressionSum sum;
     const PracticeLadder::Choice spans = level2Ladder().select(easy, n, score1);
-    makeLevel2Sum(v, sum, spans.e, spans.f, level2WideBands(easy, n, score1));
+    makeLevel2Sum(v, sum, r, spans.e, spans.f, level2WideBands(easy, n, score1));
     sum.work = v;
     return sum;
 }
 
-void CASE2Sums(Module1& m, bool easy) {
-    StorePracticeExpressionSum(m, DrawCASE2Sum(easy, m.N, m.score1));
+ExpressionSum CASE2Sums(Module1& m, Random& r, bool easy) {
+    ExpressionSum sum = DrawCASE2Sum(r, easy, m.N, m.score1);
+    StorePracticeExpressionSum(m, sum);
+    return sum;
 }
 
 } // namespace tq

@@ -208,13 +208,11 @@ FractionSum DrawLevel1Sum2(Random& r) {
     return s;
 }
 
-void Level1Sums1(Module1& m, Graphics& measurer) {
-    Random r;
+void Level1Sums1(Module1& m, Graphics& measurer, Random& r) {
     StorePracticeFractionSum(m, DrawLevel1Sum1(r), measurer);
 }
 
-void Level1Sums2(Module1& m, Graphics& measurer) {
-    Random r;
+void Level1Sums2(Module1& m, Graphics& measurer, Random& r) {
     StorePracticeFractionSum(m, DrawLevel1Sum2(r), measurer);
 }
 

@@ -237,8 +237,7 @@ FractionSum DrawLevel1Sum3(Random& r) {
     return s;
 }
 
-void Level1Sums3(Module1& m, Graphics& measurer) {
-    Random r;
+void Level1Sums3(Module1& m, Graphics& measurer, Random& r) {
     StorePracticeFractionSum(m, DrawLevel1Sum3(r), measurer);
 }
 

@@ -3,6 +3,7 @@
 #include "generators/getsums2.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/randomsource.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
 #include "state/module1.h"
@@ -189,7 +190,8 @@ bool PaperEditor::GetSums2() {
     options.displayPieces = [&surface](Module1& m, int slot) {
         QDisplayPieces(m.slot(slot), surface, QDisplayPiecesSettings::TestPaper());
     };
-    return DrawTestPaperExpressionSum(module1(), options);
+    Random r(randomSource());
+    return DrawTestPaperExpressionSum(module1(), r, options);
 }
 
 bool PaperEditor::drawSumOfTopic(int topicIndex) {

@@ -129,8 +129,7 @@ IndexSum DrawL8Case3Sum(Random& r, bool neg) {
     return sum;
 }
 
-void L8Case3Sums(Module1& m) {
-    Random r;
+void L8Case3Sums(Module1& m, Random& r) {
     WritePracticeIndexSum(m, DrawL8Case3Sum(r, m.NveIndices == 1));
 }
 

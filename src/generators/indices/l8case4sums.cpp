@@ -140,8 +140,7 @@ IndexSum DrawL8Case4Sum(Random& r, bool neg) {
     return sum;
 }
 
-void L8Case4Sums(Module1& m) {
-    Random r;
+void L8Case4Sums(Module1& m, Random& r) {
     WritePracticeIndexSum(m, DrawL8Case4Sum(r, m.NveIndices == 1));
 }
 

@@ -120,8 +120,7 @@ IndexSum DrawL8Case5Sum(Random& r, bool neg) {
     return sum;
 }
 
-void L8Case5Sums(Module1& m) {
-    Random r;
+void L8Case5Sums(Module1& m, Random& r) {
     WritePracticeIndexSum(m, DrawL8Case5Sum(r, m.NveIndices == 1));
 }
 
