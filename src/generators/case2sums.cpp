@@ -50,6 +50,115 @@ void writeBoth(ExpressionSum& t, const QString& answer) {
     t.answer2 = answer;
 }
 
+// Bands 1 and 2: a product of two terms, or of three with the number.
+void writeProduct(ExpressionWork& v, ExpressionSum& t, const QString& p, const QString& s,
+                  bool withNumber) {
+    t.code = 3;
+    t.question = v.es + kTimes + v.fs;
+    v.A = v.e1 * v.f1;
+    if (withNumber) {
+        t.question += kTimes + v.gs;
+        v.A *= v.g1;
+    }
+    t.answer1 = CStr(v.A) + p + s;
+    t.answer2 = CStr(v.A) + s + p;
+}
+
+// Band 3: a quotient; a small result gains a third factor, an even or a multiple of three
+// a further divisor.
+void writeQuotient(ExpressionWork& v, ExpressionSum& t, Random& r, const QString& p,
+                   const QString& s) {
+    const Quotient q = setUpQuotient(v, p, s);
+    v.fs = bracketedNegative(v.f1, termText(v.f1, q.divisorLetter));
+    v.gs = termText(v.g1, p + s);
+    t.code = 4;
+    t.question = v.gs + kDivide + v.fs;
+    v.A = v.g1 / v.f1;
+    writeBoth(t, CStr(v.A) + q.otherLetter);
+    if (Abs(v.A) < 10) {
+        drawExtraFactor(v, r);
+        v.d = r.Rnd();
+        const QString z = v.d < 0.5 ? p : s;
+        v.js = bracketedNegative(v.j1, termText(v.j1, z));
+        t.question = v.gs + kDivide + v.fs + kTimes + v.js;
+        v.A = v.g1 / v.f1 * v.j1;
+        if (z != q.otherLetter) {
+            t.answer1 = CStr(v.A) + p + s;
+            t.answer2 = CStr(v.A) + s + p;
+        } else {
+            writeBoth(t, CStr(v.A) + q.otherLetter + QStringLiteral("^2"));
+        }
+    } else if (v.A % 2 == 0) {
+        t.question = v.gs + kDivide + v.fs + QStringLiteral(" \u00F7 2");
+        v.A = v.g1 / v.f1 / 2;
+        writeBoth(t, CStr(v.A) + q.otherLetter);
+    } else if (v.A % 3 == 0) {
+        t.question = v.gs + kDivide + v.fs + QStringLiteral(" \u00F7 3");
+        v.A = v.g1 / v.f1 / 3;
+        writeBoth(t, CStr(v.A) + q.otherLetter);
+    }
+}
+
+// Band 4: a product of three terms whose first letter carries an index.
+void writeProductWithIndex(ExpressionWork& v, ExpressionSum& t, Random& r, const QString& p,
+                           const QString& s) {
+    const int index = roundDraw(r, 1, 2);
+    const QString power = QStringLiteral("^") + CStr(index);
+    v.es = termText(v.e1, p + power);
+    v.d = r.Rnd();
+    const bool thirdOnFirst = v.d < 0.5;
+    v.gs = bracketedNegative(v.g1, termText(v.g1, thirdOnFirst ? p : s));
+    t.code = 45;
+    t.question = v.es + kTimes + v.fs + kTimes + v.gs;
+    v.A = v.e1 * v.f1 * v.g1;
+    const QString a = CStr(v.A);
+    if (thirdOnFirst) {
+        const QString raised = QStringLiteral("^") + CStr(index + 1);
+        t.answer1 = a + p + raised + s;
+        t.answer2 = a + s + p + raised;
+    } else {
+        t.answer1 = a + p + power + s + QStringLiteral("^2");
+        t.answer2 = a + s + QStringLiteral("^2") + p + power;
+    }
+}
+
+// Band 5: a quotient whose dividend carries an index, with a third factor when the result
+// is small.
+void writeQuotientWithIndex(ExpressionWork& v, ExpressionSum& t, Random& r, const QString& p,
+                            const QString& s) {
+    const int index = roundDraw(r, 1, 2);
+    const QString power = QStringLiteral("^") + CStr(index);
+    const QString left = index == 2 ? QString() : QStringLiteral("^2");
+    const Quotient q = setUpQuotient(v, p, s);
+    const bool divisorFirst = q.divisorLetter == p;
+    v.fs = bracketedNegative(v.f1, termText(v.f1, q.divisorLetter));
+    v.gs = termText(v.g1, p + s + power);
+    t.code = 45;
+    t.question = v.gs + kDivide + v.fs;
+    v.A = v.g1 / v.f1;
+    QString a = CStr(v.A);
+    if (divisorFirst) {
+        writeBoth(t, a + s + power);
+    } else {
+        t.answer1 = a + p + s + left;
+        t.answer2 = a + s + left + p;
+    }
+    if (Abs(v.A) < 10) {
+        drawExtraFactor(v, r);
+        v.js = bracketedNegative(v.j1, termText(v.j1, p));
+        t.question = v.gs + kDivide + v.fs + kTimes + v.js;
+        v.A = v.g1 / v.f1 * v.j1;
+        a = CStr(v.A);
+        if (divisorFirst) {
+            t.answer1 = a + p + s + power;
+            t.answer2 = a + s + power + p;
+        } else {
+            t.answer1 = a + p + QStringLiteral("^2") + s + left;
+            t.answer2 = a + s + left + p + QStringLiteral("^2");
+        }
+    }
+}
+
 } // namespace
 
 const PracticeLadder& level2Ladder() {
@@ -97,108 +206,21 @@ void makeLevel2Sum(ExpressionWork& v, ExpressionSum& t, Random& r, DrawSpan e, D
     v.d = wideBands ? r.Rnd() * 99 + 1 : r.Rnd() * 63 + 1;
     v.d1 = roundToInt(v.d);
 
-    switch (level2Band(v.d1)) {
+    const int band = level2Band(v.d1);
+    switch (band) {
     case 1:
-        t.code = 3;
-        t.question = v.es + kTimes + v.fs;
-        v.A = v.e1 * v.f1;
-        t.answer1 = CStr(v.A) + p + s;
-        t.answer2 = CStr(v.A) + s + p;
-        break;
     case 2:
-        t.code = 3;
-        t.question = v.es + kTimes + v.fs + kTimes + v.gs;
-        v.A = v.e1 * v.f1 * v.g1;
-        t.answer1 = CStr(v.A) + p + s;
-        t.answer2 = CStr(v.A) + s + p;
+        writeProduct(v, t, p, s, band == 2);
         break;
-    case 3: {
-        const Quotient q = setUpQuotient(v, p, s);
-        v.fs = bracketedNegative(v.f1, termText(v.f1, q.divisorLetter));
-        v.gs = termText(v.g1, p + s);
-        t.code = 4;
-        t.question = v.gs + kDivide + v.fs;
-        v.A = v.g1 / v.f1;
-        writeBoth(t, CStr(v.A) + q.otherLetter);
-        if (Abs(v.A) < 10) {
-            drawExtraFactor(v, r);
-            v.d = r.Rnd();
-            const QString z = v.d < 0.5 ? p : s;
-            v.js = bracketedNegative(v.j1, termText(v.j1, z));
-            t.question = v.gs + kDivide + v.fs + kTimes + v.js;
-            v.A = v.g1 / v.f1 * v.j1;
-            if (z != q.otherLetter) {
-                t.answer1 = CStr(v.A) + p + s;
-                t.answer2 = CStr(v.A) + s + p;
-            } else {
-                writeBoth(t, CStr(v.A) + q.otherLetter + QStringLiteral("^2"));
-            }
-        } else if (v.A % 2 == 0) {
-            t.question = v.gs + kDivide + v.fs + QStringLiteral(" \u00F7 2");
-            v.A = v.g1 / v.f1 / 2;
-            writeBoth(t, CStr(v.A) + q.otherLetter);
-        } else if (v.A % 3 == 0) {
-            t.question = v.gs + kDivide + v.fs + QStringLiteral(" \u00F7 3");
-            v.A = v.g1 / v.f1 / 3;
-            writeBoth(t, CStr(v.A) + q.otherLetter);
-        }
+    case 3:
+        writeQuotient(v, t, r, p, s);
         break;
-    }
-    case 4: {
-        const int index = roundDraw(r, 1, 2);
-        const QString power = QStringLiteral("^") + CStr(index);
-        v.es = termText(v.e1, p + power);
-        v.d = r.Rnd();
-        const bool thirdOnFirst = v.d < 0.5;
-        v.gs = bracketedNegative(v.g1, termText(v.g1, thirdOnFirst ? p : s));
-        t.code = 45;
-        t.question = v.es + kTimes + v.fs + kTimes + v.gs;
-        v.A = v.e1 * v.f1 * v.g1;
-        const QString a = CStr(v.A);
-        if (thirdOnFirst) {
-            const QString raised = QStringLiteral("^") + CStr(index + 1);
-            t.answer1 = a + p + raised + s;
-            t.answer2 = a + s + p + raised;
-        } else {
-            t.answer1 = a + p + power + s + QStringLiteral("^2");
-            t.answer2 = a + s + QStringLiteral("^2") + p + power;
-        }
+    case 4:
+        writeProductWithIndex(v, t, r, p, s);
         break;
-    }
-    case 5: {
-        const int index = roundDraw(r, 1, 2);
-        const QString power = QStringLiteral("^") + CStr(index);
-        const QString left = index == 2 ? QString() : QStringLiteral("^2");
-        const Quotient q = setUpQuotient(v, p, s);
-        const bool divisorFirst = q.divisorLetter == p;
-        v.fs = bracketedNegative(v.f1, termText(v.f1, q.divisorLetter));
-        v.gs = termText(v.g1, p + s + power);
-        t.code = 45;
-        t.question = v.gs + kDivide + v.fs;
-        v.A = v.g1 / v.f1;
-        QString a = CStr(v.A);
-        if (divisorFirst) {
-            writeBoth(t, a + s + power);
-        } else {
-            t.answer1 = a + p + s + left;
-            t.answer2 = a + s + left + p;
-        }
-        if (Abs(v.A) < 10) {
-            drawExtraFactor(v, r);
-            v.js = bracketedNegative(v.j1, termText(v.j1, p));
-            t.question = v.gs + kDivide + v.fs + kTimes + v.js;
-            v.A = v.g1 / v.f1 * v.j1;
-            a = CStr(v.A);
-            if (divisorFirst) {
-                t.answer1 = a + p + s + power;
-                t.answer2 = a + s + power + p;
-            } else {
-                t.answer1 = a + p + QStringLiteral("^2") + s + left;
-                t.answer2 = a + s + left + p + QStringLiteral("^2");
-            }
-        }
+    default:
+        writeQuotientWithIndex(v, t, r, p, s);
         break;
-    }
     }
 }
 
