@@ -112,6 +112,9 @@ void TestAnswerCheckNegativeFirst::generatedSums() {
     int changed = 0;
     for (quint32 seed = 1; seed <= SeedCount; ++seed) {
         SeededRandomSource source(seed * 7919u + quint32(level));
+        // Marking draws its remark from the program's source: sums and remarks come from
+        // one seed, as in a session.
+        ScopedRandomSource scoped(source);
         Random r(source);
         auto m = std::make_unique<Module1>();
         m->Level = level;
