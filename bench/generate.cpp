@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         return usage();
 
     SeededRandomSource source(seed);
-    ScopedRandomSource scoped(source);
+    Random r(source);
     SeededRandomSource scoreSource(seed ^ 0x5bd1e995u);
     PracticeOptions options;
     options.easy = easy;
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         m->slot(m->N).Qn = m->N;
         m->score1 = fixedScore ? *fixedScore : Round(scoreSource.rnd() * 1000.0) / 10.0;
         draw.start();
-        const bool drawn = drawPracticeSum(*m, *topic, options);
+        const bool drawn = drawPracticeSum(*m, r, *topic, options);
         drawNanos += draw.nsecsElapsed();
         if (!drawn) {
             std::fprintf(stderr, "no sum drawn at sum %d of a session (topic %d, level %d)\n", m->N,

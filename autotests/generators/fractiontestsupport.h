@@ -241,15 +241,15 @@ inline QStringList TypingFaults(const tq::SumSlot& s) {
 // must use up exactly without asking out of bounds.  Each expected field is compared (the
 // padded display fields without their padding), then the page, every check of SumFaults
 // and TypingFaults, and the measurer left as the question canvas expects it.
-inline void ReplayWorkedSum(void (*generate)(tq::Module1&, tq::Graphics&), int n,
+inline void ReplayWorkedSum(void (*generate)(tq::Module1&, tq::Graphics&, tq::Random&), int n,
                             const QList<int>& script, const QVariantMap& expected, int page) {
     tq::Module1 m;
     m.N = n;
     tq::ScriptedRandomSource source(script);
-    tq::ScopedRandomSource scoped(source);
+    tq::Random r(source);
     auto backend = MakeMeasuringBackend();
     tq::Graphics canvas(backend);
-    generate(m, canvas);
+    generate(m, canvas, r);
 
     QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
     QCOMPARE(source.remaining(), 0);

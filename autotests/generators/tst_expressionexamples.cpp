@@ -154,8 +154,7 @@ private slots:
         spellLevel1Terms(v);
         ScriptedRandomSource source;
         draws.load(source);
-        ScopedRandomSource scoped(source);
-        Random r;
+        Random r(source);
         ExpressionSum sum;
         writeLevel1Kind(v, sum, r, kind);
         StorePracticeExpressionSum(*m, sum);
@@ -221,8 +220,8 @@ private slots:
         auto m = freshModule(n, score);
         ScriptedRandomSource source;
         draws.load(source);
-        ScopedRandomSource scoped(source);
-        CASE1Sums(*m, easy);
+        Random r(source);
+        CASE1Sums(*m, r, easy);
         checkOutputs(*m, source);
         QCOMPARE(source.askedBounds(), kindBounds);
     }
@@ -311,8 +310,8 @@ private slots:
         auto m = freshModule(n, score);
         ScriptedRandomSource source;
         draws.load(source);
-        ScopedRandomSource scoped(source);
-        CASE2Sums(*m, easy);
+        Random r(source);
+        CASE2Sums(*m, r, easy);
         checkOutputs(*m, source);
         QCOMPARE(source.askedBounds(), kindBounds);
     }
@@ -530,8 +529,7 @@ private slots:
         v.g1 = numbers[2];
         ScriptedRandomSource source;
         draws.load(source);
-        ScopedRandomSource scoped(source);
-        Random gen;
+        Random gen(source);
         ExpressionSum sum;
         writeLevel3Kind(v, sum, gen, kind);
         StorePracticeExpressionSum(*m, sum);
@@ -578,8 +576,8 @@ private slots:
         auto m = freshModule(n, score);
         ScriptedRandomSource source;
         draws.load(source);
-        ScopedRandomSource scoped(source);
-        CASE3Sums(*m, easy);
+        Random r(source);
+        CASE3Sums(*m, r, easy);
         checkOutputs(*m, source);
         QCOMPARE(source.askedBounds(), kindBounds);
     }
@@ -716,8 +714,7 @@ private slots:
         m->Ans1 = m->Ans2 = "practice answer";
         ScriptedRandomSource source;
         draws.load(source);
-        ScopedRandomSource scoped(source);
-        Random r;
+        Random r(source);
         ExpressionWork v;
         ExpressionSum paper;
         paper.style = ExprSumStyle::TestPaper;
@@ -729,7 +726,7 @@ private slots:
             spellLevel1Terms(v);
             writeLevel1Kind(v, paper, r, kind);
         } else if (level == 2) {
-            makeLevel2Sum(v, paper, {70, 3}, {8, 5}, true);
+            makeLevel2Sum(v, paper, r, {70, 3}, {8, 5}, true);
         } else {
             v.e1 = numbers[0];
             v.f1 = numbers[1];

@@ -268,7 +268,7 @@ private slots:
         Coverage cover;
         for (quint32 seed = 1; seed <= 6; ++seed) {
             SeededRandomSource source(seed * 7919u);
-            ScopedRandomSource scoped(source);
+            Random r(source);
             SeededRandomSource scoreSource(seed); // not installed: only wanders the score
             for (int level = 1; level <= 3; ++level) {
                 for (bool easy : {false, true}) {
@@ -285,7 +285,7 @@ private slots:
                             options.easy = easy;
                             ExpressionSum drawn;
                             options.drawnExpression = &drawn;
-                            QVERIFY2(drawPracticeSum(*m, Topic::Expressions, options),
+                            QVERIFY2(drawPracticeSum(*m, r, Topic::Expressions, options),
                                      qPrintable(QString("no new sum at %1").arg(n)));
                             checkSum(*m, drawn.work, easy, cover);
                             if (QTest::currentTestFailed())

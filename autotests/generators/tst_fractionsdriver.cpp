@@ -33,8 +33,8 @@ private:
     bool draw(Module1& m, const QList<int>& script, ScriptedRandomSource& source,
               int maxDraws = kMaxFractionDraws) {
         source.ranges(script);
-        ScopedRandomSource scoped(source);
-        return GetSumsAFractions(m, m_canvas, maxDraws);
+        Random r(source);
+        return GetSumsAFractions(m, m_canvas, r, maxDraws);
     }
 
 private slots:
@@ -183,12 +183,12 @@ private slots:
         m.Level = 1;
         m.N = 1;
         ScriptedRandomSource source(script);
-        ScopedRandomSource scoped(source);
+        Random r(source);
         PracticeOptions options;
         if (withCanvas)
             options.measurer = &m_canvas;
         m_canvas.TextFont = QStringLiteral("System");
-        QVERIFY(drawPracticeSum(m, Topic::Fractions, options));
+        QVERIFY(drawPracticeSum(m, r, Topic::Fractions, options));
         QCOMPARE(source.remaining(), 0);
         QCOMPARE(practiceAnswers(m, Topic::Fractions), answers);
         QCOMPARE(m_canvas.TextFont, withCanvas ? QStringLiteral("Helvetica") : QStringLiteral("System"));

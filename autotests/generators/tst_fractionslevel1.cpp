@@ -18,7 +18,7 @@ class TestFractionsLevel1 : public QObject {
     Q_OBJECT
 
 private:
-    using Generator = void (*)(Module1&, Graphics&);
+    using Generator = void (*)(Module1&, Graphics&, Random&);
 
     void replay(Generator generate, int page) {
         QFETCH(QList<int>, script);

@@ -16,7 +16,7 @@ class TestFractionsLevel2 : public QObject {
     Q_OBJECT
 
 private:
-    using Generator = void (*)(Module1&, Graphics&);
+    using Generator = void (*)(Module1&, Graphics&, Random&);
 
     void replay(Generator generate) {
         QFETCH(QList<int>, script);

@@ -24,7 +24,7 @@ class TestFractionsProperties : public QObject {
     Q_OBJECT
 
 private:
-    using Generator = void (*)(Module1&, Graphics&);
+    using Generator = void (*)(Module1&, Graphics&, Random&);
 
     // The drawn numbers, read back from the question texts, stay in their ranges.
     static QStringList RangeFaults(const SumSlot& s, int w) {
@@ -192,8 +192,8 @@ private slots:
         QStringList faults;
         for (quint32 seed = 1; seed <= 4000 && faults.size() < 20; ++seed) {
             SeededRandomSource source(seed);
-            ScopedRandomSource scoped(source);
-            generate(m, canvas);
+            Random r(source);
+            generate(m, canvas, r);
             const SumSlot& s = m.slot(1);
             faults << SumFaults(s, m.w, canvas);
             faults << TypingFaults(s);
@@ -219,7 +219,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(quint32, seed);
         SeededRandomSource source(seed);
-        ScopedRandomSource scoped(source);
+        Random r(source);
         auto backend = MakeMeasuringBackend();
         Graphics canvas(backend);
         Module1 m;
@@ -229,7 +229,7 @@ private slots:
         QStringList faults;
         for (int n = 1; n <= Module1::MaxSlot; ++n) {
             m.N = n;
-            QVERIFY(GetSumsAFractions(m, canvas));
+            QVERIFY(GetSumsAFractions(m, canvas, r));
             QCOMPARE(m.Flag, 0);
             QCOMPARE(m.NQ, level == 2 ? 15 : 12);
             const SumSlot& s = m.slot(n);

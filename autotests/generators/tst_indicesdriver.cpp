@@ -115,8 +115,8 @@ private slots:
         ScriptedRandomSource script(draws);
         bool fresh = false;
         {
-            ScopedRandomSource use(script);
-            fresh = GetSumsIndices(*m);
+            Random r(script);
+            fresh = GetSumsIndices(*m, r);
         }
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
         QCOMPARE(script.remaining(), 0);
@@ -177,8 +177,8 @@ private slots:
         m->Level = level;
         ScriptedRandomSource script(draws);
         {
-            ScopedRandomSource use(script);
-            QVERIFY(GetSumsIndices(*m));
+            Random r(script);
+            QVERIFY(GetSumsIndices(*m, r));
         }
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
         QCOMPARE(script.remaining(), 0);
@@ -195,8 +195,8 @@ private slots:
         m->Level = 1;
         ScriptedRandomSource script({a, 0, 4, 3, 5, 0});
         {
-            ScopedRandomSource use(script);
-            QVERIFY(GetSumsIndices(*m));
+            Random r(script);
+            QVERIFY(GetSumsIndices(*m, r));
         }
         QCOMPARE(script.remaining(), 0);
         QCOMPARE(m->slot(1).Q, QStringLiteral("a^4 x a^3"));
@@ -225,8 +225,8 @@ private slots:
         m->slot(2).Q = QStringLiteral("a^4 x a^3");
         ScriptedRandomSource script; // any draw would be a fault
         {
-            ScopedRandomSource use(script);
-            QVERIFY(!GetSumsIndices(*m));
+            Random r(script);
+            QVERIFY(!GetSumsIndices(*m, r));
         }
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
         QCOMPARE(m->NQ, 99);
@@ -245,8 +245,8 @@ private slots:
         m->Level = 1;
         StuckRandomSource stuck({}, StuckRandomSource::Then::Low);
         {
-            ScopedRandomSource use(stuck);
-            QVERIFY(!GetSumsIndices(*m, 5));
+            Random r(stuck);
+            QVERIFY(!GetSumsIndices(*m, r, 5));
         }
         QCOMPARE(stuck.draws, 5 * 6); // five passes of six draws each
         QCOMPARE(m->slot(2).Q, QStringLiteral("a^1 x a^1"));
@@ -281,8 +281,7 @@ private slots:
                                             : StuckRandomSource::Then::Low);
         IndexSum sum;
         {
-            ScopedRandomSource use(stuck);
-            Random r;
+            Random r(stuck);
             switch (generator) {
             case 3: sum = DrawL8Case3Sum(r, false); break;
             case 4: sum = DrawL8Case4Sum(r, false); break;
@@ -302,8 +301,7 @@ private slots:
     void redrawUntilTakesTheFirstFit() {
         ScriptedRandomSource script({7, 9, 4, 3});
         {
-            ScopedRandomSource use(script);
-            Random r;
+            Random r(script);
             QCOMPARE(RedrawUntil(r, 0, 12, [](int v) { return v < 5; }), 4);
         }
         QCOMPARE(script.remaining(), 1);
@@ -336,8 +334,8 @@ private slots:
         m->NveIndices = staleNveIndices;
         ScriptedRandomSource script(draws);
         {
-            ScopedRandomSource use(script);
-            QVERIFY(drawPracticeSum(*m, Topic(topic), PracticeOptions{}));
+            Random r(script);
+            QVERIFY(drawPracticeSum(*m, r, Topic(topic), PracticeOptions{}));
         }
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
         QCOMPARE(script.remaining(), 0);
@@ -354,8 +352,8 @@ private slots:
         options.maxDraws = 3;
         StuckRandomSource stuck({}, StuckRandomSource::Then::Low);
         {
-            ScopedRandomSource use(stuck);
-            QVERIFY(!drawPracticeSum(*m, Topic::IndicesPositive, options));
+            Random r(stuck);
+            QVERIFY(!drawPracticeSum(*m, r, Topic::IndicesPositive, options));
         }
         QVERIFY(m->slot(2).Q.isEmpty());
         QVERIFY(m->slot(2).Q1.isEmpty());

@@ -42,8 +42,7 @@ void replay(const Maker& make) {
     ScriptedRandomSource script(draws);
     IndexSum sum;
     {
-        ScopedRandomSource use(script);
-        Random r;
+        Random r(script);
         sum = make(r, negative);
     }
     QVERIFY2(script.faults().isEmpty(),
@@ -409,8 +408,7 @@ private slots:
         QFETCH(QString, bounds);
         ScriptedRandomSource script(draws);
         {
-            ScopedRandomSource use(script);
-            Random r;
+            Random r(script);
             switch (generator) {
             case 1: DrawL8Case1Sum(r, negative); break;
             case 2: DrawL8Case2Sum(r, negative); break;

@@ -157,8 +157,7 @@ private slots:
         QSet<int> codesSeen;
         for (int seed = 1; seed <= kSeeds; ++seed) {
             SeededRandomSource source(quint32(seed * 7919 + generator));
-            ScopedRandomSource use(source);
-            Random r;
+            Random r(source);
             for (int i = 0; i < kSumsPerSeed; ++i) {
                 const IndexSum sum = make(r);
                 const QString problem = problemWith(sum, g, negative);
@@ -197,13 +196,13 @@ private slots:
         QFETCH(bool, negative);
         const Topic topic = negative ? Topic::IndicesNegative : Topic::IndicesPositive;
         SeededRandomSource source(quint32(1000 + level * 2 + (negative ? 1 : 0)));
-        ScopedRandomSource use(source);
+        Random r(source);
         for (int round = 0; round < 300; ++round) {
             auto m = freshModule();
             m->Level = level;
             m->NveIndices = negative ? 1 : 0;
             m->N = 1;
-            QVERIFY(GetSumsIndices(*m));
+            QVERIFY(GetSumsIndices(*m, r));
             const QString an1 = m->slot(1).An1;
             QCOMPARE(IndicesCleanAns(an1), an1);
             const PreparedAnswer prepared = AnswerPreparation::prepare(an1, topic);
@@ -246,14 +245,14 @@ private slots:
         }
         for (int seed = 1; seed <= 5; ++seed) {
             SeededRandomSource source(quint32(seed * 31 + level * 3 + (negative ? 1 : 0)));
-            ScopedRandomSource use(source);
+            Random r(source);
             auto m = freshModule();
             m->Level = level;
             m->NveIndices = negative ? 1 : 0;
             QSet<QString> questions;
             for (int n = 1; n <= Module1::MaxSlot; ++n) {
                 m->N = n;
-                QVERIFY(GetSumsIndices(*m));
+                QVERIFY(GetSumsIndices(*m, r));
                 const SumSlot& s = m->slot(n);
                 QVERIFY2(!questions.contains(s.Q), qPrintable(s.Q));
                 questions.insert(s.Q);

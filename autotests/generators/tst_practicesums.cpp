@@ -117,10 +117,10 @@ private slots:
         auto m = session(level, n, score);
         ScriptedRandomSource source;
         draws.load(source);
-        ScopedRandomSource scoped(source);
+        Random r(source);
         PracticeOptions options;
         options.easy = easy;
-        QVERIFY(drawPracticeSum(*m, Topic::Expressions, options));
+        QVERIFY(drawPracticeSum(*m, r, Topic::Expressions, options));
         QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
         QCOMPARE(source.remaining(), 0);
         QCOMPARE(m->slot(n).Q, question);
@@ -156,10 +156,10 @@ private slots:
         if (repeats)
             draws.then(easyKind1(7, -4));
         draws.load(source);
-        ScopedRandomSource scoped(source);
+        Random r(source);
         PracticeOptions options;
         options.easy = true;
-        QVERIFY(drawPracticeSum(*m, Topic::Expressions, options));
+        QVERIFY(drawPracticeSum(*m, r, Topic::Expressions, options));
         QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
         QCOMPARE(source.remaining(), 0);
         QCOMPARE(m->Flag, 0);
@@ -177,10 +177,10 @@ private slots:
         m->slot(1).Q = "7x + (\u20133x)";
         ScriptedRandomSource source;
         script().pick(1).then(easyKind1(7, -3)).pick(1).then(easyKind1(6, -3)).load(source);
-        ScopedRandomSource scoped(source);
+        Random r(source);
         PracticeOptions options;
         options.easy = true;
-        QVERIFY(drawPracticeSum(*m, Topic::Expressions, options));
+        QVERIFY(drawPracticeSum(*m, r, Topic::Expressions, options));
         QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
         QCOMPARE(source.remaining(), 0);
         QCOMPARE(source.askedBounds(), (QStringList{"1..3", "1..3"}));
@@ -195,13 +195,13 @@ private slots:
         ScriptedRandomSource source;
         script().then(easyKind1(7, -3)).then(easyKind1(7, -3)).then(easyKind1(7, -3))
             .load(source);
-        ScopedRandomSource scoped(source);
+        Random r(source);
         PracticeOptions options;
         options.easy = true;
         options.maxDraws = 3;
         bool piecesCut = false;
         options.displayPieces = [&](Module1&, int) { piecesCut = true; };
-        QVERIFY(!drawPracticeSum(*m, Topic::Expressions, options));
+        QVERIFY(!drawPracticeSum(*m, r, Topic::Expressions, options));
         QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
         QCOMPARE(source.remaining(), 0);
         QCOMPARE(m->Flag, 1);
@@ -218,7 +218,7 @@ private slots:
         m->slot(1).Q = "7x + (\u20133x)";
         ScriptedRandomSource source;
         script().then(easyKind1(7, -3)).then(easyKind1(9, 4)).load(source);
-        ScopedRandomSource scoped(source);
+        Random r(source);
         PracticeOptions options;
         options.easy = true;
         QList<int> cutSlots;
@@ -227,7 +227,7 @@ private slots:
             cutSlots << slot;
             seen = mm.slot(slot).Q1;
         };
-        QVERIFY(drawPracticeSum(*m, Topic::Expressions, options));
+        QVERIFY(drawPracticeSum(*m, r, Topic::Expressions, options));
         QCOMPARE(cutSlots, QList<int>{2});
         QCOMPARE(seen, QString("9x + 4x"));
     }
@@ -245,8 +245,8 @@ private slots:
         QFETCH(int, level);
         auto m = session(level, 1);
         ScriptedRandomSource source;
-        ScopedRandomSource scoped(source);
-        QVERIFY(!drawPracticeSum(*m, Topic(topic), PracticeOptions{}));
+        Random r(source);
+        QVERIFY(!drawPracticeSum(*m, r, Topic(topic), PracticeOptions{}));
         QVERIFY(source.faults().isEmpty());
         QVERIFY(m->slot(1).Q.isEmpty());
     }

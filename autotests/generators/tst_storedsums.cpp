@@ -50,7 +50,7 @@ QStringList storedSums() {
         for (int level = 1; level <= 3; ++level) {
             for (const quint32 seed : Seeds) {
                 SeededRandomSource source(seed);
-                ScopedRandomSource scoped(source);
+                Random r(source);
                 auto m = std::make_unique<Module1>();
                 m->Level = level;
                 Graphics& measurer = StoredTextWidths::measurer();
@@ -64,7 +64,7 @@ QStringList storedSums() {
                 for (int i = 1; i <= SumsPerSession; ++i) {
                     ++m->N;
                     m->score1 = (i * 37) % 100;
-                    if (!drawPracticeSum(*m, topic, options))
+                    if (!drawPracticeSum(*m, r, topic, options))
                         return {QStringLiteral("no sum drawn")};
                     lines << QStringLiteral("%1 %2 %3 %4: %5")
                                  .arg(int(topic))

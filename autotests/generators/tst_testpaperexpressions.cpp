@@ -186,10 +186,10 @@ private slots:
         m->w = 77;
         ScriptedRandomSource source;
         draws.load(source);
-        ScopedRandomSource scoped(source);
+        Random r(source);
         TestPaperExpressionOptions options;
         options.easy = QString(QTest::currentDataTag()).contains("easy");
-        QVERIFY(DrawTestPaperExpressionSum(*m, options));
+        QVERIFY(DrawTestPaperExpressionSum(*m, r, options));
         QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
         QCOMPARE(source.remaining(), 0);
         QCOMPARE(m->slot(1).Q, dashed(question));
@@ -236,14 +236,14 @@ private slots:
             .then(script().n(7, 70, 3).n(6, 8, 5).below(false).below(true).n(5, 11, 2)
                       .below(false).n(97, 3, 97).n(5, 99, 1))
             .load(source);
-        ScopedRandomSource scoped(source);
+        Random r(source);
         int piecesCut = 0;
         TestPaperExpressionOptions options;
         options.displayPieces = [&](Module1&, int slot) {
             ++piecesCut;
             QCOMPARE(slot, 7);
         };
-        QVERIFY(DrawTestPaperExpressionSum(*m, options));
+        QVERIFY(DrawTestPaperExpressionSum(*m, r, options));
         QCOMPARE(source.remaining(), 0);
         QCOMPARE(m->Flag, 0);
         QCOMPARE(piecesCut, 1);
@@ -260,8 +260,8 @@ private slots:
         m->slot(2).Q = dashed("7x + (~5x)"); // a later slot is not an earlier sum
         ScriptedRandomSource source;
         level1(7, -5, 10, 3, 1).load(source);
-        ScopedRandomSource scoped(source);
-        QVERIFY(DrawTestPaperExpressionSum(*m, {}));
+        Random r(source);
+        QVERIFY(DrawTestPaperExpressionSum(*m, r, {}));
         QCOMPARE(source.remaining(), 0);
     }
 
@@ -271,8 +271,8 @@ private slots:
         m->Level = 0;
         m->slot(1).Q = "kept";
         ScriptedRandomSource source;
-        ScopedRandomSource scoped(source);
-        QVERIFY(!DrawTestPaperExpressionSum(*m, {}));
+        Random r(source);
+        QVERIFY(!DrawTestPaperExpressionSum(*m, r, {}));
         QCOMPARE(m->slot(1).Q, QString("kept"));
     }
 
@@ -284,7 +284,7 @@ private slots:
         QSet<int> pages;
         for (quint32 seed = 1; seed <= 8; ++seed) {
             SeededRandomSource source(seed * 104729u);
-            ScopedRandomSource scoped(source);
+            Random r(source);
             for (int level = 1; level <= 3; ++level) {
                 for (bool easy : {false, true}) {
                     auto m = std::make_unique<Module1>();
@@ -294,7 +294,7 @@ private slots:
                     options.easy = easy;
                     for (int n = 1; n <= Module1::MaxSlot; ++n) {
                         m->N = n;
-                        QVERIFY(DrawTestPaperExpressionSum(*m, options));
+                        QVERIFY(DrawTestPaperExpressionSum(*m, r, options));
                         const SumSlot& s = m->slot(n);
                         const QString where = QString("seed %1 level %2%3 sum %4: %5 | %6 | %7")
                                                   .arg(seed)
@@ -342,15 +342,14 @@ private slots:
     // The numbers of each type keep to the paper's fixed ranges, whatever the sum number.
     void easyRanges() {
         SeededRandomSource source(2027);
-        ScopedRandomSource scoped(source);
-        Random r;
+        Random r(source);
         QSet<int> kinds1, kinds3;
         for (int i = 0; i < 3000; ++i) {
             const ExpressionSum one = DrawL2CASE1Sum(r, true);
             QVERIFY(Abs(one.work.e1) >= 2 && Abs(one.work.e1) <= 12);
             QVERIFY(Abs(one.work.f1) >= 3 && Abs(one.work.f1) <= 15);
             kinds1.insert(one.work.d1);
-            const ExpressionSum two = DrawL2CASE2Sum(true);
+            const ExpressionSum two = DrawL2CASE2Sum(r, true);
             QVERIFY(two.work.d1 >= 1 && two.work.d1 <= 64);
             const ExpressionSum three = DrawL2CASE3Sum(r, true);
             kinds3.insert(three.work.d1);

@@ -15,7 +15,7 @@ using namespace tq;
 
 namespace {
 
-using Generator = void (*)(Module1&, Graphics&);
+using Generator = void (*)(Module1&, Graphics&, Random&);
 
 const QString kMinus = QStringLiteral("\u2013");
 const QString kDivide = QStringLiteral("\u00f7");
@@ -276,8 +276,8 @@ private slots:
         auto backend = fractest::MakeMeasuringBackend();
         Graphics canvas(backend);
         {
-            ScopedRandomSource scoped(source);
-            k.generate(*m, canvas);
+            Random r(source);
+            k.generate(*m, canvas, r);
         }
         QVERIFY2(source.faults().isEmpty(), qPrintable(source.faults().join("; ")));
         QCOMPARE(source.remaining(), 0);
@@ -318,10 +318,10 @@ private slots:
         s.tq1 = s.Vr2 = s.Vr3 = s.Ans10 = s.Ans20 = QStringLiteral("stale");
         s.dist1 = s.dist2 = 99;
         SeededRandomSource seeded{quint32(kind)};
-        ScopedRandomSource scoped(seeded);
+        Random r(seeded);
         auto backend = fractest::MakeMeasuringBackend();
         Graphics canvas(backend);
-        Kind(kind).generate(*m, canvas);
+        Kind(kind).generate(*m, canvas, r);
         QVERIFY(!s.An1.isEmpty());
         for (int k = 1; k <= 8; ++k)
             QVERIFY2(!s.An(k).startsWith("stale"), qPrintable(QStringLiteral("An%1").arg(k)));
@@ -347,7 +347,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(quint32, seed);
         SeededRandomSource seeded(seed * 101 + quint32(level));
-        ScopedRandomSource scoped(seeded);
+        Random r(seeded);
         auto backend = fractest::MakeMeasuringBackend();
         Graphics canvas(backend);
         auto m = freshModule();
@@ -357,7 +357,7 @@ private slots:
         for (int n = 1; n <= Module1::MaxSlot; ++n) {
             m->N = n;
             m->slot(n).Topic = 10;
-            QVERIFY(GetSums910(*m, canvas));
+            QVERIFY(GetSums910(*m, canvas, r));
             QCOMPARE(m->Flag, 0);
             const SumSlot& s = m->slot(n);
             QVERIFY2(!questions.contains(s.Q1), qPrintable(s.Q1));
@@ -394,11 +394,11 @@ private slots:
             for (int i = 0; i < 40; ++i)
                 draws << 1 << 97 << 1 << 1 << 2 << 1 << 3 << 1;
             ScriptedRandomSource source(draws);
-            ScopedRandomSource scoped(source);
+            Random r(source);
             m->N = 1;
-            QVERIFY(GetSums910(*m, canvas));
+            QVERIFY(GetSums910(*m, canvas, r));
             m->N = 2;
-            QVERIFY(!GetSums910(*m, canvas, 5));
+            QVERIFY(!GetSums910(*m, canvas, r, 5));
         }
         QCOMPARE(m->Flag, 0);
         QVERIFY(m->slot(2).Q1.isEmpty());
@@ -413,13 +413,13 @@ private slots:
         auto backend = fractest::MakeMeasuringBackend();
         Graphics canvas(backend);
         SeededRandomSource seeded(5);
-        ScopedRandomSource scoped(seeded);
-        QVERIFY(GetSums910(*m, canvas));
+        Random r(seeded);
+        QVERIFY(GetSums910(*m, canvas, r));
         QVERIFY(!m->slot(1).An1.isEmpty());
         m->N = 0;
-        QVERIFY(!GetSums910(*m, canvas));
+        QVERIFY(!GetSums910(*m, canvas, r));
         m->N = Module1::MaxSlot + 1;
-        QVERIFY(!GetSums910(*m, canvas));
+        QVERIFY(!GetSums910(*m, canvas, r));
     }
 
 private:

@@ -18,7 +18,7 @@ using namespace tq;
 
 namespace {
 
-using Generator = void (*)(Module1&);
+using Generator = void (*)(Module1&, Random&);
 
 enum class Gen { C1, C2, C3, C4, C5, C6, C3Neg, C6Neg };
 
@@ -386,8 +386,8 @@ private slots:
         m->NQ = 77;
         ScriptedRandomSource script(draws);
         {
-            ScopedRandomSource use(script);
-            generatorOf(generator)(*m);
+            Random r(script);
+            generatorOf(generator)(*m, r);
         }
         QVERIFY2(script.faults().isEmpty(),
                  qPrintable(script.faults().join('\n') + "\nasked: " + script.askedBounds().join(' ')));
@@ -560,8 +560,8 @@ private slots:
         m->NveIndices = negative ? 1 : 0;
         ScriptedRandomSource script(draws);
         {
-            ScopedRandomSource use(script);
-            generatorOf(generator)(*m);
+            Random r(script);
+            generatorOf(generator)(*m, r);
         }
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
         QCOMPARE(script.remaining(), 0);
@@ -575,8 +575,7 @@ private slots:
         const QList<int> draws{109, 6, 2, 2, 9, 2, 4, 3, 3, 1, 1, 2, 2};
         for (OuterPowerOne style : {OuterPowerOne::Omitted, OuterPowerOne::Written}) {
             ScriptedRandomSource script(draws);
-            ScopedRandomSource use(script);
-            Random r;
+            Random r(script);
             const IndexSum sum = DrawL8Case3NegSum(r, style);
             QCOMPARE(sum.question, style == OuterPowerOne::Written
                                        ? q("108(3m^2)^-3 / 2(m^9)^1")
@@ -601,7 +600,7 @@ private slots:
         QFETCH(bool, negative);
         for (quint32 seed = 1; seed <= 4; ++seed) {
             SeededRandomSource source(seed * 53 + quint32(level * 2 + (negative ? 1 : 0)));
-            ScopedRandomSource use(source);
+            Random r(source);
             auto m = freshModule();
             m->Level = level;
             m->NveIndices = negative ? 1 : 0;
@@ -610,7 +609,7 @@ private slots:
                 m->N = n;
                 m->slot(n).Topic = 8;
                 m->slot(n).An3 = QStringLiteral("stale"); // an earlier sum's leftover
-                QVERIFY(GetSums8(*m));
+                QVERIFY(GetSums8(*m, r));
                 const SumSlot& s = m->slot(n);
                 QVERIFY2(!questions.contains(s.Q), qPrintable(s.Q));
                 questions.insert(s.Q);
@@ -628,13 +627,13 @@ private slots:
     // written out on a test paper.
     void noDanglingPowerSign() {
         SeededRandomSource source(77);
-        ScopedRandomSource use(source);
+        Random r(source);
         auto m = freshModule();
         m->NveIndices = 1;
         m->N = 1;
         int powersOfOne = 0;
         for (int i = 0; i < 4000; ++i) {
-            L8Case3NegSumsT(*m);
+            L8Case3NegSumsT(*m, r);
             const SumSlot& s = m->slot(1);
             QVERIFY2(!s.Q.endsWith(u'^') && !s.Q.contains(QStringLiteral("^ ")), qPrintable(s.Q));
             if (s.Q.endsWith(QStringLiteral(")^1")))
@@ -654,11 +653,11 @@ private slots:
         for (int i = 0; i < 6; ++i)
             draws << 97 << 14 << 0 << 4 << 3 << 6;
         ScriptedRandomSource script(draws);
-        ScopedRandomSource use(script);
+        Random r(script);
         m->N = 1;
-        QVERIFY(GetSums8(*m));
+        QVERIFY(GetSums8(*m, r));
         m->N = 2;
-        QVERIFY(!GetSums8(*m, 5));
+        QVERIFY(!GetSums8(*m, r, 5));
         QCOMPARE(m->Flag, 0);
         QVERIFY(m->slot(2).Q.isEmpty());
         QVERIFY(m->slot(2).Q1.isEmpty());
@@ -683,8 +682,8 @@ private slots:
         m->N = n;
         m->Flag = 1;
         ScriptedRandomSource script(QList<int>{});
-        ScopedRandomSource use(script);
-        QVERIFY(!GetSums8(*m));
+        Random r(script);
+        QVERIFY(!GetSums8(*m, r));
         QCOMPARE(m->Flag, 0);
         QVERIFY(script.faults().isEmpty());
     }

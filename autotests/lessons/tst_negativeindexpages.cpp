@@ -635,11 +635,11 @@ void TestNegativeIndexPages::everyCodeTheIndexGeneratorsSetOpensItsPage() {
             m.Level = level;
             m.NveIndices = 1;
             SeededRandomSource source(seed * 7919 + quint32(level));
-            ScopedRandomSource use(source);
+            Random r(source);
             for (int n = 1; n <= 40; ++n) {
                 m.N = n;
                 m.Flag = 1;
-                QVERIFY(GetSumsIndices(m));
+                QVERIFY(GetSumsIndices(m, r));
                 codes.insert(m.w);
             }
         }

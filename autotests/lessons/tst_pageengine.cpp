@@ -24,6 +24,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <functional>
+
 using namespace tq;
 
 namespace {
@@ -82,6 +84,8 @@ private slots:
     void schemaErrorsNameThePageAndItem_data();
     void schemaErrorsNameThePageAndItem();
     void aGoodPageReadsWhole();
+    void eachPropertySetsItsSetting_data();
+    void eachPropertySetsItsSetting();
     void everyPageFileLoads_data();
     void everyPageFileLoads();
     void everyPageBuildsWithEveryGlyphInside_data();
@@ -128,6 +132,21 @@ void TestPageEngine::schemaErrorsNameThePageAndItem_data() {
         << pageWith(R"(, {"rect": [1, 2, 3]})") << "P: item 2 \"Item2\": \"rect\" must be a list of four whole numbers";
     QTest::newRow("a size of nothing")
         << pageWith(R"(, {"rect": [1, 2, 3, 4], "size": 0})") << "P: item 2 \"Item2\": \"size\" must be above 0";
+    QTest::newRow("align by a word it does not know")
+        << pageWith(R"(, {"rect": [1, 2, 3, 4], "align": "middle"})")
+        << "P: item 2 \"Item2\": \"align\" must be left, centre or right, not \"middle\"";
+    QTest::newRow("align by a number out of range")
+        << pageWith(R"(, {"rect": [1, 2, 3, 4], "align": 3})")
+        << "P: item 2 \"Item2\": \"align\" must be 0, 1 or 2";
+    QTest::newRow("a switch given as a number")
+        << pageWith(R"(, {"rect": [1, 2, 3, 4], "bold": 1})")
+        << "P: item 2 \"Item2\": \"bold\" must be true or false";
+    QTest::newRow("a number given as text")
+        << pageWith(R"(, {"rect": [1, 2, 3, 4], "limit": "9"})")
+        << "P: item 2 \"Item2\": \"limit\" must be a whole number";
+    QTest::newRow("a name given as a number")
+        << pageWith(R"(, {"rect": [1, 2, 3, 4], "font": 12})")
+        << "P: item 2 \"Item2\": \"font\" must be a string";
     QTest::newRow("unknown condition")
         << pageWith({}, R"(, "links": {"next": {"if": "Easy", "then": "A", "else": "B"}})")
         << "P: links: unknown condition \"Easy\"";
@@ -200,6 +219,79 @@ void TestPageEngine::aGoodPageReadsWhole() {
     QVERIFY(n->Multiline);
     QCOMPARE(QRect(n->Left, n->Top, n->Width, n->Height), QRect(178, 26, 229, 16));
     QCOMPARE(p.roles.value(QStringLiteral("close")), QStringLiteral("CButton"));
+}
+
+// Each property of an item lands in its own setting, and in no other.
+using Setting = std::function<QVariant(const ControlSettings&)>;
+Q_DECLARE_METATYPE(Setting)
+
+void TestPageEngine::eachPropertySetsItsSetting_data() {
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<QVariant>("expected");
+    const auto row = [](const char* name, const QString& property, Setting setting,
+                        const QVariant& expected) {
+        QTest::newRow(name) << property << setting << expected;
+    };
+    using C = ControlSettings;
+    row("bold", R"("bold": true)", [](const C& c) { return QVariant(c.Bold); }, true);
+    row("italic", R"("italic": true)", [](const C& c) { return QVariant(c.Italic); }, true);
+    row("underline", R"("underline": true)", [](const C& c) { return QVariant(c.Underline); },
+        true);
+    row("multiline", R"("multiline": true)", [](const C& c) { return QVariant(c.Multiline); },
+        true);
+    row("visible", R"("visible": false)", [](const C& c) { return QVariant(c.Visible); }, false);
+    row("enabled", R"("enabled": false)", [](const C& c) { return QVariant(c.Enabled); }, false);
+    row("default", R"("default": true)", [](const C& c) { return QVariant(c.Default); }, true);
+    row("cancel", R"("cancel": true)", [](const C& c) { return QVariant(c.Cancel); }, true);
+    row("tabStop", R"("tabStop": false)", [](const C& c) { return QVariant(c.TabStop); }, false);
+    row("readOnly", R"("readOnly": true)", [](const C& c) { return QVariant(c.ReadOnly); }, true);
+    row("tab", R"("tab": 7)", [](const C& c) { return QVariant(c.TabIndex); }, 7);
+    row("limit", R"("limit": 9)", [](const C& c) { return QVariant(c.LimitText); }, 9);
+    row("border", R"("border": 3)", [](const C& c) { return QVariant(c.BorderWidth); }, 3);
+    row("mode", R"("mode": 2)", [](const C& c) { return QVariant(c.Mode); }, 2);
+    row("period", R"("period": 250)", [](const C& c) { return QVariant(c.Period); }, 250);
+    row("size", R"("size": 13)", [](const C& c) { return QVariant(c.TextSize); }, 13);
+    row("color", R"("color": "#102030")", [](const C& c) { return QVariant(c.TextColor); },
+        QColor(0x10, 0x20, 0x30));
+    row("back", R"("back": "#102030")",
+        [](const C& c) { return QVariant(c.BackColor.value_or(QColor())); },
+        QColor(0x10, 0x20, 0x30));
+    row("fill", R"("fill": "#102030")", [](const C& c) { return QVariant(c.FillColor); },
+        QColor(0x10, 0x20, 0x30));
+    row("borderColor", R"("borderColor": "#102030")",
+        [](const C& c) { return QVariant(c.BorderColor); }, QColor(0x10, 0x20, 0x30));
+    row("lineColor", R"("lineColor": "#102030")",
+        [](const C& c) { return QVariant(c.LineColor); }, QColor(0x10, 0x20, 0x30));
+    row("font", R"("font": "Times")", [](const C& c) { return QVariant(c.TextFont); },
+        QStringLiteral("Times"));
+    row("parent", R"("parent": "CButton")",
+        [](const C& c) { return QVariant(c.InitialParent); }, QStringLiteral("CButton"));
+    row("align by word", R"("align": "centre")",
+        [](const C& c) { return QVariant(c.TextAlign); }, 1);
+    row("align by number", R"("align": 2)", [](const C& c) { return QVariant(c.TextAlign); }, 2);
+    row("text in lines", R"("text": ["a", "b"])", [](const C& c) { return QVariant(c.Text); },
+        QStringLiteral("a\rb"));
+}
+
+void TestPageEngine::eachPropertySetsItsSetting() {
+    QFETCH(QString, property);
+    QFETCH(Setting, setting);
+    QFETCH(QVariant, expected);
+    const auto read = [](const QString& extra) {
+        return PageLoader::read(
+            pageWith(QStringLiteral(R"(, {"name": "T1", "rect": [1, 2, 3, 4]%1})").arg(extra)),
+            QStringLiteral("P"), &PageEngine::behaviour);
+    };
+    const PageLoader::Result plain = read(QString());
+    const PageLoader::Result set = read(QStringLiteral(", ") + property);
+    QVERIFY2(plain.page, qPrintable(plain.error));
+    QVERIFY2(set.page, qPrintable(set.error));
+    const ControlSettings* before = plain.page->control(QStringLiteral("T1"));
+    const ControlSettings* after = set.page->control(QStringLiteral("T1"));
+    QVERIFY(before && after);
+    QVERIFY2(setting(*before) != expected, "the row must change the setting");
+    QCOMPARE(setting(*after), expected);
 }
 
 void TestPageEngine::everyPageFileLoads_data() {

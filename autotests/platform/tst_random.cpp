@@ -8,8 +8,9 @@
 
 using namespace tq;
 
-// One replaceable random source and one replaceable clock serve the whole program, so a
-// worked example can be replayed draw for draw and a sum's time can be set by hand.
+// A Random draws from the source it is handed, so a worked example can be replayed draw
+// for draw; the program's own source and clock can be swapped whole for tests that drive a
+// window, and a sum's time can be set by hand.
 class TestRandom : public QObject {
     Q_OBJECT
 
@@ -27,7 +28,7 @@ private slots:
     void realSourceStaysInBounds() {
         QFETCH(int, low);
         QFETCH(int, high);
-        Random r;
+        Random r(randomSource());
         QSet<int> seen;
         for (int i = 0; i < 5000; ++i) {
             const int v = r.InRange(low, high);
@@ -40,8 +41,9 @@ private slots:
     }
 
     void rndIsInHalfOpenUnit() {
+        Random r(randomSource());
         for (int i = 0; i < 5000; ++i) {
-            const double v = Rnd();
+            const double v = r.Rnd();
             QVERIFY(v >= 0.0 && v < 1.0);
         }
     }
@@ -49,13 +51,10 @@ private slots:
     void scriptedSourceReplaysInOrder() {
         ScriptedRandomSource script;
         script.range(3).rndValue(0.25).range(7);
-        {
-            ScopedRandomSource use(script);
-            Random r;
-            QCOMPARE(r.InRange(1, 5), 3);
-            QCOMPARE(Rnd(), 0.25);
-            QCOMPARE(r.InRange(1, 9), 7);
-        }
+        Random r(script);
+        QCOMPARE(r.InRange(1, 5), 3);
+        QCOMPARE(r.Rnd(), 0.25);
+        QCOMPARE(r.InRange(1, 9), 7);
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
         QCOMPARE(script.remaining(), 0);
         QCOMPARE(script.askedBounds(), QStringList({"1..5", "1..9"}));
@@ -75,25 +74,23 @@ private slots:
         QFETCH(int, high);
         QFETCH(QString, fault);
         ScriptedRandomSource script({scripted});
-        ScopedRandomSource use(script);
-        Random().InRange(low, high);
+        Random(script).InRange(low, high);
         QCOMPARE(script.faults().size(), 1);
         QVERIFY(script.faults().first().contains(fault));
     }
 
     void scriptedSourceRunningOutIsAFault() {
         ScriptedRandomSource script;
-        ScopedRandomSource use(script);
-        QCOMPARE(Random().InRange(2, 5), 2);
-        QCOMPARE(Rnd(), 0.0);
+        Random r(script);
+        QCOMPARE(r.InRange(2, 5), 2);
+        QCOMPARE(r.Rnd(), 0.0);
         QCOMPARE(script.faults().size(), 2);
     }
 
     void kindMismatchIsAFault() {
         ScriptedRandomSource script;
         script.rndValue(0.5);
-        ScopedRandomSource use(script);
-        Random().InRange(0, 1);
+        Random(script).InRange(0, 1);
         QCOMPARE(script.faults().size(), 1);
     }
 
@@ -107,6 +104,22 @@ private slots:
         QCOMPARE(&randomSource(), before);
     }
 
+    // Two Randoms over two sources draw each from its own, interleaved, and neither asks
+    // the program's source.
+    void eachRandomDrawsFromItsOwnSource() {
+        ScriptedRandomSource untouched;
+        ScopedRandomSource trap(untouched);
+        ScriptedRandomSource first({1, 2}), second({8, 9});
+        Random a(first), b(second);
+        QCOMPARE(a.InRange(1, 9), 1);
+        QCOMPARE(b.InRange(1, 9), 8);
+        QCOMPARE(a.InRange(1, 9), 2);
+        QCOMPARE(b.InRange(1, 9), 9);
+        QCOMPARE(first.remaining() + second.remaining(), 0);
+        QVERIFY(untouched.askedBounds().isEmpty());
+        QVERIFY(untouched.faults().isEmpty());
+    }
+
     void seededSourceRepeats() {
         SeededRandomSource a(42), b(42);
         for (int i = 0; i < 100; ++i)
@@ -116,8 +129,17 @@ private slots:
     void ticksAreMonotonicAndNeverZero() {
         const qint64 t0 = Ticks();
         QVERIFY(t0 > 0);
-        QTest::qWait(50);
-        QVERIFY(Ticks() >= t0);
+        // A tick is a sixtieth of a second: the clock moves on well within the bound, and
+        // never reads less than it did.
+        bool backwards = false;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const qint64 now = Ticks();
+                backwards = backwards || now < t0;
+                return now > t0;
+            },
+            5000));
+        QVERIFY(!backwards);
     }
 
     void fakeClockDrivesTicksAndDate() {

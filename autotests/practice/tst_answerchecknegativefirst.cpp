@@ -112,13 +112,16 @@ void TestAnswerCheckNegativeFirst::generatedSums() {
     int changed = 0;
     for (quint32 seed = 1; seed <= SeedCount; ++seed) {
         SeededRandomSource source(seed * 7919u + quint32(level));
+        // Marking draws its remark from the program's source: sums and remarks come from
+        // one seed, as in a session.
         ScopedRandomSource scoped(source);
+        Random r(source);
         auto m = std::make_unique<Module1>();
         m->Level = level;
         for (int sum = 1; sum <= SumsPerSeed; ++sum) {
             m->N = sum;
             m->slot(sum).Qn = sum;
-            QVERIFY(drawPracticeSum(*m, Topic::Fractions, PracticeOptions{}));
+            QVERIFY(drawPracticeSum(*m, r, Topic::Fractions, PracticeOptions{}));
             const SumSlot& s = m->slot(sum);
             for (int k = 1; k <= 8; ++k) {
                 const QString form = s.An(k);

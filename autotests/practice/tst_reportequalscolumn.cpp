@@ -43,14 +43,14 @@ void TestReportEqualsColumn::equalsClearsEveryQuestion() {
     int rows = 0;
     for (quint32 seed = 1; seed <= 15; ++seed) {
         SeededRandomSource source(seed * 104729u + quint32(topic * 10 + level));
-        ScopedRandomSource scoped(source);
+        Random r(source);
         auto m = std::make_unique<Module1>();
         rp::startSession(*m);
         m->Level = level;
         for (int n = 1; n <= Sums; ++n) {
             m->N = n;
             m->slot(n).Qn = n;
-            QVERIFY(drawPracticeSum(*m, static_cast<Topic>(topic), PracticeOptions{}));
+            QVERIFY(drawPracticeSum(*m, r, static_cast<Topic>(topic), PracticeOptions{}));
             m->slot(n).YA = m->slot(n).An1;
             m->slot(n).Tick = m->Tik;
         }

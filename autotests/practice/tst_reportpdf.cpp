@@ -50,6 +50,7 @@ QString wrongAnswer(Topic topic, const QString& right) {
 void play(Module1& m, Topic topic, int level, quint32 seed, int sums) {
     SeededRandomSource source(seed);
     ScopedRandomSource scope(source);
+    Random r(source);
     m.reset();
     PracticeSession::startClean(m);
     const FontMapper::MarkGlyphs marks = FontMapper::markGlyphs();
@@ -69,7 +70,7 @@ void play(Module1& m, Topic topic, int level, quint32 seed, int sums) {
                 QDisplayPieces(mod.slot(slot), measurer,
                                QDisplayPiecesSettings::QuestionCanvas());
             };
-        QVERIFY(drawPracticeSum(m, topic, options));
+        QVERIFY(drawPracticeSum(m, r, topic, options));
         m.slot(m.N).Topic = topicCode(topic);
         const QString right = practiceAnswers(m, topic).first();
         m.HelpUse = i % 7 == 0 ? 1 : 0;

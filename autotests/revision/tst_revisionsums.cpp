@@ -100,9 +100,9 @@ private slots:
 void TestRevisionSums::productsEqualTheirAnswers() {
     for (int seed = 1; seed <= 400; ++seed) {
         SeededRandomSource source(seed);
-        ScopedRandomSource scope(source);
+        Random r(source);
         const int count = 1 + seed % 50;
-        const RevisionSum s = SignedTermSums::multiplication(count, (seed % 11) / 10.0, {});
+        const RevisionSum s = SignedTermSums::multiplication(r, count, (seed % 11) / 10.0, {});
         const QStringList factors = s.question.split(QStringLiteral("  x  "));
         QCOMPARE(factors.size(), 2);
         const Monomial p = readTerm(factors[0]), q = readTerm(factors[1]);
@@ -123,8 +123,8 @@ void TestRevisionSums::productsEqualTheirAnswers() {
 void TestRevisionSums::quotientsEqualTheirAnswers() {
     for (int seed = 1; seed <= 400; ++seed) {
         SeededRandomSource source(seed);
-        ScopedRandomSource scope(source);
-        const RevisionSum s = SignedTermSums::division(1 + seed % 50, (seed % 11) / 10.0, {});
+        Random r(source);
+        const RevisionSum s = SignedTermSums::division(r, 1 + seed % 50, (seed % 11) / 10.0, {});
         const QStringList parts = s.question.split(QStringLiteral(" ÷ "));
         QCOMPARE(parts.size(), 2);
         const Monomial n = readTerm(parts[0]), d = readTerm(parts[1]);
@@ -145,8 +145,8 @@ void TestRevisionSums::bracketSumsEqualTheirAnswers() {
     int kinds[3] = {0, 0, 0};
     for (int seed = 1; seed <= 1500; ++seed) {
         SeededRandomSource source(seed);
-        ScopedRandomSource scope(source);
-        const RevisionSum s = BracketSums::draw(1 + seed % 50, (seed % 11) / 10.0, {});
+        Random r(source);
+        const RevisionSum s = BracketSums::draw(r, 1 + seed % 50, (seed % 11) / 10.0, {});
         ++kinds[s.question.contains(QLatin1Char('y')) ? 2 : s.question.contains(QStringLiteral(" + ")) ? 0 : 1];
         for (const auto& [x, y] : {std::pair{2L, 3L}, {5L, -7L}, {-11L, 13L}}) {
             const long q = evaluate(s.question, x, y);
@@ -201,8 +201,8 @@ void TestRevisionSums::bracketWorkedAnswers() {
     ScriptedRandomSource s;
     for (double d : draws)
         s.rndValue(d);
-    ScopedRandomSource scope(s);
-    const RevisionSum sum = BracketSums::draw(1, 0.0, {});
+    Random r(s);
+    const RevisionSum sum = BracketSums::draw(r, 1, 0.0, {});
     QVERIFY(s.faults().isEmpty());
     QCOMPARE(s.remaining(), 0);
     QCOMPARE(sum.question, question);

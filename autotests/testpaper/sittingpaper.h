@@ -51,7 +51,9 @@ inline bool addSum(Module1& m, Topic topic, int level, double marks, QStringList
         options.displayPieces = [&measurer](Module1& mod, int slot) {
             QDisplayPieces(mod.slot(slot), measurer, QDisplayPiecesSettings::TestPaper());
         };
-    if (!drawPracticeSum(m, topic, options))
+    // Drawn as the paper editor draws: from the program's source.
+    Random r(randomSource());
+    if (!drawPracticeSum(m, r, topic, options))
         return false;
     const QStringList answers = practiceAnswers(m, topic);
     s.Topic = topicCode(topic);

@@ -594,7 +594,7 @@ void TestPracticeCanvases::canvasesDrawTheSumByItsOwnTopic() {
 
 void TestPracticeCanvases::emptySlotDrawsNothing() {
     Module1 m; // N = 0: slot 0, empty, no topic
-    m.RFresh1 = m.RFresh2 = m.RFresh3 = 1;
+    m.RFresh1 = m.RFresh2 = m.RFresh3 = true;
     auto rec = probe::recorder(0.5);
     Graphics g(rec);
     QCOMPARE(PracticeCanvases::Canvas1_Paint(g, m), PaintOutcome::RefreshWindow);

@@ -80,15 +80,15 @@ void spellLevel1Terms(ExpressionWork& v) {
     v.js = bracketedNegative(v.j1, termText(v.j1, QStringLiteral("y")));
 }
 
-void drawLevel1Numbers(ExpressionWork& v, DrawSpan e, DrawSpan f) {
-    v.e = e.draw();
-    v.f = f.draw();
-    v.e1 = signedCoefficientDraw(v.e, v.h);
-    v.f1 = signedCoefficientDraw(v.f, v.h);
-    v.g = kYSpan.draw();
-    v.g1 = signedCoefficientDraw(v.g, v.h);
-    v.j = kYSpan.draw();
-    v.j1 = signedCoefficientDraw(v.j, v.h);
+void drawLevel1Numbers(ExpressionWork& v, Random& r, DrawSpan e, DrawSpan f) {
+    v.e = e.draw(r);
+    v.f = f.draw(r);
+    v.e1 = signedCoefficientDraw(r, v.e, v.h);
+    v.f1 = signedCoefficientDraw(r, v.f, v.h);
+    v.g = kYSpan.draw(r);
+    v.g1 = signedCoefficientDraw(r, v.g, v.h);
+    v.j = kYSpan.draw(r);
+    v.j1 = signedCoefficientDraw(r, v.j, v.h);
     spellLevel1Terms(v);
 }
 
@@ -213,7 +213,7 @@ void writeLevel1Kind(ExpressionWork& v, ExpressionSum& t, Random& r, int kind) {
 ExpressionSum DrawCASE1Sum(Random& r, bool easy, int n, double score1) {
     ExpressionWork v;
     const PracticeLadder::Choice spans = level1Ladder().select(easy, n, score1);
-    drawLevel1Numbers(v, spans.e, spans.f);
+    drawLevel1Numbers(v, r, spans.e, spans.f);
     const int kind = chooseLevel1Kind(v, easy, n, score1, r);
     ExpressionSum sum;
     writeLevel1Kind(v, sum, r, kind);
@@ -221,9 +221,10 @@ ExpressionSum DrawCASE1Sum(Random& r, bool easy, int n, double score1) {
     return sum;
 }
 
-void CASE1Sums(Module1& m, bool easy) {
-    Random r;
-    StorePracticeExpressionSum(m, DrawCASE1Sum(r, easy, m.N, m.score1));
+ExpressionSum CASE1Sums(Module1& m, Random& r, bool easy) {
+    ExpressionSum sum = DrawCASE1Sum(r, easy, m.N, m.score1);
+    StorePracticeExpressionSum(m, sum);
+    return sum;
 }
 
 } // namespace tq

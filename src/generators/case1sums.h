@@ -10,9 +10,10 @@ class Random;
 // Level 1, "Addition and Subtraction": two to four terms in x, y, x^2 or a^2b to be
 // collected.  The core draws the practice sum for sum number `n` at running score
 // `score1`; `easy` is the practice window's "Easy Sums" box.  The practice store function
-// draws one for Module1.N and score1 and stores it (StorePracticeExpressionSum).
+// draws one from `r` for Module1.N and score1, stores it (StorePracticeExpressionSum)
+// and returns it.
 ExpressionSum DrawCASE1Sum(Random& r, bool easy, int n, double score1);
-void CASE1Sums(Module1& m, bool easy);
+ExpressionSum CASE1Sums(Module1& m, Random& r, bool easy);
 
 // ---- the pieces CASE1Sums is made of, shared with the test paper's level 1 ----
 
@@ -20,7 +21,7 @@ void CASE1Sums(Module1& m, bool easy);
 const PracticeLadder& level1Ladder();
 // e and f from the given spans, then g and j (Rnd × 50 + 3); each rounded and signed by
 // a coin in h, in the order e, f, g, j; then the term texts.
-void drawLevel1Numbers(ExpressionWork& v, DrawSpan e, DrawSpan f);
+void drawLevel1Numbers(ExpressionWork& v, Random& r, DrawSpan e, DrawSpan f);
 // es = e1 x (never bracketed), fs = f1 x, gs = g1 y, js = j1 y (bracketed when negative).
 void spellLevel1Terms(ExpressionWork& v);
 // The practice kind (1 to 9) from the easy box, the sum number and score1; kept in d1.

@@ -72,21 +72,21 @@ void writeAnswers(ExpressionWork& v, ExpressionSum& t, const QString& firstLette
 
 // Fresh coins in h for the signs of e1, f1 (that coin read the other way) and g1; a
 // positive g1 then leaves f1 negative.
-void tossSignsOfEFG(ExpressionWork& v) {
-    if (coinBelowHalf(v.h))
+void tossSignsOfEFG(ExpressionWork& v, Random& r) {
+    if (coinBelowHalf(r, v.h))
         v.e1 = -v.e1;
-    if (coinAboveHalf(v.h))
+    if (coinAboveHalf(r, v.h))
         v.f1 = -v.f1;
-    if (coinBelowHalf(v.h))
+    if (coinBelowHalf(r, v.h))
         v.g1 = -v.g1;
     if (v.g1 > 0 && v.f1 > 0)
         v.f1 = -v.f1;
 }
 
 // Kinds 1 and 2: the order of operations, one letter, a one-term answer.
-void orderOfOperations(ExpressionWork& v, ExpressionSum& t, Random& gen, bool secondKind) {
+void orderOfOperations(ExpressionWork& v, ExpressionSum& t, Random& r, bool secondKind) {
     const QString letter = secondKind ? QStringLiteral("b") : QStringLiteral("a");
-    tossSignsOfEFG(v);
+    tossSignsOfEFG(v, r);
     if (v.e1 == 1)
         v.e1 = 2;
     else if (v.e1 == -1)
@@ -101,11 +101,11 @@ void orderOfOperations(ExpressionWork& v, ExpressionSum& t, Random& gen, bool se
     }
     v.gs = v.g1 > 0 ? CStr(v.g1) + letter : bracketed(CStr(v.g1) + letter);
 
-    v.j = Rnd() * 17 + 3;
-    v.j1 = signedCoefficientDraw(v.j, v.d);
+    v.j = r.Rnd() * 17 + 3;
+    v.j1 = signedCoefficientDraw(r, v.j, v.d);
     v.js = tightNumber(v.j1, letter);
     t.code = 5;
-    const int shape = gen.InRange(1, 2);
+    const int shape = r.InRange(1, 2);
 
     const QString times = QStringLiteral(" * ");
     if (!secondKind) {
@@ -128,18 +128,18 @@ void orderOfOperations(ExpressionWork& v, ExpressionSum& t, Random& gen, bool se
 }
 
 // Kind 3: a number, a multiple of a bracket in c and a number, and a c-term.
-void kind3(ExpressionWork& v, ExpressionSum& t) {
-    v.j = Rnd() * 17 + 3;
-    v.j1 = signedCoefficientDraw(v.j, v.d);
+void kind3(ExpressionWork& v, Random& r, ExpressionSum& t) {
+    v.j = r.Rnd() * 17 + 3;
+    v.j1 = signedCoefficientDraw(r, v.j, v.d);
     factorNudge(v.f1, v.g1);
-    tossSignsOfEFG(v);
+    tossSignsOfEFG(v, r);
 
     v.js = CStr(v.j1);
     v.es = spacedTerm(v.e1, QString());
     v.fs = leadingTerm(v.f1, QStringLiteral("c"));
     v.gs = tightNumber(v.g1, QString());
-    int m1 = roundDraw(15, 2);
-    if (coinBelowHalf(v.d))
+    int m1 = roundDraw(r, 15, 2);
+    if (coinBelowHalf(r, v.d))
         m1 = -m1;
     const QString ms = tightNumber(m1, QStringLiteral("c"));
 
@@ -153,22 +153,22 @@ void kind3(ExpressionWork& v, ExpressionSum& t) {
 }
 
 // Kind 4: a multiple of a bracket in d and e, then a d-term and an e-term.
-void kind4(ExpressionWork& v, ExpressionSum& t) {
-    v.g = Rnd() * 18 + 2;
+void kind4(ExpressionWork& v, Random& r, ExpressionSum& t) {
+    v.g = r.Rnd() * 18 + 2;
     v.g1 = roundToInt(v.g);
-    v.j = Rnd() * 4 + 2;
+    v.j = r.Rnd() * 4 + 2;
     v.j1 = roundToInt(v.j);
     v.js = CStr(v.j1);
     factorNudge(v.e1, v.f1);
-    tossSignsOfEFG(v);
+    tossSignsOfEFG(v, r);
 
     // In practice a bracket that opens with -d keeps a blank before the sign.
     v.es = v.e1 == -1 && !t.testPaper() ? QStringLiteral(" -d")
                                         : leadingTerm(v.e1, QStringLiteral("d"));
     v.fs = spacedTerm(v.f1, QStringLiteral("e"));
     v.gs = spacedNumber(v.g1, QStringLiteral("d"));
-    int m1 = roundDraw(15, 2);
-    if (coinBelowHalf(v.d))
+    int m1 = roundDraw(r, 15, 2);
+    if (coinBelowHalf(r, v.d))
         m1 = -m1;
     const QString ms = tightNumber(m1, QStringLiteral("e"));
 
@@ -180,15 +180,15 @@ void kind4(ExpressionWork& v, ExpressionSum& t) {
 }
 
 // Kind 5: the sum of two multiples of brackets in x and y.
-void kind5(ExpressionWork& v, ExpressionSum& t) {
-    v.j = Rnd() * 10 + 3;
-    v.j1 = signedCoefficientDraw(v.j, v.d);
-    if (coinBelowHalf(v.h))
+void kind5(ExpressionWork& v, Random& r, ExpressionSum& t) {
+    v.j = r.Rnd() * 10 + 3;
+    v.j1 = signedCoefficientDraw(r, v.j, v.d);
+    if (coinBelowHalf(r, v.h))
         v.f1 = -v.f1;
     factorNudge(v.e1, v.f1);
     factorNudge(v.g1, v.j1);
     // Practice tosses a second coin on f1 here; either way f1 ends negative.
-    if (!t.testPaper() && coinAboveHalf(v.h))
+    if (!t.testPaper() && coinAboveHalf(r, v.h))
         v.f1 = -v.f1;
     if (v.g1 > 0 && v.f1 > 0)
         v.f1 = -v.f1;
@@ -197,10 +197,10 @@ void kind5(ExpressionWork& v, ExpressionSum& t) {
     v.gs = leadingTerm(v.g1, QStringLiteral("x"));
     v.fs = spacedTerm(v.f1, QStringLiteral("y"));
     v.js = spacedTerm(v.j1, QStringLiteral("y"));
-    v.k = Rnd() * 4 + 1;
-    v.k1 = signedCoefficientDraw(v.k, v.d);
+    v.k = r.Rnd() * 4 + 1;
+    v.k1 = signedCoefficientDraw(r, v.k, v.d);
     v.ks = spacedTerm(v.k1, QString());
-    const int m1 = roundDraw(3, 2);
+    const int m1 = roundDraw(r, 3, 2);
     const QString ms = CStr(m1);
 
     t.code = 7;
@@ -213,13 +213,13 @@ void kind5(ExpressionWork& v, ExpressionSum& t) {
 
 // Kind 6: a multiple of a square bracket holding an x-term and a multiple of a round
 // bracket, then a y-term.
-void kind6(ExpressionWork& v, ExpressionSum& t) {
-    v.g = Rnd() * 18 + 2;
-    v.g1 = signedCoefficientDraw(v.g, v.h);
-    v.j = Rnd() * 10 + 3;
-    v.j1 = signedCoefficientDraw(v.j, v.h);
+void kind6(ExpressionWork& v, Random& r, ExpressionSum& t) {
+    v.g = r.Rnd() * 18 + 2;
+    v.g1 = signedCoefficientDraw(r, v.g, v.h);
+    v.j = r.Rnd() * 10 + 3;
+    v.j1 = signedCoefficientDraw(r, v.j, v.h);
     factorNudge(v.e1, v.j1);
-    v.k = Rnd() * 4 + 1;
+    v.k = r.Rnd() * 4 + 1;
     v.k1 = roundToInt(v.k);
     // Three tests that all run, each on the values the one before left.
     if (bothDivisibleBy(v.f1, v.k1, 2))
@@ -228,7 +228,7 @@ void kind6(ExpressionWork& v, ExpressionSum& t) {
         v.f1 += 2;
     if (bothDivisibleBy(v.f1, v.k1, 5))
         v.f1 += 2;
-    if (coinBelowHalf(v.h))
+    if (coinBelowHalf(r, v.h))
         v.g1 = -v.g1;
     if (v.g1 > 0 && v.f1 > 0)
         v.f1 = -v.f1;
@@ -237,11 +237,11 @@ void kind6(ExpressionWork& v, ExpressionSum& t) {
     v.fs = v.f1 == 1 ? QStringLiteral("x") : CStr(v.f1) + QStringLiteral("x");
     v.gs = spacedNumber(v.g1, QStringLiteral("y"));
     v.js = spacedTerm(v.j1, QStringLiteral("y"));
-    if (coinBelowHalf(v.h))
+    if (coinBelowHalf(r, v.h))
         v.k1 = -v.k1;
     v.ks = spacedTerm(v.k1, QString());
     // A multiplier of 1 would be invisible before the square bracket; it becomes -1.
-    int m1 = roundDraw(4, 1);
+    int m1 = roundDraw(r, 4, 1);
     QString ms;
     if (m1 == 1) {
         m1 = -1;
@@ -260,15 +260,15 @@ void kind6(ExpressionWork& v, ExpressionSum& t) {
 
 // Kinds 7 and 11: an x-term, a multiple of x times a bracket, and a like term of the
 // product (xy in kind 7, x^2 in kind 11).
-void termTimesBracket(ExpressionWork& v, ExpressionSum& t, bool inXOnly) {
+void termTimesBracket(ExpressionWork& v, Random& r, ExpressionSum& t, bool inXOnly) {
     const QString inner = inXOnly ? QStringLiteral("x") : QStringLiteral("y");
     const QString product = inXOnly ? QStringLiteral("x^2") : QStringLiteral("xy");
-    v.g = Rnd() * 18 + 2;
-    v.g1 = signedCoefficientDraw(v.g, v.h);
-    v.j = Rnd() * 10 + 3;
-    v.j1 = signedCoefficientDraw(v.j, v.h);
+    v.g = r.Rnd() * 18 + 2;
+    v.g1 = signedCoefficientDraw(r, v.g, v.h);
+    v.j = r.Rnd() * 10 + 3;
+    v.j1 = signedCoefficientDraw(r, v.j, v.h);
     factorNudge(v.e1, v.j1);
-    if (coinBelowHalf(v.h))
+    if (coinBelowHalf(r, v.h))
         v.g1 = -v.g1;
     if (v.g1 > 0 && v.f1 > 0)
         v.f1 = -v.f1;
@@ -277,8 +277,8 @@ void termTimesBracket(ExpressionWork& v, ExpressionSum& t, bool inXOnly) {
     v.fs = v.f1 == 1 ? QStringLiteral("x") : CStr(v.f1) + QStringLiteral("x");
     v.gs = spacedNumber(v.g1, product);
     v.js = spacedNumber(v.j1, QString(), 2);
-    v.k = Rnd() * 4 + 1;
-    v.k1 = signedCoefficientDraw(v.k, v.h);
+    v.k = r.Rnd() * 4 + 1;
+    v.k1 = signedCoefficientDraw(r, v.k, v.h);
     v.ks = spacedTerm(v.k1, QStringLiteral("x"));
 
     t.code = inXOnly ? 12 : 9;
@@ -290,25 +290,25 @@ void termTimesBracket(ExpressionWork& v, ExpressionSum& t, bool inXOnly) {
 
 // Kinds 8 and 12: two multiples of brackets in x and y, the multipliers in z (kind 8)
 // or in x (kind 12).
-void twoBrackets(ExpressionWork& v, ExpressionSum& t, bool multipliersInX) {
+void twoBrackets(ExpressionWork& v, Random& r, ExpressionSum& t, bool multipliersInX) {
     const QString outer = multipliersInX ? QStringLiteral("x") : QStringLiteral("z");
-    v.j = Rnd() * 10 + 3;
-    v.j1 = signedCoefficientDraw(v.j, v.d);
-    if (coinBelowHalf(v.h))
+    v.j = r.Rnd() * 10 + 3;
+    v.j1 = signedCoefficientDraw(r, v.j, v.d);
+    if (coinBelowHalf(r, v.h))
         v.f1 = -v.f1;
     factorNudge(v.e1, v.f1);
     factorNudge(v.g1, v.j1);
-    if (coinAboveHalf(v.h))
+    if (coinAboveHalf(r, v.h))
         v.f1 = -v.f1;
 
     v.es = leadingTerm(v.e1, QStringLiteral("x"));
     v.gs = leadingTerm(v.g1, QStringLiteral("x"));
     v.fs = spacedTerm(v.f1, QStringLiteral("y"));
     v.js = spacedTerm(v.j1, QStringLiteral("y"));
-    v.k = Rnd() * 4 + 1;
-    v.k1 = signedCoefficientDraw(v.k, v.d);
+    v.k = r.Rnd() * 4 + 1;
+    v.k1 = signedCoefficientDraw(r, v.k, v.d);
     v.ks = spacedTerm(v.k1, outer);
-    const int m1 = roundDraw(3, 1);
+    const int m1 = roundDraw(r, 3, 1);
     // A multiplier of 1 is the bare letter; practice puts a blank before it.
     const QString ms = m1 != 1         ? CStr(m1) + outer
                        : t.testPaper() ? outer
@@ -327,18 +327,18 @@ void twoBrackets(ExpressionWork& v, ExpressionSum& t, bool multipliersInX) {
 
 // Kind 9: a pq-term plus a multiple of q times a square bracket holding a number and a
 // multiple of a round bracket.
-void kind9(ExpressionWork& v, ExpressionSum& t) {
-    v.g = Rnd() * 18 + 2;
+void kind9(ExpressionWork& v, Random& r, ExpressionSum& t) {
+    v.g = r.Rnd() * 18 + 2;
     v.g1 = roundToInt(v.g);
-    v.j = Rnd() * 10 + 3;
-    v.j1 = signedCoefficientDraw(v.j, v.h);
+    v.j = r.Rnd() * 10 + 3;
+    v.j1 = signedCoefficientDraw(r, v.j, v.h);
     factorNudge(v.e1, v.j1);
-    v.k = Rnd() * 3 + 1;
+    v.k = r.Rnd() * 3 + 1;
     v.k1 = roundToInt(v.k);
     factorNudge(v.f1, v.k1, NudgeChain::ThreeOnly);
-    if (coinBelowHalf(v.h))
+    if (coinBelowHalf(r, v.h))
         v.g1 = -v.g1;
-    if (coinBelowHalf(v.h))
+    if (coinBelowHalf(r, v.h))
         v.k1 = -v.k1;
 
     v.es = leadingTerm(v.e1, QStringLiteral("p"));
@@ -346,8 +346,8 @@ void kind9(ExpressionWork& v, ExpressionSum& t) {
     v.gs = CStr(v.g1) + QStringLiteral("pq");
     v.js = spacedNumber(v.j1, QString(), 2);
     v.ks = tightTerm(v.k1, QString());
-    int m1 = roundDraw(3, 1);
-    if (coinBelowHalf(v.h))
+    int m1 = roundDraw(r, 3, 1);
+    if (coinBelowHalf(r, v.h))
         m1 = -m1;
     const QString ms = tightTerm(m1, QStringLiteral("q"));
 
@@ -361,30 +361,30 @@ void kind9(ExpressionWork& v, ExpressionSum& t) {
 
 // Kind 10: an r-term times a { } bracket holding a p-term and a multiple of a [ ]
 // bracket, which holds a multiple of a ( ) bracket and a number.
-void kind10(ExpressionWork& v, ExpressionSum& t) {
-    v.g = Rnd() * 10 + 2;
-    v.g1 = signedCoefficientDraw(v.g, v.h);
-    int p1 = roundDraw(8, 1);
+void kind10(ExpressionWork& v, Random& r, ExpressionSum& t) {
+    v.g = r.Rnd() * 10 + 2;
+    v.g1 = signedCoefficientDraw(r, v.g, v.h);
+    int p1 = roundDraw(r, 8, 1);
     factorNudge(v.g1, p1, NudgeChain::WithoutEleven);
-    int m1 = roundDraw(3, 1);
+    int m1 = roundDraw(r, 3, 1);
     // Both raises go to e1 here.
     if (bothDivisibleBy(v.e1, m1, 2))
         v.e1 += 1;
     if (bothDivisibleBy(v.e1, m1, 3))
         v.e1 += 2;
-    v.k = Rnd() * 3 + 1;
+    v.k = r.Rnd() * 3 + 1;
     v.k1 = roundToInt(v.k);
     factorNudge(v.f1, v.k1, NudgeChain::ThreeOnly);
-    if (coinAboveHalf(v.h))
+    if (coinAboveHalf(r, v.h))
         v.f1 = -v.f1;
-    if (coinBelowHalf(v.h))
+    if (coinBelowHalf(r, v.h))
         v.g1 = -v.g1;
-    if (coinBelowHalf(v.h))
+    if (coinBelowHalf(r, v.h))
         v.k1 = -v.k1;
-    if (coinBelowHalf(v.h))
+    if (coinBelowHalf(r, v.h))
         m1 = -m1;
-    v.j = Rnd() * 2 + 1;
-    v.j1 = signedCoefficientDraw(v.j, v.h);
+    v.j = r.Rnd() * 2 + 1;
+    v.j1 = signedCoefficientDraw(r, v.j, v.h);
 
     v.es = leadingTerm(v.e1, QStringLiteral("p"));
     v.fs = tightNumber(v.f1, QString());
@@ -419,73 +419,74 @@ int level3KindSpan(bool easy, int n, double score1) {
     return n > 5 && score1 > 50.0 ? 11 : 5;
 }
 
-void drawLevel3Entry(ExpressionWork& v, DrawSpan e, DrawSpan f, int kindSpan) {
-    v.e = e.draw();
-    v.f = f.draw();
+void drawLevel3Entry(ExpressionWork& v, Random& r, DrawSpan e, DrawSpan f, int kindSpan) {
+    v.e = e.draw(r);
+    v.f = f.draw(r);
     v.e1 = roundToInt(v.e);
     v.f1 = roundToInt(v.f);
-    v.g = Rnd() * 10 + 2;
+    v.g = r.Rnd() * 10 + 2;
     v.g1 = roundToInt(v.g);
-    v.d = Rnd() * kindSpan + 1;
+    v.d = r.Rnd() * kindSpan + 1;
     v.d1 = roundToInt(v.d);
 }
 
-void writeLevel3Kind(ExpressionWork& v, ExpressionSum& t, Random& gen, int kind) {
+void writeLevel3Kind(ExpressionWork& v, ExpressionSum& t, Random& r, int kind) {
     switch (kind) {
     case 1:
-        orderOfOperations(v, t, gen, false);
+        orderOfOperations(v, t, r, false);
         break;
     case 2:
-        orderOfOperations(v, t, gen, true);
+        orderOfOperations(v, t, r, true);
         break;
     case 3:
-        kind3(v, t);
+        kind3(v, r, t);
         break;
     case 4:
-        kind4(v, t);
+        kind4(v, r, t);
         break;
     case 5:
-        kind5(v, t);
+        kind5(v, r, t);
         break;
     case 6:
-        kind6(v, t);
+        kind6(v, r, t);
         break;
     case 7:
-        termTimesBracket(v, t, false);
+        termTimesBracket(v, r, t, false);
         break;
     case 8:
-        twoBrackets(v, t, false);
+        twoBrackets(v, r, t, false);
         break;
     case 9:
-        kind9(v, t);
+        kind9(v, r, t);
         break;
     case 10:
-        kind10(v, t);
+        kind10(v, r, t);
         break;
     case 11:
-        termTimesBracket(v, t, true);
+        termTimesBracket(v, r, t, true);
         break;
     case 12:
-        twoBrackets(v, t, true);
+        twoBrackets(v, r, t, true);
         break;
     default:
         break;
     }
 }
 
-ExpressionSum DrawCASE3Sum(Random& gen, bool easy, int n, double score1) {
+ExpressionSum DrawCASE3Sum(Random& r, bool easy, int n, double score1) {
     ExpressionWork v;
     const PracticeLadder::Choice spans = level3Ladder().select(easy, n, score1);
-    drawLevel3Entry(v, spans.e, spans.f, level3KindSpan(easy, n, score1));
+    drawLevel3Entry(v, r, spans.e, spans.f, level3KindSpan(easy, n, score1));
     ExpressionSum sum;
-    writeLevel3Kind(v, sum, gen, v.d1);
+    writeLevel3Kind(v, sum, r, v.d1);
     sum.work = v;
     return sum;
 }
 
-void CASE3Sums(Module1& m, bool easy) {
-    Random gen;
-    StorePracticeExpressionSum(m, DrawCASE3Sum(gen, easy, m.N, m.score1));
+ExpressionSum CASE3Sums(Module1& m, Random& r, bool easy) {
+    ExpressionSum sum = DrawCASE3Sum(r, easy, m.N, m.score1);
+    StorePracticeExpressionSum(m, sum);
+    return sum;
 }
 
 } // namespace tq

@@ -9,10 +9,10 @@ class Random;
 
 // Level 3, "Miscellaneous": products and brackets to multiply out and collect, in twelve
 // kinds.  The core draws the practice sum for sum number `n` at running score `score1`;
-// the practice store function draws one for Module1.N and score1 and stores it
-// (StorePracticeExpressionSum).
-ExpressionSum DrawCASE3Sum(Random& gen, bool easy, int n, double score1);
-void CASE3Sums(Module1& m, bool easy);
+// the practice store function draws one from `r` for Module1.N and score1, stores it
+// (StorePracticeExpressionSum) and returns it.
+ExpressionSum DrawCASE3Sum(Random& r, bool easy, int n, double score1);
+ExpressionSum CASE3Sums(Module1& m, Random& r, bool easy);
 
 // ---- the pieces CASE3Sums is made of, shared with the test paper's level 3 ----
 
@@ -21,10 +21,10 @@ const PracticeLadder& level3Ladder();
 int level3KindSpan(bool easy, int n, double score1);
 // The entry numbers: e1 and f1 from the given spans (e drawn before f), g1 from
 // Rnd × 10 + 2, then the kind d1 = Round(Rnd × kindSpan + 1).  All positive.
-void drawLevel3Entry(ExpressionWork& v, DrawSpan e, DrawSpan f, int kindSpan);
+void drawLevel3Entry(ExpressionWork& v, Random& r, DrawSpan e, DrawSpan f, int kindSpan);
 // The block of one kind (1 to 12), from the positive e1, f1 and g1: its own draws, and
 // the question, answers and lesson page into `sum`.  Kinds 1 and 2 draw their shape from
-// `gen`.
-void writeLevel3Kind(ExpressionWork& v, ExpressionSum& sum, Random& gen, int kind);
+// `r`.
+void writeLevel3Kind(ExpressionWork& v, ExpressionSum& sum, Random& r, int kind);
 
 } // namespace tq

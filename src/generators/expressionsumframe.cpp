@@ -23,7 +23,7 @@ void StoreTestPaperExpressionSum(Module1& m, const ExpressionSum& sum) {
         m.w = sum.code;
 }
 
-double DrawSpan::draw() const { return Rnd() * span + base; }
+double DrawSpan::draw(Random& r) const { return r.Rnd() * span + base; }
 
 PracticeLadder::Choice PracticeLadder::select(bool easy, int N, double score1) const {
     if (easy)
@@ -37,22 +37,22 @@ PracticeLadder::Choice PracticeLadder::select(bool easy, int N, double score1) c
 
 int roundToInt(double raw) { return int(Round(raw)); }
 
-int roundDraw(int span, int base) { return roundToInt(Rnd() * span + base); }
+int roundDraw(Random& r, int span, int base) { return roundToInt(r.Rnd() * span + base); }
 
-int signedCoefficientDraw(double raw, double& coin) {
+int signedCoefficientDraw(Random& r, double raw, double& coin) {
     int value = roundToInt(raw);
-    if (coinBelowHalf(coin))
+    if (coinBelowHalf(r, coin))
         value = -value;
     return value;
 }
 
-bool coinBelowHalf(double& coin) {
-    coin = Rnd();
+bool coinBelowHalf(Random& r, double& coin) {
+    coin = r.Rnd();
     return coin < 0.5;
 }
 
-bool coinAboveHalf(double& coin) {
-    coin = Rnd();
+bool coinAboveHalf(Random& r, double& coin) {
+    coin = r.Rnd();
     return coin > 0.5;
 }
 

@@ -13,6 +13,7 @@
 namespace tq {
 
 class Module1;
+class Random;
 
 // The two families of expression sums: the practice window's and the test paper's.
 // They are the same sums but for a few spellings and one coin, which the kinds look up
@@ -63,7 +64,7 @@ struct DrawSpan {
     int span = 0;
     int base = 0;
 
-    double draw() const;
+    double draw(Random& r) const;
 };
 
 // A rung applies when the sum number and the running percentage both exceed its
@@ -87,15 +88,15 @@ struct PracticeLadder {
 };
 
 // Rounds `raw`, then a fresh coin kept in `coin` makes it negative when below 0.5.
-int signedCoefficientDraw(double raw, double& coin);
+int signedCoefficientDraw(Random& r, double raw, double& coin);
 
 // A coin: one fresh Rnd kept in `coin`; true when it falls below 0.5.
-bool coinBelowHalf(double& coin);
+bool coinBelowHalf(Random& r, double& coin);
 // The same coin read the other way: true when it lands above 0.5.
-bool coinAboveHalf(double& coin);
+bool coinAboveHalf(Random& r, double& coin);
 
 // Round of a fresh draw, for the numbers that live only as whole numbers.
-int roundDraw(int span, int base);
+int roundDraw(Random& r, int span, int base);
 // Round(raw) as the Integer it is stored in.
 int roundToInt(double raw);
 

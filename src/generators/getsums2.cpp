@@ -26,7 +26,7 @@ ExpressionSum testPaperSum() {
 
 ExpressionSum DrawL2CASE1Sum(Random& r, bool easy) {
     ExpressionWork v;
-    drawLevel1Numbers(v, easy ? DrawSpan{10, 2} : DrawSpan{250, 2},
+    drawLevel1Numbers(v, r, easy ? DrawSpan{10, 2} : DrawSpan{250, 2},
                       easy ? DrawSpan{12, 3} : DrawSpan{150, 5});
     static constexpr int easyKinds[] = {1, 4, 9};
     const int kind = easy ? easyKinds[r.InRange(1, 3) - 1] : r.InRange(1, 9);
@@ -37,10 +37,10 @@ ExpressionSum DrawL2CASE1Sum(Random& r, bool easy) {
     return sum;
 }
 
-ExpressionSum DrawL2CASE2Sum(bool easy) {
+ExpressionSum DrawL2CASE2Sum(Random& r, bool easy) {
     ExpressionWork v;
     ExpressionSum sum = testPaperSum();
-    makeLevel2Sum(v, sum, easy ? DrawSpan{7, 2} : DrawSpan{70, 3},
+    makeLevel2Sum(v, sum, r, easy ? DrawSpan{7, 2} : DrawSpan{70, 3},
                   easy ? DrawSpan{5, 2} : DrawSpan{8, 5}, !easy);
     sum.work = v;
     return sum;
@@ -48,7 +48,7 @@ ExpressionSum DrawL2CASE2Sum(bool easy) {
 
 ExpressionSum DrawL2CASE3Sum(Random& r, bool easy) {
     ExpressionWork v;
-    drawLevel3Entry(v, easy ? DrawSpan{9, 1} : DrawSpan{30, 1},
+    drawLevel3Entry(v, r, easy ? DrawSpan{9, 1} : DrawSpan{30, 1},
                     easy ? DrawSpan{8, 2} : DrawSpan{10, 2}, easy ? 1 : 11);
     ExpressionSum sum = testPaperSum();
     writeLevel3Kind(v, sum, r, v.d1);
@@ -56,15 +56,15 @@ ExpressionSum DrawL2CASE3Sum(Random& r, bool easy) {
     return sum;
 }
 
-void L2CASE1Sums(Module1& m, bool easy) {
-    Random r;
+void L2CASE1Sums(Module1& m, Random& r, bool easy) {
     StoreTestPaperExpressionSum(m, DrawL2CASE1Sum(r, easy));
 }
 
-void L2CASE2Sums(Module1& m, bool easy) { StoreTestPaperExpressionSum(m, DrawL2CASE2Sum(easy)); }
+void L2CASE2Sums(Module1& m, Random& r, bool easy) {
+    StoreTestPaperExpressionSum(m, DrawL2CASE2Sum(r, easy));
+}
 
-void L2CASE3Sums(Module1& m, bool easy) {
-    Random r;
+void L2CASE3Sums(Module1& m, Random& r, bool easy) {
     StoreTestPaperExpressionSum(m, DrawL2CASE3Sum(r, easy));
 }
 
@@ -77,24 +77,23 @@ QString respaceTestAnswer(const QString& answer) {
     return a;
 }
 
-bool DrawTestPaperExpressionSum(Module1& m, const TestPaperExpressionOptions& options) {
+bool DrawTestPaperExpressionSum(Module1& m, Random& r, const TestPaperExpressionOptions& options) {
     if (m.Level < 1 || m.Level > 3 || m.N < 1 || m.N > Module1::MaxSlot)
         return false;
     SumSlot& slot = m.slot(m.N);
-    Random r;
     const auto drawOnce = [&] {
         int level = m.Level;
         if (level == 3)
             level = r.InRange(1, 3);
         switch (level) {
         case 1:
-            L2CASE1Sums(m, options.easy);
+            L2CASE1Sums(m, r, options.easy);
             break;
         case 2:
-            L2CASE2Sums(m, options.easy);
+            L2CASE2Sums(m, r, options.easy);
             break;
         default:
-            L2CASE3Sums(m, options.easy);
+            L2CASE3Sums(m, r, options.easy);
             break;
         }
         slot.Q = respaceExpressionQuestion(slot.Q);

@@ -18,15 +18,15 @@ class Random;
 ExpressionSum DrawL2CASE1Sum(Random& r, bool easy);
 // "Multiplication and Division": products and quotients, easy sums of the first three
 // kinds only.
-ExpressionSum DrawL2CASE2Sum(bool easy);
+ExpressionSum DrawL2CASE2Sum(Random& r, bool easy);
 // "Miscellaneous": kinds 1 to 12, easy sums of kinds 1 and 2 only.
 ExpressionSum DrawL2CASE3Sum(Random& r, bool easy);
 
-// The store functions: each draws one sum with a Random of its own into slot Module1.N
-// (question into Q, answers into Ans10/Ans20, the lesson page into Module1.w).
-void L2CASE1Sums(Module1& m, bool easy);
-void L2CASE2Sums(Module1& m, bool easy);
-void L2CASE3Sums(Module1& m, bool easy);
+// The store functions: each draws one sum from `r` into slot Module1.N (question into Q,
+// answers into Ans10/Ans20, the lesson page into Module1.w).
+void L2CASE1Sums(Module1& m, Random& r, bool easy);
+void L2CASE2Sums(Module1& m, Random& r, bool easy);
+void L2CASE3Sums(Module1& m, Random& r, bool easy);
 
 // The spacing of an accepted answer on the paper: one leading "+" dropped, a blank on
 // each side of every sign, and none after a leading minus ("-5x+3y" -> "-5x + 3y").
@@ -48,6 +48,6 @@ struct TestPaperExpressionOptions {
 // an earlier sum of the paper (whatever its topic), Q1 made from it, the display pieces
 // cut and both answers spaced.  False, with slot N's question and answers emptied, for a
 // level other than 1 to 3 and when no new sum turned up within maxDraws.
-bool DrawTestPaperExpressionSum(Module1& m, const TestPaperExpressionOptions& options);
+bool DrawTestPaperExpressionSum(Module1& m, Random& r, const TestPaperExpressionOptions& options);
 
 } // namespace tq

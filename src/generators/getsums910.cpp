@@ -28,11 +28,9 @@ constexpr TestPaperKind kKinds[] = {
     {&DrawLevel2Sum4, false}, {&DrawLevel2Sum5, true},
 };
 
-// Draws one sum of kind `kind` (1 to 8), with a random source of its own, into slot N,
-// emptied first.
-void DrawTestPaperKind(Module1& m, Graphics& measurer, int kind) {
+// Draws one sum of kind `kind` (1 to 8) from `r` into slot N, emptied first.
+void DrawTestPaperKind(Module1& m, Graphics& measurer, Random& r, int kind) {
     const TestPaperKind& k = kKinds[kind - 1];
-    Random r;
     ClearTestPaperFractionFields(m.slot(m.N));
     StoreTestPaperFractionSum(m, k.core(r), measurer,
                               k.helveticaAnswer ? FractionPaddingStyle::TestPaperHelveticaAnswer()
@@ -52,26 +50,50 @@ void ClearTestPaperFractionFields(SumSlot& s) {
     s.dist2 = 0;
 }
 
-void L910Level1Sums1(Module1& m, Graphics& measurer) { DrawTestPaperKind(m, measurer, 1); }
-void L910Level1Sums2(Module1& m, Graphics& measurer) { DrawTestPaperKind(m, measurer, 2); }
-void L910Level1Sums3(Module1& m, Graphics& measurer) { DrawTestPaperKind(m, measurer, 3); }
-void L910Level2Sums1(Module1& m, Graphics& measurer) { DrawTestPaperKind(m, measurer, 4); }
-void L910Level2Sums2(Module1& m, Graphics& measurer) { DrawTestPaperKind(m, measurer, 5); }
-void L910Level2Sums3(Module1& m, Graphics& measurer) { DrawTestPaperKind(m, measurer, 6); }
-void L910Level2Sums4(Module1& m, Graphics& measurer) { DrawTestPaperKind(m, measurer, 7); }
-void L910Level2Sums5(Module1& m, Graphics& measurer) { DrawTestPaperKind(m, measurer, 8); }
+void L910Level1Sums1(Module1& m, Graphics& measurer, Random& r) {
+    DrawTestPaperKind(m, measurer, r, 1);
+}
 
-bool GetSums910(Module1& m, Graphics& measurer, int maxDraws) {
+void L910Level1Sums2(Module1& m, Graphics& measurer, Random& r) {
+    DrawTestPaperKind(m, measurer, r, 2);
+}
+
+void L910Level1Sums3(Module1& m, Graphics& measurer, Random& r) {
+    DrawTestPaperKind(m, measurer, r, 3);
+}
+
+void L910Level2Sums1(Module1& m, Graphics& measurer, Random& r) {
+    DrawTestPaperKind(m, measurer, r, 4);
+}
+
+void L910Level2Sums2(Module1& m, Graphics& measurer, Random& r) {
+    DrawTestPaperKind(m, measurer, r, 5);
+}
+
+void L910Level2Sums3(Module1& m, Graphics& measurer, Random& r) {
+    DrawTestPaperKind(m, measurer, r, 6);
+}
+
+void L910Level2Sums4(Module1& m, Graphics& measurer, Random& r) {
+    DrawTestPaperKind(m, measurer, r, 7);
+}
+
+void L910Level2Sums5(Module1& m, Graphics& measurer, Random& r) {
+    DrawTestPaperKind(m, measurer, r, 8);
+}
+
+
+bool GetSums910(Module1& m, Graphics& measurer, Random& r, int maxDraws) {
     m.Flag = 0;
     if (m.N < 1 || m.N > Module1::MaxSlot)
         return false;
-    Random r;
     // Each draw chooses the kind afresh, so a repeated question may give way to a sum of
-    // another kind of the same level; each kind draws from a random source of its own.
-    const auto drawOnce = [&] {
-        const int kind = FractionKindDraw(m.Level, r);
-        DrawTestPaperKind(m, measurer, kind);
-    };
+    // another kind of the same level.
+    using Store = void (*)(Module1&, Graphics&, Random&);
+    static constexpr Store kinds[] = {&L910Level1Sums1, &L910Level1Sums2, &L910Level1Sums3,
+                                      &L910Level2Sums1, &L910Level2Sums2, &L910Level2Sums3,
+                                      &L910Level2Sums4, &L910Level2Sums5};
+    const auto drawOnce = [&] { kinds[FractionKindDraw(m.Level, r) - 1](m, measurer, r); };
     // The paper's questions are compared whatever their topic: an index sum keeps its
     // question in Q1 too.  Bounded, so that a paper whose sums have run out is told so
     // instead of hanging the editor.

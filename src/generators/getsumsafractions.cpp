@@ -13,12 +13,12 @@ namespace tq {
 
 namespace {
 
-using Generator = FractionSum (*)(Random&);
+using Store = void (*)(Module1&, Graphics&, Random&);
 
-Generator ChooseGenerator(Module1& m, Random& r) {
-    static constexpr Generator kinds[] = {&DrawLevel1Sum1, &DrawLevel1Sum2, &DrawLevel1Sum3,
-                                          &DrawLevel2Sum1, &DrawLevel2Sum2, &DrawLevel2Sum3,
-                                          &DrawLevel2Sum4, &DrawLevel2Sum5};
+Store ChooseKind(Module1& m, Random& r) {
+    static constexpr Store kinds[] = {&Level1Sums1, &Level1Sums2, &Level1Sums3,
+                                      &Level2Sums1, &Level2Sums2, &Level2Sums3,
+                                      &Level2Sums4, &Level2Sums5};
     m.NQ = m.Level == 2 ? 15 : 12;
     return kinds[FractionKindDraw(m.Level, r) - 1];
 }
@@ -35,13 +35,12 @@ int FractionKindDraw(int level, Random& r) {
     return misc[r.InRange(1, 11) - 1];
 }
 
-bool GetSumsAFractions(Module1& m, Graphics& measurer, int maxDraws) {
-    Random r;
+bool GetSumsAFractions(Module1& m, Graphics& measurer, Random& r, int maxDraws) {
     const auto drawOnce = [&] {
-        const Generator generate = ChooseGenerator(m, r);
+        const Store store = ChooseKind(m, r);
         // The store writes every fraction field: a thrown-away draw leaves no accepted
         // spelling, sign marker or letter for the sum that replaces it.
-        StorePracticeFractionSum(m, generate(r), measurer);
+        store(m, measurer, r);
     };
     // Drawing is bounded, so that a session whose sums have run out tells the window
     // instead of hanging it.

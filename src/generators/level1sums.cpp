@@ -16,6 +16,109 @@ namespace {
 
 const QString kSlash = QStringLiteral("/");
 
+const QString kPlusSep = QStringLiteral(" + ");
+const QString kMinusSep = QStringLiteral(" - ");
+
+// (ak·x + ac)/ad put in lowest terms.
+void ReduceCombined(int& ak, int& ac, int& ad) {
+    if (ak != 0 && ac != 0) {
+        int least = std::abs(ak) < std::abs(ac) ? std::abs(ak) : std::abs(ac);
+        if (ad < least)
+            least = ad;
+        ReduceByTrialDivision({&ak, &ac, &ad}, least);
+    } else if (ak != 0) {
+        ReduceByTrialDivision({&ak, &ad}, std::abs(ak) < ad ? std::abs(ak) : ad);
+    } else {
+        ReduceByTrialDivision({&ac, &ad}, std::abs(ac) < ad ? std::abs(ac) : ad);
+    }
+}
+
+// The numerator text of ak·x + ac into Ans11 (and a sign into tq1); a common factor of
+// its two terms stands before brackets.  Returns the numerator of a negative answer's
+// second spelling ("-/" puts the minus before the fraction bar), or nothing.
+QString WriteNumerator(FractionSum& s, const QString& x, int ak, int ac) {
+    int f = 1;
+    if (ak != 0 && ac != 0) {
+        const int start = std::abs(ak) < std::abs(ac) ? std::abs(ak) : std::abs(ac);
+        f = ReduceByTrialDivision({&ak, &ac}, start);
+    }
+    auto letterTerm = [&x](int coefficient) { return TermText(coefficient, x); };
+    auto bracketed = [f](const QString& inner) {
+        return f > 1 ? Str(f) + QStringLiteral("(") + inner + QStringLiteral(")") : inner;
+    };
+
+    if (ak < 0 && ac < 0) {
+        const QString inner = letterTerm(-ak) + kPlusSep + Str(-ac);
+        if (f == 1) {
+            s.Ans11 = QStringLiteral("-(") + inner + QStringLiteral(")");
+            return QStringLiteral("-/") + inner;
+        }
+        s.Ans11 = Str(-f) + QStringLiteral("(") + inner + QStringLiteral(")");
+        return QStringLiteral("-/") + Str(f) + QStringLiteral("(") + inner + QStringLiteral(")");
+    }
+    if (ak < 0 && ac > 0) {
+        s.Ans11 = bracketed(Str(ac) + kMinusSep + letterTerm(-ak));
+    } else if (ak > 0 && ac < 0) {
+        s.Ans11 = bracketed(letterTerm(ak) + kMinusSep + Str(-ac));
+    } else if (ak == 0 && ac == 0) {
+        s.Ans11 = QStringLiteral("0");
+    } else if (ak == 0) {
+        s.Ans11 = Str(ac);
+    } else if (ac == 0 && ak == 1) {
+        s.Ans11 = x;
+    } else if (ac == 0 && ak == -1) {
+        s.Ans11 = x;
+        s.tq1 = QStringLiteral("-");
+        return QStringLiteral("-") + x;
+    } else if (ac == 0) {
+        s.Ans11 = Str(ak) + x;
+    } else {
+        s.Ans11 = bracketed(letterTerm(ak) + kPlusSep + Str(ac));
+    }
+    return {};
+}
+
+// A number answer ac/ad: a mixed number when it is larger than 1 in size, else a proper
+// fraction with its minus sign held apart (the minus spelling then the plain number).
+void WriteNumberAnswer(FractionSum& s, int ac, int ad, QString& minusSpelling) {
+    if (ad > 1 && std::abs(ac) > ad) {
+        s.tq1 = Str(ac / ad);
+        s.Ans11 = Str(std::abs(ac) % ad);
+    } else if (ad > 1 && ac < 0) {
+        s.tq1 = QStringLiteral("-");
+        s.Ans11 = Str(-ac);
+        minusSpelling = Str(ac);
+    }
+}
+
+// The accepted spellings An1 and An2, without blanks, from the model answer and the
+// spelling with the minus taken out.
+void WriteSpellings(FractionSum& s, const QString& minusSpelling) {
+    if (!s.tq1.isEmpty())
+        s.An1 = s.tq1 + kSlash + s.Ans11 + kSlash + s.Ans22;
+    else
+        s.An1 = s.Ans11 + kSlash + s.Ans22;
+
+    if (minusSpelling.isEmpty())
+        s.An2.clear();
+    else if (s.Ans22 == QStringLiteral("1"))
+        // Over 1 a spelling that begins "-/" would be a minus sign over a fraction bar with
+        // nothing under it, which no pupil can type; the answer keeps its first spelling.
+        s.An2 = minusSpelling.startsWith(QStringLiteral("-/")) ? QString() : minusSpelling;
+    else
+        s.An2 = minusSpelling + kSlash + s.Ans22;
+
+    if (s.Ans22 == QStringLiteral("1") && s.tq1 == QStringLiteral("-")) {
+        s.tq1.clear();
+        s.Ans11 = minusSpelling;
+        s.An1 = minusSpelling;
+    } else if (s.Ans22 == QStringLiteral("1") || s.Ans11 == QStringLiteral("0")) {
+        s.An1 = s.Ans11;
+    }
+    s.An1 = NoBlanks(s.An1);
+    s.An2 = NoBlanks(s.An2);
+}
+
 } // namespace
 
 FractionSum DrawLevel1Sum1(Random& r) {
@@ -109,112 +212,23 @@ FractionSum DrawLevel1Sum2(Random& r) {
     int ac = plus ? d2 * c1 + d1 * c2 : d2 * c1 - d1 * c2;
     int ad = d1 * d2;
 
-    // Lowest terms.
-    if (ak != 0 && ac != 0) {
-        int least = std::abs(ak) < std::abs(ac) ? std::abs(ak) : std::abs(ac);
-        if (ad < least)
-            least = ad;
-        ReduceByTrialDivision({&ak, &ac, &ad}, least);
-    } else if (ak != 0) {
-        ReduceByTrialDivision({&ak, &ad}, std::abs(ak) < ad ? std::abs(ak) : ad);
-    } else {
-        ReduceByTrialDivision({&ac, &ad}, std::abs(ac) < ad ? std::abs(ac) : ad);
-    }
-
-    // The numerator text; a common factor of its two terms stands before brackets.
-    QString minusSpelling;
-    int f = 1;
-    if (ak != 0 && ac != 0) {
-        const int start = std::abs(ak) < std::abs(ac) ? std::abs(ak) : std::abs(ac);
-        f = ReduceByTrialDivision({&ak, &ac}, start);
-    }
-    const QString plusSep = QStringLiteral(" + ");
-    const QString minusSep = QStringLiteral(" - ");
-    auto letterTerm = [&x](int coefficient) { return TermText(coefficient, x); };
-    auto bracketed = [f](const QString& inner) {
-        return f > 1 ? Str(f) + QStringLiteral("(") + inner + QStringLiteral(")") : inner;
-    };
-
-    if (ak < 0 && ac < 0) {
-        const QString inner = letterTerm(-ak) + plusSep + Str(-ac);
-        if (f == 1) {
-            s.Ans11 = QStringLiteral("-(") + inner + QStringLiteral(")");
-            minusSpelling = QStringLiteral("-/") + inner;
-        } else {
-            s.Ans11 = Str(-f) + QStringLiteral("(") + inner + QStringLiteral(")");
-            minusSpelling = QStringLiteral("-/") + Str(f) + QStringLiteral("(") + inner + QStringLiteral(")");
-        }
-    } else if (ak < 0 && ac > 0) {
-        s.Ans11 = bracketed(Str(ac) + minusSep + letterTerm(-ak));
-    } else if (ak > 0 && ac < 0) {
-        s.Ans11 = bracketed(letterTerm(ak) + minusSep + Str(-ac));
-    } else if (ak == 0 && ac == 0) {
-        s.Ans11 = QStringLiteral("0");
-    } else if (ak == 0) {
-        s.Ans11 = Str(ac);
-    } else if (ac == 0 && ak == 1) {
-        s.Ans11 = x;
-    } else if (ac == 0 && ak == -1) {
-        s.Ans11 = x;
-        s.tq1 = QStringLiteral("-");
-        minusSpelling = QStringLiteral("-") + x;
-    } else if (ac == 0) {
-        s.Ans11 = Str(ak) + x;
-    } else {
-        s.Ans11 = bracketed(letterTerm(ak) + plusSep + Str(ac));
-    }
-
+    ReduceCombined(ak, ac, ad);
+    QString minusSpelling = WriteNumerator(s, x, ak, ac);
     s.Ans22 = Str(ad);
-
-    // A number answer: a mixed number when it is larger than 1 in size, else a proper
-    // fraction with its minus sign held apart.
-    if (ak == 0) {
-        if (ad > 1 && std::abs(ac) > ad) {
-            s.tq1 = Str(ac / ad);
-            s.Ans11 = Str(std::abs(ac) % ad);
-        } else if (ad > 1 && ac < 0) {
-            s.tq1 = QStringLiteral("-");
-            s.Ans11 = Str(-ac);
-            minusSpelling = Str(ac);
-        }
-    }
-
-    if (!s.tq1.isEmpty())
-        s.An1 = s.tq1 + kSlash + s.Ans11 + kSlash + s.Ans22;
-    else
-        s.An1 = s.Ans11 + kSlash + s.Ans22;
-
-    if (minusSpelling.isEmpty())
-        s.An2.clear();
-    else if (s.Ans22 == QStringLiteral("1"))
-        // Over 1 a spelling that begins "-/" would be a minus sign over a fraction bar with
-        // nothing under it, which no pupil can type; the answer keeps its first spelling.
-        s.An2 = minusSpelling.startsWith(QStringLiteral("-/")) ? QString() : minusSpelling;
-    else
-        s.An2 = minusSpelling + kSlash + s.Ans22;
-
-    if (s.Ans22 == QStringLiteral("1") && s.tq1 == QStringLiteral("-")) {
-        s.tq1.clear();
-        s.Ans11 = minusSpelling;
-        s.An1 = minusSpelling;
-    } else if (s.Ans22 == QStringLiteral("1") || s.Ans11 == QStringLiteral("0")) {
-        s.An1 = s.Ans11;
-    }
-    s.An1 = NoBlanks(s.An1);
-    s.An2 = NoBlanks(s.An2);
+    if (ak == 0)
+        WriteNumberAnswer(s, ac, ad, minusSpelling);
+    WriteSpellings(s, minusSpelling);
 
     CopyStoredFractions(s);
     s.code = 102;
     return s;
 }
 
-void Level1Sums1(Module1& m, Graphics& measurer) {
-    Random r;
+void Level1Sums1(Module1& m, Graphics& measurer, Random& r) {
     StorePracticeFractionSum(m, DrawLevel1Sum1(r), measurer);
 }
 
-void Level1Sums2(Module1& m, Graphics& measurer) {
-    Random r;
+void Level1Sums2(Module1& m, Graphics& measurer, Random& r) {
     StorePracticeFractionSum(m, DrawLevel1Sum2(r), measurer);
 }
 

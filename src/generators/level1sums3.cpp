@@ -31,13 +31,223 @@ bool IsSingleBinomial(const QString& t) {
 
 QString WithoutOuterBrackets(const QString& t) { return Mid(t, 2, Len(t) - 2); }
 
+// The common denominator F·B1·B2 of one sum, in pieces.
+struct Denominator {
+    QString fs;       // the common factor F left after the numerator's share is taken out
+    QString b1, b2;   // the bracketed binomials (ax + b) and (cx + d), each in lowest terms
+    QString b1t, b2t; // the same turned number first, (5 - 2x) for (2x - 5); empty when
+                      // the binomial holds no minus
+};
+
+QString Binomial(const QString& x, int coefficient, int constant) {
+    return Bracketed(TwoTermText(coefficient, x, constant));
+}
+
+// The negated binomial written number first; only a binomial that holds a minus has one.
+QString Turned(const QString& x, int coefficient, int constant) {
+    return constant < 0 ? Bracketed(Str(-constant) + kMinusSep + TermText(coefficient, x))
+                        : QString();
+}
+
 // The written answer of one sum: the numerator, the denominator forms D1..D8 (D1 is the
 // answer's own denominator) and the second numerator that D5..D8 pair with.
 struct AnswerForms {
     QString numerator;
     std::array<QString, 9> d; // d[1]..d[8]
     QString second;
+
+    // The negated numerator paired with each denominator form in which exactly one
+    // binomial is turned.
+    void pairTurned(const Denominator& den, const QString& negated) {
+        if (!den.b1t.isEmpty()) {
+            second = negated;
+            d[5] = den.fs + den.b1t + den.b2;
+            d[6] = den.fs + den.b2 + den.b1t;
+        }
+        if (!den.b2t.isEmpty()) {
+            second = negated;
+            d[7] = den.fs + den.b1 + den.b2t;
+            d[8] = den.fs + den.b2t + den.b1;
+        }
+    }
 };
+
+// The common factor F of the two denominators cancelled with whatever of it divides the
+// numerator mx + k (or its one remaining term).
+void CancelCommonFactor(int& mm, int& k, int& bigF) {
+    if (mm == 0 && bigF > 1) {
+        ReduceByTrialDivision({&k, &bigF}, bigF >= std::abs(k) ? std::abs(k) : bigF);
+    } else if (k == 0 && std::abs(mm) > 1) {
+        ReduceByTrialDivision({&mm, &bigF}, bigF >= std::abs(mm) ? std::abs(mm) : bigF);
+    } else {
+        int bound = std::abs(k) >= std::abs(mm) ? std::abs(mm) : std::abs(k);
+        if (bigF < bound)
+            bound = bigF;
+        ReduceByTrialDivision({&mm, &k, &bigF}, bound);
+    }
+}
+
+// A numerator that is a multiple of the first binomial cancels it.
+bool Cancels(const QString& numeratorBinomial, const Denominator& den) {
+    return TextEq(numeratorBinomial, den.b1);
+}
+
+// Numerator -(mx + k), both terms negative.
+void WriteBothNegative(AnswerForms& ans, const Denominator& den, const QString& x, int mm,
+                       int k) {
+    const int g = ReduceByTrialDivision(
+        {&mm, &k}, std::abs(k) >= std::abs(mm) ? std::abs(mm) : std::abs(k));
+    const QString inner = TermText(-mm, x) + kPlusSep + Str(-k);
+    const QString numeratorBinomial = Bracketed(inner);
+    if (Cancels(numeratorBinomial, den)) {
+        ans.numerator = Str(-g);
+        ans.d[1] = den.fs + den.b2;
+    } else if (g == 1) {
+        ans.numerator = QStringLiteral("-") + numeratorBinomial;
+        ans.pairTurned(den, inner);
+    } else {
+        ans.numerator = Str(-g) + numeratorBinomial;
+        ans.pairTurned(den, Str(g) + numeratorBinomial);
+    }
+}
+
+// Numerator k - |m|x: the letter term negative, the number positive.
+void WriteLetterNegative(AnswerForms& ans, const Denominator& den, const QString& x, int mm,
+                         int k) {
+    const int g = ReduceByTrialDivision({&mm, &k}, k >= std::abs(mm) ? std::abs(mm) : k);
+    const QString letterTerm = TermText(-mm, x);
+    const QString numeratorBinomial = Bracketed(letterTerm + kMinusSep + Str(k));
+    if (Cancels(numeratorBinomial, den)) {
+        ans.numerator = Str(-g);
+        ans.d[1] = den.fs + den.b2;
+        if (!den.b2t.isEmpty()) {
+            ans.second = Str(g);
+            ans.d[5] = den.fs + den.b2t;
+        }
+    } else if (g == 1) {
+        ans.numerator = Str(k) + kMinusSep + letterTerm;
+        ans.pairTurned(den, letterTerm + kMinusSep + Str(k));
+    } else {
+        ans.numerator = Str(g) + Bracketed(Str(k) + kMinusSep + letterTerm);
+        ans.pairTurned(den, Str(g) + numeratorBinomial);
+    }
+}
+
+// Numerator mx - |k|: the letter term positive, the number negative.
+void WriteNumberNegative(AnswerForms& ans, const Denominator& den, const QString& x, int mm,
+                         int k) {
+    const int g = ReduceByTrialDivision({&mm, &k}, std::abs(k) >= mm ? mm : std::abs(k));
+    const QString letterTerm = TermText(mm, x);
+    const QString number = Str(-k);
+    const QString numeratorBinomial = Bracketed(letterTerm + kMinusSep + number);
+    if (Cancels(numeratorBinomial, den)) {
+        ans.numerator = Str(g);
+        ans.d[1] = den.fs + den.b2;
+    } else if (g == 1) {
+        ans.numerator = letterTerm + kMinusSep + number;
+        ans.pairTurned(den, number + kMinusSep + letterTerm);
+    } else {
+        ans.numerator = Str(g) + numeratorBinomial;
+        ans.pairTurned(den, Str(g) + Bracketed(number + kMinusSep + letterTerm));
+    }
+}
+
+// A numerator of one term (or none): mx or k alone.
+void WriteOneTerm(AnswerForms& ans, const Denominator& den, const QString& x, int mm, int k) {
+    if (mm == 0 && k == 0) {
+        ans.numerator = QStringLiteral("0");
+    } else if (mm == 0) {
+        ans.numerator = Str(k);
+        if (k < 0)
+            ans.pairTurned(den, Str(-k));
+    } else if (mm == 1) {
+        ans.numerator = x;
+    } else if (mm == -1) {
+        ans.numerator = QStringLiteral("-") + x;
+        ans.pairTurned(den, x);
+    } else {
+        ans.numerator = Str(mm) + x;
+        if (mm < 0)
+            ans.pairTurned(den, Str(-mm) + x);
+    }
+}
+
+// Numerator mx + k, both terms positive: no turned form.
+void WriteBothPositive(AnswerForms& ans, const Denominator& den, const QString& x, int mm,
+                       int k) {
+    const int g = ReduceByTrialDivision({&mm, &k}, mm <= k ? mm : k);
+    const QString inner = TermText(mm, x) + kPlusSep + Str(k);
+    const QString numeratorBinomial = Bracketed(inner);
+    if (Cancels(numeratorBinomial, den)) {
+        ans.numerator = Str(g);
+        ans.d[1] = den.fs + den.b2;
+    } else if (g == 1) {
+        ans.numerator = inner;
+    } else {
+        ans.numerator = Str(g) + numeratorBinomial;
+    }
+}
+
+// The answer (mx + k)/F·B1·B2 in every accepted arrangement: both binomial orders, both
+// turned when both can be, and one turned under the negated numerator.
+AnswerForms WriteAnswer(const Denominator& den, const QString& x, int mm, int k) {
+    AnswerForms ans;
+    ans.d[1] = den.fs + den.b1 + den.b2;
+    ans.d[2] = den.fs + den.b2 + den.b1;
+    if (InStr(den.b1, QStringLiteral("-")) != 0 && InStr(den.b2, QStringLiteral("-")) != 0) {
+        ans.d[3] = den.fs + den.b1t + den.b2t;
+        ans.d[4] = den.fs + den.b2t + den.b1t;
+    }
+    if (mm < 0 && k < 0)
+        WriteBothNegative(ans, den, x, mm, k);
+    else if (mm < 0 && k > 0)
+        WriteLetterNegative(ans, den, x, mm, k);
+    else if (mm > 0 && k < 0)
+        WriteNumberNegative(ans, den, x, mm, k);
+    else if (mm == 0 || k == 0)
+        WriteOneTerm(ans, den, x, mm, k);
+    else
+        WriteBothPositive(ans, den, x, mm, k);
+    return ans;
+}
+
+// A factor 1 before the brackets is not written; two equal binomials have one order only,
+// and a lone binomial loses its brackets.
+void TidyDenominators(AnswerForms& ans, const Denominator& den) {
+    for (int i = 1; i <= 8; ++i) {
+        if (Left(ans.d[i], 2) == QStringLiteral("1("))
+            ans.d[i] = Mid(ans.d[i], 2);
+    }
+    if (!TextEq(den.b1, den.b2))
+        return;
+    ans.d[2].clear();
+    ans.d[3].clear();
+    ans.d[4].clear();
+    // A zero answer keeps both binomials, and taking the first and last character off
+    // those would leave "x + 3)(x + 3".
+    if (IsSingleBinomial(ans.d[1]))
+        ans.d[1] = WithoutOuterBrackets(ans.d[1]);
+    if (IsSingleBinomial(ans.d[5]))
+        ans.d[5] = WithoutOuterBrackets(ans.d[5]);
+    else if (IsSingleBinomial(ans.d[7]))
+        ans.d[7] = WithoutOuterBrackets(ans.d[7]);
+}
+
+// The model answer Ans11/Ans22 and the accepted spellings An1..An8, without blanks.
+void WriteAcceptedForms(FractionSum& s, const AnswerForms& ans) {
+    s.Ans11 = ans.numerator;
+    s.Ans22 = ans.d[1];
+    s.An1 = s.Ans11 + kSlash + s.Ans22;
+    for (int i = 2; i <= 4; ++i)
+        s.An(i) = ans.d[i].isEmpty() ? QString() : s.Ans11 + kSlash + ans.d[i];
+    for (int i = 5; i <= 8; ++i)
+        s.An(i) = ans.second.isEmpty() || ans.d[i].isEmpty() ? QString()
+                                                             : ans.second + kSlash + ans.d[i];
+    if (s.Ans22 == QStringLiteral("1") || s.Ans11 == QStringLiteral("0"))
+        s.An1 = s.Ans11;
+    for (int i = 1; i <= 8; ++i)
+        s.An(i) = NoBlanks(s.An(i));
+}
 
 } // namespace
 
@@ -63,171 +273,16 @@ FractionSum DrawLevel1Sum3(Random& r) {
     // One fraction: (mx + k) over F·B1·B2.
     int mm = plus ? c * p + a * q : c * p - a * q;
     int k = plus ? d * p + b * q : d * p - b * q;
-
     const int f1 = TakeOutCommonFactor(a, b);
     const int f2 = TakeOutCommonFactor(c, d);
-    auto binomial = [&x](int coefficient, int constant) {
-        return Bracketed(TwoTermText(coefficient, x, constant));
-    };
-    // The negated binomial written number first, (5 - 2x) for (2x - 5); only a binomial
-    // that holds a minus has one.
-    auto turned = [&x](int coefficient, int constant) {
-        return constant < 0 ? Bracketed(Str(-constant) + kMinusSep + TermText(coefficient, x))
-                            : QString();
-    };
-    const QString b1 = binomial(a, b);
-    const QString b2 = binomial(c, d);
-    const QString b1t = turned(a, b);
-    const QString b2t = turned(c, d);
-
     int bigF = f1 * f2;
-    if (mm == 0 && bigF > 1) {
-        ReduceByTrialDivision({&k, &bigF}, bigF >= std::abs(k) ? std::abs(k) : bigF);
-    } else if (k == 0 && std::abs(mm) > 1) {
-        ReduceByTrialDivision({&mm, &bigF}, bigF >= std::abs(mm) ? std::abs(mm) : bigF);
-    } else {
-        int bound = std::abs(k) >= std::abs(mm) ? std::abs(mm) : std::abs(k);
-        if (bigF < bound)
-            bound = bigF;
-        ReduceByTrialDivision({&mm, &k, &bigF}, bound);
-    }
-    const QString fs = Str(bigF);
+    CancelCommonFactor(mm, k, bigF);
+    const Denominator den{Str(bigF), Binomial(x, a, b), Binomial(x, c, d), Turned(x, a, b),
+                          Turned(x, c, d)};
 
-    AnswerForms ans;
-    ans.d[1] = fs + b1 + b2;
-    ans.d[2] = fs + b2 + b1;
-    if (InStr(b1, QStringLiteral("-")) != 0 && InStr(b2, QStringLiteral("-")) != 0) {
-        ans.d[3] = fs + b1t + b2t;
-        ans.d[4] = fs + b2t + b1t;
-    }
-
-    // The negated numerator paired with each denominator form in which exactly one
-    // binomial is turned.
-    auto turnedRule = [&](const QString& negated) {
-        if (!b1t.isEmpty()) {
-            ans.second = negated;
-            ans.d[5] = fs + b1t + b2;
-            ans.d[6] = fs + b2 + b1t;
-        }
-        if (!b2t.isEmpty()) {
-            ans.second = negated;
-            ans.d[7] = fs + b1 + b2t;
-            ans.d[8] = fs + b2t + b1;
-        }
-    };
-    // A numerator that is a multiple of the first binomial cancels it.
-    auto cancels = [&](const QString& numeratorBinomial) { return TextEq(numeratorBinomial, b1); };
-
-    if (mm < 0 && k < 0) {
-        const int g = ReduceByTrialDivision(
-            {&mm, &k}, std::abs(k) >= std::abs(mm) ? std::abs(mm) : std::abs(k));
-        const QString inner = TermText(-mm, x) + kPlusSep + Str(-k);
-        const QString numeratorBinomial = Bracketed(inner);
-        if (cancels(numeratorBinomial)) {
-            ans.numerator = Str(-g);
-            ans.d[1] = fs + b2;
-        } else if (g == 1) {
-            ans.numerator = QStringLiteral("-") + numeratorBinomial;
-            turnedRule(inner);
-        } else {
-            ans.numerator = Str(-g) + numeratorBinomial;
-            turnedRule(Str(g) + numeratorBinomial);
-        }
-    } else if (mm < 0 && k > 0) {
-        const int g = ReduceByTrialDivision({&mm, &k}, k >= std::abs(mm) ? std::abs(mm) : k);
-        const QString letterTerm = TermText(-mm, x);
-        const QString numeratorBinomial = Bracketed(letterTerm + kMinusSep + Str(k));
-        if (cancels(numeratorBinomial)) {
-            ans.numerator = Str(-g);
-            ans.d[1] = fs + b2;
-            if (!b2t.isEmpty()) {
-                ans.second = Str(g);
-                ans.d[5] = fs + b2t;
-            }
-        } else if (g == 1) {
-            ans.numerator = Str(k) + kMinusSep + letterTerm;
-            turnedRule(letterTerm + kMinusSep + Str(k));
-        } else {
-            ans.numerator = Str(g) + Bracketed(Str(k) + kMinusSep + letterTerm);
-            turnedRule(Str(g) + numeratorBinomial);
-        }
-    } else if (mm > 0 && k < 0) {
-        const int g = ReduceByTrialDivision({&mm, &k}, std::abs(k) >= mm ? mm : std::abs(k));
-        const QString letterTerm = TermText(mm, x);
-        const QString number = Str(-k);
-        const QString numeratorBinomial = Bracketed(letterTerm + kMinusSep + number);
-        if (cancels(numeratorBinomial)) {
-            ans.numerator = Str(g);
-            ans.d[1] = fs + b2;
-        } else if (g == 1) {
-            ans.numerator = letterTerm + kMinusSep + number;
-            turnedRule(number + kMinusSep + letterTerm);
-        } else {
-            ans.numerator = Str(g) + numeratorBinomial;
-            turnedRule(Str(g) + Bracketed(number + kMinusSep + letterTerm));
-        }
-    } else if (mm == 0 || k == 0) {
-        if (mm == 0 && k == 0) {
-            ans.numerator = QStringLiteral("0");
-        } else if (mm == 0) {
-            ans.numerator = Str(k);
-            if (k < 0)
-                turnedRule(Str(-k));
-        } else if (mm == 1) {
-            ans.numerator = x;
-        } else if (mm == -1) {
-            ans.numerator = QStringLiteral("-") + x;
-            turnedRule(x);
-        } else {
-            ans.numerator = Str(mm) + x;
-            if (mm < 0)
-                turnedRule(Str(-mm) + x);
-        }
-    } else {
-        const int g = ReduceByTrialDivision({&mm, &k}, mm <= k ? mm : k);
-        const QString inner = TermText(mm, x) + kPlusSep + Str(k);
-        const QString numeratorBinomial = Bracketed(inner);
-        if (cancels(numeratorBinomial)) {
-            ans.numerator = Str(g);
-            ans.d[1] = fs + b2;
-        } else if (g == 1) {
-            ans.numerator = inner;
-        } else {
-            ans.numerator = Str(g) + numeratorBinomial;
-        }
-    }
-
-    // A factor 1 before the brackets is not written.
-    for (int i = 1; i <= 8; ++i) {
-        if (Left(ans.d[i], 2) == QStringLiteral("1("))
-            ans.d[i] = Mid(ans.d[i], 2);
-    }
-    if (TextEq(b1, b2)) {
-        ans.d[2].clear();
-        ans.d[3].clear();
-        ans.d[4].clear();
-        // A lone binomial loses its brackets.  A zero answer keeps both binomials, and
-        // taking the first and last character off those would leave "x + 3)(x + 3".
-        if (IsSingleBinomial(ans.d[1]))
-            ans.d[1] = WithoutOuterBrackets(ans.d[1]);
-        if (IsSingleBinomial(ans.d[5]))
-            ans.d[5] = WithoutOuterBrackets(ans.d[5]);
-        else if (IsSingleBinomial(ans.d[7]))
-            ans.d[7] = WithoutOuterBrackets(ans.d[7]);
-    }
-
-    s.Ans11 = ans.numerator;
-    s.Ans22 = ans.d[1];
-    s.An1 = s.Ans11 + kSlash + s.Ans22;
-    for (int i = 2; i <= 4; ++i)
-        s.An(i) = ans.d[i].isEmpty() ? QString() : s.Ans11 + kSlash + ans.d[i];
-    for (int i = 5; i <= 8; ++i)
-        s.An(i) = ans.second.isEmpty() || ans.d[i].isEmpty() ? QString()
-                                                             : ans.second + kSlash + ans.d[i];
-    if (s.Ans22 == QStringLiteral("1") || s.Ans11 == QStringLiteral("0"))
-        s.An1 = s.Ans11;
-    for (int i = 1; i <= 8; ++i)
-        s.An(i) = NoBlanks(s.An(i));
+    AnswerForms ans = WriteAnswer(den, x, mm, k);
+    TidyDenominators(ans, den);
+    WriteAcceptedForms(s, ans);
 
     // The display copies put the number on top first.
     s.Af1 = s.As2;
@@ -237,8 +292,7 @@ FractionSum DrawLevel1Sum3(Random& r) {
     return s;
 }
 
-void Level1Sums3(Module1& m, Graphics& measurer) {
-    Random r;
+void Level1Sums3(Module1& m, Graphics& measurer, Random& r) {
     StorePracticeFractionSum(m, DrawLevel1Sum3(r), measurer);
 }
 

@@ -15,6 +15,6 @@ class Random;
 // numbers on top.  The core draws from `r` and returns the sum unpadded; the practice
 // store function stores one into slot `m.N` and `m.w`, padded as measured on `measurer`.
 FractionSum DrawLevel1Sum3(Random& r);
-void Level1Sums3(Module1& m, Graphics& measurer);
+void Level1Sums3(Module1& m, Graphics& measurer, Random& r);
 
 } // namespace tq

@@ -239,23 +239,19 @@ FractionSum DrawLevel2Sum4(Random& r) {
     return s;
 }
 
-void Level2Sums1(Module1& m, Graphics& measurer) {
-    Random r;
+void Level2Sums1(Module1& m, Graphics& measurer, Random& r) {
     StorePracticeFractionSum(m, DrawLevel2Sum1(r), measurer);
 }
 
-void Level2Sums2(Module1& m, Graphics& measurer) {
-    Random r;
+void Level2Sums2(Module1& m, Graphics& measurer, Random& r) {
     StorePracticeFractionSum(m, DrawLevel2Sum2(r), measurer);
 }
 
-void Level2Sums3(Module1& m, Graphics& measurer) {
-    Random r;
+void Level2Sums3(Module1& m, Graphics& measurer, Random& r) {
     StorePracticeFractionSum(m, DrawLevel2Sum3(r), measurer);
 }
 
-void Level2Sums4(Module1& m, Graphics& measurer) {
-    Random r;
+void Level2Sums4(Module1& m, Graphics& measurer, Random& r) {
     StorePracticeFractionSum(m, DrawLevel2Sum4(r), measurer);
 }
 

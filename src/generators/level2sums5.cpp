@@ -118,8 +118,7 @@ FractionSum DrawLevel2Sum5(Random& r) {
     return s;
 }
 
-void Level2Sums5(Module1& m, Graphics& measurer) {
-    Random r;
+void Level2Sums5(Module1& m, Graphics& measurer, Random& r) {
     StorePracticeFractionSum(m, DrawLevel2Sum5(r), measurer);
 }
 

@@ -17,28 +17,26 @@ namespace tq {
 
 namespace {
 
-bool drawExpressionSum(Module1& m, const PracticeOptions& options) {
+bool drawExpressionSum(Module1& m, Random& r, const PracticeOptions& options) {
     if (m.Level < 1 || m.Level > 3)
         return false;
     SumSlot& slot = m.slot(m.N);
-    Random gen;
     ExpressionSum drawn;
     const auto drawOnce = [&] {
         int level = m.Level;
         if (level == 3)
-            level = gen.InRange(1, 3);
+            level = r.InRange(1, 3);
         switch (level) {
         case 1:
-            drawn = DrawCASE1Sum(gen, options.easy, m.N, m.score1);
+            drawn = CASE1Sums(m, r, options.easy);
             break;
         case 2:
-            drawn = DrawCASE2Sum(options.easy, m.N, m.score1);
+            drawn = CASE2Sums(m, r, options.easy);
             break;
         default:
-            drawn = DrawCASE3Sum(gen, options.easy, m.N, m.score1);
+            drawn = CASE3Sums(m, r, options.easy);
             break;
         }
-        StorePracticeExpressionSum(m, drawn);
         slot.Q = respaceExpressionQuestion(slot.Q);
     };
     // A session whose ranges have run dry would hang the window if drawing went on
@@ -59,22 +57,22 @@ bool drawExpressionSum(Module1& m, const PracticeOptions& options) {
     return true;
 }
 
-bool drawFractionSum(Module1& m, const PracticeOptions& options) {
+bool drawFractionSum(Module1& m, Random& r, const PracticeOptions& options) {
     if (options.measurer)
-        return GetSumsAFractions(m, *options.measurer, options.maxDraws);
+        return GetSumsAFractions(m, *options.measurer, r, options.maxDraws);
     static Graphics fixedWidths = [] {
         auto backend = std::make_shared<RecordingGraphicsBackend>();
         backend->setFixedMetrics(7);
         return Graphics(backend);
     }();
-    return GetSumsAFractions(m, fixedWidths, options.maxDraws);
+    return GetSumsAFractions(m, fixedWidths, r, options.maxDraws);
 }
 
-bool drawIndexSum(Module1& m, Topic topic, const PracticeOptions& options) {
+bool drawIndexSum(Module1& m, Random& r, Topic topic, const PracticeOptions& options) {
     // The topic alone decides whether indices may be negative, so the generators that
     // make only negative indices can never serve "Indices (Positive Only)".
     m.NveIndices = topic == Topic::IndicesNegative ? 1 : 0;
-    if (!GetSumsIndices(m, options.maxDraws)) {
+    if (!GetSumsIndices(m, r, options.maxDraws)) {
         if (m.N >= 1 && m.N <= Module1::MaxSlot) {
             SumSlot& slot = m.slot(m.N);
             slot.Q.clear();
@@ -95,15 +93,15 @@ QString dropLeadingPlus(const QString& answer) {
     return answer.startsWith(u'+') ? answer.mid(1) : answer;
 }
 
-bool drawPracticeSum(Module1& m, Topic topic, const PracticeOptions& options) {
+bool drawPracticeSum(Module1& m, Random& r, Topic topic, const PracticeOptions& options) {
     switch (topic) {
     case Topic::Expressions:
-        return drawExpressionSum(m, options);
+        return drawExpressionSum(m, r, options);
     case Topic::Fractions:
-        return drawFractionSum(m, options);
+        return drawFractionSum(m, r, options);
     case Topic::IndicesPositive:
     case Topic::IndicesNegative:
-        return drawIndexSum(m, topic, options);
+        return drawIndexSum(m, r, topic, options);
     }
     return false;
 }

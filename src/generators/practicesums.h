@@ -11,6 +11,7 @@ namespace tq {
 
 class Graphics;
 class Module1;
+class Random;
 
 struct PracticeOptions {
     // The practice window's "Easy Sums" box (expressions only).
@@ -31,16 +32,16 @@ struct PracticeOptions {
     ExpressionSum* drawnExpression = nullptr;
 };
 
-// Draws the next practice sum of `topic` into slot Module1.N, which the caller has
-// already raised (and whose Qn it has set).  For expressions: the generator of
-// Module1.Level (at level 3 one of the three at random, drawn afresh on every redraw),
+// Draws the next practice sum of `topic`, every number from `r`, into slot Module1.N,
+// which the caller has already raised (and whose Qn it has set).  For expressions: the
+// generator of Module1.Level (at level 3 one of the three at random, drawn afresh on every redraw),
 // the question respaced, drawn again while it repeats an earlier sum of the session, Q1
 // made from it, the display pieces cut, and one leading "+" dropped from Ans1 and Ans2.
 // Returns false, with Module1.Flag = 1 and slot N's question, Ans1 and Ans2 emptied, when
 // no new sum turned up within `maxDraws` draws, and for a topic or level that draws
 // nothing.  For the indices topics Module1.NveIndices is set from the topic and the
 // index driver draws; on failure slot N's Q, Q1 and An1 are emptied.
-bool drawPracticeSum(Module1& m, Topic topic, const PracticeOptions& options);
+bool drawPracticeSum(Module1& m, Random& r, Topic topic, const PracticeOptions& options);
 
 // The accepted answers of the sum just drawn, in the order the checker tries them.
 QStringList practiceAnswers(const Module1& m, Topic topic);

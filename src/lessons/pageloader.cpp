@@ -3,6 +3,7 @@
 #include "lessons/pagebehaviour.h"
 #include "platform/controlkind.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,6 +48,53 @@ const QSet<QString>& propertyKeys() {
     return keys;
 }
 
+// The properties that take one plain value, by the kind of value, each with the setting
+// it makes.  The others ("rect", "line", "text", "size", "align", "role", "on") are read
+// by Reader::applyProperty itself.
+struct PlainProperties {
+    QHash<QString, void (*)(ControlSettings&, bool)> booleans;
+    QHash<QString, void (*)(ControlSettings&, int)> integers;
+    QHash<QString, void (*)(ControlSettings&, const QColor&)> colours;
+    QHash<QString, void (*)(ControlSettings&, const QString&)> strings;
+};
+
+const PlainProperties& plainProperties() {
+    using C = ControlSettings;
+    static const PlainProperties table{
+        {
+            {QStringLiteral("bold"), [](C& c, bool on) { c.bold(on); }},
+            {QStringLiteral("italic"), [](C& c, bool on) { c.italic(on); }},
+            {QStringLiteral("underline"), [](C& c, bool on) { c.underline(on); }},
+            {QStringLiteral("multiline"), [](C& c, bool on) { c.multiline(on); }},
+            {QStringLiteral("visible"), [](C& c, bool on) { c.visible(on); }},
+            {QStringLiteral("enabled"), [](C& c, bool on) { c.enabled(on); }},
+            {QStringLiteral("default"), [](C& c, bool on) { c.defaultButton(on); }},
+            {QStringLiteral("cancel"), [](C& c, bool on) { c.cancelButton(on); }},
+            {QStringLiteral("tabStop"), [](C& c, bool on) { c.TabStop = on; }},
+            {QStringLiteral("readOnly"), [](C& c, bool on) { c.readOnly(on); }},
+        },
+        {
+            {QStringLiteral("tab"), [](C& c, int n) { c.tab(n); }},
+            {QStringLiteral("limit"), [](C& c, int n) { c.limit(n); }},
+            {QStringLiteral("border"), [](C& c, int n) { c.border(n); }},
+            {QStringLiteral("mode"), [](C& c, int n) { c.mode(n); }},
+            {QStringLiteral("period"), [](C& c, int n) { c.period(n); }},
+        },
+        {
+            {QStringLiteral("color"), [](C& c, const QColor& k) { c.color(k); }},
+            {QStringLiteral("back"), [](C& c, const QColor& k) { c.back(k); }},
+            {QStringLiteral("fill"), [](C& c, const QColor& k) { c.fill(k); }},
+            {QStringLiteral("borderColor"), [](C& c, const QColor& k) { c.borderColor(k); }},
+            {QStringLiteral("lineColor"), [](C& c, const QColor& k) { c.lineColor(k); }},
+        },
+        {
+            {QStringLiteral("font"), [](C& c, const QString& t) { c.TextFont = t; }},
+            {QStringLiteral("parent"), [](C& c, const QString& t) { c.parent(t); }},
+        },
+    };
+    return table;
+}
+
 bool isComment(const QString& key) { return key.startsWith(QLatin1Char('_')); }
 
 bool isPageName(const QString& s) {
@@ -82,6 +130,8 @@ private:
     void readItem(const QJsonObject& o, int number, PageData& page);
     void applyProperty(const QString& key, const QJsonValue& v, ControlSettings& c,
                        QString& role, QJsonObject& on, bool& placed);
+    QString textLines(const QJsonValue& v, const QString& key) const;
+    int alignment(const QJsonValue& v, const QString& key) const;
     void readReveal(const QJsonValue& v, PageData& page);
     void checkWhole(PageData& page);
 
@@ -215,9 +265,44 @@ PageLink Reader::readLink(const QJsonValue& v, const QString& key) {
                             readLink(o[QStringLiteral("else")], key));
 }
 
+QString Reader::textLines(const QJsonValue& v, const QString& key) const {
+    if (!v.isArray())
+        return string(v, key);
+    QStringList lines;
+    for (const QJsonValue& line : v.toArray())
+        lines << string(line, key);
+    return lines.join(QLatin1Char('\r'));
+}
+
+int Reader::alignment(const QJsonValue& v, const QString& key) const {
+    if (!v.isString()) {
+        const int a = integer(v, key);
+        if (a < 0 || a > 2)
+            fail(QStringLiteral("\"align\" must be 0, 1 or 2"));
+        return a;
+    }
+    const QString a = v.toString();
+    if (a == QLatin1String("left"))
+        return 0;
+    if (a == QLatin1String("centre") || a == QLatin1String("center"))
+        return 1;
+    if (a == QLatin1String("right"))
+        return 2;
+    fail(QStringLiteral("\"align\" must be left, centre or right, not \"%1\"").arg(a));
+}
+
 void Reader::applyProperty(const QString& key, const QJsonValue& v, ControlSettings& c,
                            QString& role, QJsonObject& on, bool& placed) {
-    if (key == QLatin1String("rect")) {
+    const PlainProperties& plain = plainProperties();
+    if (const auto setFlag = plain.booleans.value(key)) {
+        setFlag(c, boolean(v, key));
+    } else if (const auto setNumber = plain.integers.value(key)) {
+        setNumber(c, integer(v, key));
+    } else if (const auto setColour = plain.colours.value(key)) {
+        setColour(c, colour(v, key));
+    } else if (const auto setString = plain.strings.value(key)) {
+        setString(c, string(v, key));
+    } else if (key == QLatin1String("rect")) {
         const auto r = four(v, key);
         if (r[2] < 0 || r[3] < 0)
             fail(QStringLiteral("\"rect\" must not have a negative width or height"));
@@ -232,80 +317,14 @@ void Reader::applyProperty(const QString& key, const QJsonValue& v, ControlSetti
         c.at(l[0], l[1], l[2] - l[0], l[3] - l[1]);
         placed = true;
     } else if (key == QLatin1String("text")) {
-        if (v.isArray()) {
-            QStringList lines;
-            for (const QJsonValue& line : v.toArray())
-                lines << string(line, key);
-            c.text(lines.join(QLatin1Char('\r')));
-        } else {
-            c.text(string(v, key));
-        }
-    } else if (key == QLatin1String("font")) {
-        c.TextFont = string(v, key);
+        c.text(textLines(v, key));
     } else if (key == QLatin1String("size")) {
         const int size = integer(v, key);
         if (size <= 0)
             fail(QStringLiteral("\"size\" must be above 0"));
         c.size(size);
-    } else if (key == QLatin1String("bold")) {
-        c.bold(boolean(v, key));
-    } else if (key == QLatin1String("italic")) {
-        c.italic(boolean(v, key));
-    } else if (key == QLatin1String("underline")) {
-        c.underline(boolean(v, key));
-    } else if (key == QLatin1String("color")) {
-        c.color(colour(v, key));
-    } else if (key == QLatin1String("back")) {
-        c.back(colour(v, key));
     } else if (key == QLatin1String("align")) {
-        if (v.isString()) {
-            const QString a = v.toString();
-            if (a == QLatin1String("left"))
-                c.align(0);
-            else if (a == QLatin1String("centre") || a == QLatin1String("center"))
-                c.align(1);
-            else if (a == QLatin1String("right"))
-                c.align(2);
-            else
-                fail(QStringLiteral("\"align\" must be left, centre or right, not \"%1\"").arg(a));
-        } else {
-            const int a = integer(v, key);
-            if (a < 0 || a > 2)
-                fail(QStringLiteral("\"align\" must be 0, 1 or 2"));
-            c.align(a);
-        }
-    } else if (key == QLatin1String("multiline")) {
-        c.multiline(boolean(v, key));
-    } else if (key == QLatin1String("visible")) {
-        c.visible(boolean(v, key));
-    } else if (key == QLatin1String("enabled")) {
-        c.enabled(boolean(v, key));
-    } else if (key == QLatin1String("default")) {
-        c.defaultButton(boolean(v, key));
-    } else if (key == QLatin1String("cancel")) {
-        c.cancelButton(boolean(v, key));
-    } else if (key == QLatin1String("tab")) {
-        c.tab(integer(v, key));
-    } else if (key == QLatin1String("tabStop")) {
-        c.TabStop = boolean(v, key);
-    } else if (key == QLatin1String("limit")) {
-        c.limit(integer(v, key));
-    } else if (key == QLatin1String("readOnly")) {
-        c.readOnly(boolean(v, key));
-    } else if (key == QLatin1String("fill")) {
-        c.fill(colour(v, key));
-    } else if (key == QLatin1String("border")) {
-        c.border(integer(v, key));
-    } else if (key == QLatin1String("borderColor")) {
-        c.borderColor(colour(v, key));
-    } else if (key == QLatin1String("lineColor")) {
-        c.lineColor(colour(v, key));
-    } else if (key == QLatin1String("mode")) {
-        c.mode(integer(v, key));
-    } else if (key == QLatin1String("period")) {
-        c.period(integer(v, key));
-    } else if (key == QLatin1String("parent")) {
-        c.parent(string(v, key));
+        c.align(alignment(v, key));
     } else if (key == QLatin1String("role")) {
         role = string(v, key);
     } else if (key == QLatin1String("on")) {

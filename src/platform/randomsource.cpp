@@ -37,6 +37,4 @@ ScopedRandomSource::ScopedRandomSource(RandomSource& source) : m_previous(g_curr
 
 ScopedRandomSource::~ScopedRandomSource() { g_current = m_previous; }
 
-double Rnd() { return randomSource().rnd(); }
-
 } // namespace tq

@@ -6,9 +6,9 @@
 
 namespace tq {
 
-// Where every random number of the program comes from.  The program uses one
-// process-wide source, seeded afresh each run; tests swap in a scripted one so that a
-// worked example can be replayed draw for draw.
+// Where random numbers come from.  The running program draws from one source seeded
+// from the platform afresh each run; tests hand a scripted or seeded one to the code they
+// drive, so that a worked example can be replayed draw for draw.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -18,10 +18,12 @@ public:
     virtual double rnd() = 0;
 };
 
-// The source in force (never null).
+// The program's source: the one a window or driver hands down when it starts a draw
+// (never null).  Seeded from the platform unless a test has swapped another in.
 RandomSource& randomSource();
 
-// Swaps a source in for the lifetime of the guard.
+// Swaps a source in for the program's for the lifetime of the guard, for tests that drive
+// a whole window.
 class ScopedRandomSource {
 public:
     explicit ScopedRandomSource(RandomSource& source);
@@ -33,11 +35,18 @@ private:
     RandomSource* m_previous;
 };
 
-// Draws from the current source: `Random r; r.InRange(1, 6)` and `Rnd()`.
+// Draws from the source it is given: `Random r(source); r.InRange(1, 6)` and `r.Rnd()`.
+// It holds the source by reference; the source must outlive it.
 class Random {
 public:
-    int InRange(int low, int high) { return randomSource().inRange(low, high); }
+    explicit Random(RandomSource& source) : m_source(&source) {}
+    // A whole number from low to high, both included.
+    int InRange(int low, int high) { return m_source->inRange(low, high); }
+    // A number in [0, 1).
+    double Rnd() { return m_source->rnd(); }
+
+private:
+    RandomSource* m_source;
 };
-double Rnd();
 
 } // namespace tq

@@ -56,7 +56,7 @@ QString AnswerFeedback::message(bool right, int r, bool indexOneDropped) {
 }
 
 QString AnswerFeedback::give(Module1& m, bool indexOneDropped) {
-    m.R = pick(Rnd());
+    m.R = pick(Random(randomSource()).Rnd());
     const bool right = TextEq(m.slot(m.N).RorW, QStringLiteral("correct."));
     m.RW = message(right, m.R, indexOneDropped);
     m.TotalSec += m.s1;

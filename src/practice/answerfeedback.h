@@ -20,7 +20,7 @@ public:
     // The message for a right (or wrong) answer with pick `r`.
     static QString message(bool right, int r, bool indexOneDropped);
 
-    // Draws R with Rnd(), sets Module1::R and Module1::RW (a praise when slot N's RorW
+    // Draws R from the program's random source, sets Module1::R and Module1::RW (a praise when slot N's RorW
     // is "correct.", a wrong-answer message otherwise) and adds Module1::s1 to
     // Module1::TotalSec.  Returns the message to show in white.
     static QString give(Module1& m, bool indexOneDropped);

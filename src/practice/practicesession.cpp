@@ -1,6 +1,7 @@
 #include "practice/practicesession.h"
 
 #include "platform/clock.h"
+#include "platform/randomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
 
@@ -49,7 +50,8 @@ NextSum PracticeSession::next(std::optional<Topic> topic, const PracticeOptions&
     m.slot(m.N).Qn = m.N;
     if (!topic)
         return NextSum::Drawn;
-    if (!drawPracticeSum(m, *topic, options)) {
+    Random r(randomSource());
+    if (!drawPracticeSum(m, r, *topic, options)) {
         m.slot(m.N) = SumSlot{};
         --m.N;
         m.Flag = false;

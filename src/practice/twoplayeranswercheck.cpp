@@ -125,7 +125,7 @@ TwoPlayerMarking TwoPlayerAnswerCheck::mark(Module1& m, TwoPlayerSide& own,
     if (i != 0)
         storeAnswerPieces(m, i, own.Y2);
 
-    m.R = AnswerFeedback::pick(Rnd());
+    m.R = AnswerFeedback::pick(Random(randomSource()).Rnd());
     out.message = AnswerFeedback::message(out.right, m.R, checked.prepared.findings.indexOneDropped);
     return out;
 }

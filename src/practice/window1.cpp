@@ -216,7 +216,7 @@ bool Window1::Event_CancelClose(bool appQuitting) {
     // pending action is the quit itself, whatever an earlier command left in flag2.
     if (m.TextHasChanged && savePrompt()) {
         Beep();
-        m.flag2 = 3;
+        m.flag2 = PendingAction::Quit;
         savePrompt()();
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "lessons/pagewindow.h"
 #include "platform/controls.h"
+#include "platform/randomsource.h"
 #include "revision/bracketsums.h"
 #include "revision/revisionexercise.h"
 
@@ -60,7 +61,8 @@ void BracketPractice::PushButton3_Action() {
         field.SetEnabled(true);
         field.SetFocus();
         field.SetText(QString());
-        const RevisionSum sum = BracketSums::draw(N1, R1, Q4);
+        Random rng(randomSource());
+        const RevisionSum sum = BracketSums::draw(rng, N1, R1, Q4);
         Q4 << sum.question;
         Ans01 = sum.answer1;
         Ans02 = sum.answer2;

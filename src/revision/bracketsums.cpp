@@ -7,7 +7,7 @@ namespace tq {
 
 namespace {
 
-int draw(int span, int base) { return int(Round(Rnd() * span + base)); }
+int draw(Random& rng, int span, int base) { return int(Round(rng.Rnd() * span + base)); }
 
 QString digits(int value) { return QString::number(value); }
 
@@ -60,18 +60,18 @@ int BracketSums::rung(int count, double ratio) {
     return 4;
 }
 
-RevisionSum BracketSums::draw(int count, double ratio, const QStringList& earlier) {
+RevisionSum BracketSums::draw(Random& rng, int count, double ratio, const QStringList& earlier) {
     for (;;) {
         const Sizes& s = kRungs[rung(count, ratio) - 1];
-        const int A = ::tq::draw(s.aSpan, s.aBase);
-        const int B = ::tq::draw(s.bSpan, s.bBase);
-        int a = Rnd() < 0.5 ? -A : A;
-        int b = Rnd() < 0.5 ? -B : B;
+        const int A = ::tq::draw(rng, s.aSpan, s.aBase);
+        const int B = ::tq::draw(rng, s.bSpan, s.bBase);
+        int a = rng.Rnd() < 0.5 ? -A : A;
+        int b = rng.Rnd() < 0.5 ? -B : B;
         if (a > 0 && b > 0) // never both positive
             b = -b;
-        const int C = ::tq::draw(10, 3);
-        const int c = Rnd() < 0.5 ? -C : C;
-        const double r = Rnd();
+        const int C = ::tq::draw(rng, 10, 3);
+        const int c = rng.Rnd() < 0.5 ? -C : C;
+        const double r = rng.Rnd();
         const QString firstX = term(a, QStringLiteral("x"), false);
         RevisionSum sum;
         if (r < 0.5) {
@@ -81,7 +81,7 @@ RevisionSum BracketSums::draw(int count, double ratio, const QStringList& earlie
             sum.question = firstX + QStringLiteral(" - ") + term(b, QStringLiteral("x"), true);
             sum.answer1 = sum.answer2 = alone(a - b);
         } else {
-            const int k = ::tq::draw(4, 2);
+            const int k = ::tq::draw(rng, 4, 2);
             sum.question = firstX + QStringLiteral(" - ") + term(c, QStringLiteral("y"), true) +
                            QStringLiteral(" - ") + digits(k) + QStringLiteral("(") + digits(b) +
                            QStringLiteral("x)");

@@ -28,7 +28,7 @@ bool RevisionExercise::mark(Window& page) const {
     const QString normal = RevisionAnswerCheck::normalise(copy);
     if (RevisionAnswerCheck::isRight(normal, *answer1, *answer2)) {
         ++*right;
-        line.SetText(RevisionAnswerCheck::praise(Rnd()));
+        line.SetText(RevisionAnswerCheck::praise(Random(randomSource()).Rnd()));
     } else if (*tries < 3) {
         line.SetText(kTryAgain);
         typed.SetFocus();

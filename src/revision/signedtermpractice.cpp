@@ -2,6 +2,7 @@
 
 #include "lessons/pagewindow.h"
 #include "platform/controls.h"
+#include "platform/randomsource.h"
 #include "revision/revisionexercise.h"
 #include "revision/signedtermsums.h"
 
@@ -71,7 +72,8 @@ PageBehaviourKind SignedTermPractice::kind() {
 void SignedTermPractice::PushButton1_Action() {
     ++Nr;
     setSum(page(), kMultiplication, Nr, [this] {
-        const RevisionSum sum = SignedTermSums::multiplication(Nr, R1, Q3);
+        Random rng(randomSource());
+        const RevisionSum sum = SignedTermSums::multiplication(rng, Nr, R1, Q3);
         Q3 << sum.question;
         Ans01 = sum.answer1;
         Ans02 = sum.answer2;
@@ -83,7 +85,8 @@ void SignedTermPractice::PushButton1_Action() {
 void SignedTermPractice::PushButton3_Action() {
     ++N1;
     setSum(page(), kDivision, N1, [this] {
-        const RevisionSum sum = SignedTermSums::division(N1, R2, Q2);
+        Random rng(randomSource());
+        const RevisionSum sum = SignedTermSums::division(rng, N1, R2, Q2);
         Q2 << sum.question;
         Ans03 = sum.answer1;
         return sum.question;

@@ -8,10 +8,10 @@ namespace tq {
 namespace {
 
 // Round(Rnd × span + base): base to base + span, the two ends half as often.
-int draw(int span, int base) { return int(Round(Rnd() * span + base)); }
+int draw(Random& rng, int span, int base) { return int(Round(rng.Rnd() * span + base)); }
 
 // A fresh coin for each sign: negative below one half.
-int signed_(int magnitude) { return Rnd() < 0.5 ? -magnitude : magnitude; }
+int signed_(Random& rng, int magnitude) { return rng.Rnd() < 0.5 ? -magnitude : magnitude; }
 
 QString digits(int value) { return QString::number(value); }
 
@@ -40,17 +40,18 @@ int SignedTermSums::rung(int count, double ratio) {
     return 5;
 }
 
-RevisionSum SignedTermSums::multiplication(int count, double ratio, const QStringList& earlier) {
+RevisionSum SignedTermSums::multiplication(Random& rng, int count, double ratio,
+                                           const QStringList& earlier) {
     for (;;) {
         const Ranges& r = kMultiplication[rung(count, ratio) - 1];
         // The two magnitudes from the ladder, then a sign coin for each.
-        const int first = draw(r.firstSpan, r.firstBase);
-        const int second = draw(r.secondSpan, r.secondBase);
-        const int p = signed_(first);
-        int q = signed_(second);
+        const int first = draw(rng, r.firstSpan, r.firstBase);
+        const int second = draw(rng, r.secondSpan, r.secondBase);
+        const int p = signed_(rng, first);
+        int q = signed_(rng, second);
         if (p > 0 && q > 0) // never two positive factors
             q = -q;
-        const int code = draw(5, 97);
+        const int code = draw(rng, 5, 97);
         const QString a = Chr(code);
         const QString b = Chr(code + 1);
         const QString secondTerm = q < 0 ? QStringLiteral("(%1%2)").arg(digits(q), b) : digits(q) + b;
@@ -65,20 +66,21 @@ RevisionSum SignedTermSums::multiplication(int count, double ratio, const QStrin
     }
 }
 
-RevisionSum SignedTermSums::division(int count, double ratio, const QStringList& earlier) {
+RevisionSum SignedTermSums::division(Random& rng, int count, double ratio,
+                                     const QStringList& earlier) {
     for (;;) {
         const Ranges& r = kDivision[rung(count, ratio) - 1];
-        const int first = draw(r.firstSpan, r.firstBase);
-        const int second = draw(r.secondSpan, r.secondBase);
-        const int s = signed_(first);
-        int d = signed_(second);
+        const int first = draw(rng, r.firstSpan, r.firstBase);
+        const int second = draw(rng, r.secondSpan, r.secondBase);
+        const int s = signed_(rng, first);
+        int d = signed_(rng, second);
         int n = s * d;
-        const double u = Rnd();
+        const double u = rng.Rnd();
         if (u < 0.5) // the dividend's sign turned
             n = -n;
         if (d > 0 && n > 0) // a positive divisor only under a negative dividend
             d = -d;
-        const int code = draw(6, 97);
+        const int code = draw(rng, 6, 97);
         const QString a = Chr(code);
         const QString b = Chr(code + 1);
         const QString divisorLetter = u < 0.6 ? a : b;

@@ -3,6 +3,7 @@
 #include "generators/getsums2.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/randomsource.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
 #include "state/module1.h"
@@ -192,7 +193,8 @@ bool PaperEditor::GetSums2() {
     options.displayPieces = [&surface](Module1& m, int slot) {
         QDisplayPieces(m.slot(slot), surface, QDisplayPiecesSettings::TestPaper());
     };
-    return DrawTestPaperExpressionSum(module1(), options);
+    Random r(randomSource());
+    return DrawTestPaperExpressionSum(module1(), r, options);
 }
 
 bool PaperEditor::drawSumOfTopic(int topicIndex) {
@@ -299,9 +301,24 @@ void PaperEditor::DeleteButton_Action() {
     Module1& m = module1();
     if (m.N < 1)
         return;
-    Canvas& view = w.canvas(QStringLiteral("Canvas1"));
-    ScrollBar& bar = w.scrollBar(QStringLiteral("ScrollBar1"));
-    double total = headingHeight();
+    const double heading = headingHeight();
+    removeLastSum();
+    if (m.N == 0)
+        disableForEmptyPaper();
+    w.scrollBar(QStringLiteral("ScrollBar1")).SetEnabled(false);
+    if (m.N > 0)
+        scrollAfterDelete(heading);
+    enableAfterDelete();
+    refreshPaper();
+    m.UdDisplay = false;
+    TextField& marks = w.textField(QStringLiteral("MarksField"));
+    marks.SetText(R::MarksTextOfLabel(m.slot(m.N + 1).MarksIndi));
+    marks.SetSelStart(Len(marks.Text()));
+}
+
+void PaperEditor::removeLastSum() {
+    Module1& m = module1();
+    // The sum is kept for Undo before its slot is emptied.
     m.NrToReceive = 0;
     m.NrToSend = m.N;
     m.DataReplace();
@@ -316,49 +333,60 @@ void PaperEditor::DeleteButton_Action() {
         m.NrOfQuestions = R::MaxSums - m.N;
         setCount(Str(m.NrOfQuestions));
     }
-    if (m.N == 0) {
-        w.pushButton(QStringLiteral("DeleteButton")).SetEnabled(false);
+}
+
+void PaperEditor::disableForEmptyPaper() {
+    w.pushButton(QStringLiteral("DeleteButton")).SetEnabled(false);
+    module1().yDocFirstLine = TopOfPaper;
+    ScrollBar& bar = w.scrollBar(QStringLiteral("ScrollBar1"));
+    bar.SetValue(0);
+    bar.SetEnabled(false);
+    w.pushButton(QStringLiteral("PrintButton")).SetEnabled(false);
+    w.checkBox(QStringLiteral("CheckBox8")).SetVisible(false);
+    w.checkBox(QStringLiteral("CkBoxFinal")).SetVisible(false);
+    w.pushButton(QStringLiteral("SaveButton")).SetEnabled(false);
+}
+
+void PaperEditor::scrollAfterDelete(double heading) {
+    Module1& m = module1();
+    ScrollBar& bar = w.scrollBar(QStringLiteral("ScrollBar1"));
+    double total = heading;
+    for (int i = 1; i <= m.N; ++i) {
+        const SumSlot& s = m.slot(i);
+        total += s.QHeight1 + s.QHeight2 * m.DisplaySp + 10;
+    }
+    m.AveHeight = total / m.N;
+    const int H = w.canvas(QStringLiteral("Canvas1")).Height();
+    PaperView::fitScrollBar(bar, total, m.AveHeight, H);
+    const SumSlot& last = m.slot(m.N);
+    if (H - 63 >= total) {
+        // The whole paper fits: it stands at the top and needs no scrolling.
         m.yDocFirstLine = TopOfPaper;
         bar.SetValue(0);
         bar.SetEnabled(false);
-        w.pushButton(QStringLiteral("PrintButton")).SetEnabled(false);
-        w.checkBox(QStringLiteral("CheckBox8")).SetVisible(false);
-        w.checkBox(QStringLiteral("CkBoxFinal")).SetVisible(false);
-        w.pushButton(QStringLiteral("SaveButton")).SetEnabled(false);
+        return;
     }
-    bar.SetEnabled(false);
-    if (m.N > 0) {
-        for (int i = 1; i <= m.N; ++i) {
-            const SumSlot& s = m.slot(i);
-            total += s.QHeight1 + s.QHeight2 * m.DisplaySp + 10;
-        }
-        m.AveHeight = total / m.N;
-        const int H = view.Height();
-        PaperView::fitScrollBar(bar, total, m.AveHeight, H);
-        const SumSlot& last = m.slot(m.N);
-        if (H - 63 < total) {
-            m.vScroll = last.QHeight1 + last.QHeight2 * m.DisplaySp + 10;
-            if (H < total) {
-                bar.SetValue(ToInteger(m.N - H / m.AveHeight + 1));
-                m.yDocFirstLine = ToInteger(H - total - 15);
-            } else if (m.yDocLastLine < H - m.vScroll - 15) {
-                bar.SetValue(1);
-                m.yDocFirstLine = ToInteger(H - total - 15);
-            } else {
-                bar.SetValue(bar.Value() - 1);
-                m.yDocFirstLine = ToInteger(H - total - last.QHeight1 - 15);
-            }
-            bar.SetEnabled(true);
-        } else {
-            m.yDocFirstLine = TopOfPaper;
-            bar.SetValue(0);
-            bar.SetEnabled(false);
-        }
+    m.vScroll = last.QHeight1 + last.QHeight2 * m.DisplaySp + 10;
+    if (H < total) {
+        bar.SetValue(ToInteger(m.N - H / m.AveHeight + 1));
+        m.yDocFirstLine = ToInteger(H - total - 15);
+    } else if (m.yDocLastLine < H - m.vScroll - 15) {
+        bar.SetValue(1);
+        m.yDocFirstLine = ToInteger(H - total - 15);
+    } else {
+        bar.SetValue(bar.Value() - 1);
+        m.yDocFirstLine = ToInteger(H - total - last.QHeight1 - 15);
     }
+    bar.SetEnabled(true);
+}
+
+void PaperEditor::enableAfterDelete() {
+    Module1& m = module1();
     StaticText& status = w.staticText(QStringLiteral("RorWStaticText"));
     status.SetTextColor(Black);
     if (w.textField(QStringLiteral("EditField4")).Text() == QStringLiteral("0"))
         setCount(QStringLiteral("1"));
+    // A sum number beyond the paper's end no longer names a sum to edit.
     TextField& number = w.textField(QStringLiteral("EditField1"));
     if (m.N < CDbl(number.Text())) {
         number.SetText(QString());
@@ -381,11 +409,6 @@ void PaperEditor::DeleteButton_Action() {
         w.pushButton(QStringLiteral("SaveButton")).SetEnabled(true);
         w.checkBox(QStringLiteral("CkBoxFinal")).SetVisible(true);
     }
-    refreshPaper();
-    m.UdDisplay = false;
-    TextField& marks = w.textField(QStringLiteral("MarksField"));
-    marks.SetText(R::MarksTextOfLabel(m.slot(m.N + 1).MarksIndi));
-    marks.SetSelStart(Len(marks.Text()));
 }
 
 // ---- marks ----------------------------------------------------------------------------------

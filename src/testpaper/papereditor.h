@@ -89,6 +89,13 @@ private:
     // `marksChange`.
     bool marksKeyDown(const QString& fieldName, const QString& key, bool marksChange);
     bool refuseDuration(int hoursSeconds, int minutesSeconds);
+    // The steps of deleting the paper's last sum: the sum kept for Undo and its slot
+    // emptied; the buttons of a paper left empty; the view scrolled to the new end; the
+    // fields and buttons that depend on the number of sums.
+    void removeLastSum();
+    void disableForEmptyPaper();
+    void scrollAfterDelete(double heading);
+    void enableAfterDelete();
 
     TestWindow& w;
     QString m_hoursText = QStringLiteral("0");

@@ -65,7 +65,7 @@ QString PaperPrintout::BeforeRangeMessage() {
 }
 
 QString PaperPrintout::Stamp(const QDate& date) {
-    Random r;
+    Random r(randomSource());
     const QChar letter(r.InRange(65, 90));
     const int number = r.InRange(1, 999);
     return QStringLiteral("TermoQuill Test: ") + ShortDate(date) + u' ' + letter + Str(number);

@@ -83,7 +83,7 @@ bool PaperView::drawQuestionOrder(Module1& m, ActivityMode activity) {
     if (activity != ActivityMode::SitTest || m.RnQOrderRec != 1 || m.slot(1).QOrder != 0 ||
         m.N < 1)
         return false;
-    Random r;
+    Random r(randomSource());
     QSet<int> used;
     for (int i = 1; i <= m.N; ++i) {
         int pick = r.InRange(1, m.N);

@@ -361,7 +361,7 @@ void TestWindow::Timer3_Action() {
         if (!enterUnconfirmedAnswer())
             textField("Answer1").SetText(m.slot(SittingMarker::ShownSum(m)).YA);
         // The answers are final: nothing is left to undo.
-        m.UndMenuActive = 0;
+        m.UndMenuActive = UndoKind::Nothing;
         m.KeepStartNr = 0;
         staticText("AlertText").SetText(SittingClock::TimeUpMessage());
         textField("TextField1").SetEnabled(false);

@@ -5,6 +5,7 @@
 
 #include "generators/getsums910.h"
 #include "generators/indices/getsums8.h"
+#include "platform/randomsource.h"
 #include "state/module1.h"
 #include "typeset/storedtextwidths.h"
 
@@ -13,9 +14,13 @@ namespace tq {
 bool TestWindow::GetSums910() {
     // Stored texts are padded in the fonts' own widths, not on the paper canvas, so a
     // paper is stored the same whether or not a display shows it.
-    return tq::GetSums910(module1(), StoredTextWidths::measurer());
+    Random r(randomSource());
+    return tq::GetSums910(module1(), StoredTextWidths::measurer(), r);
 }
 
-bool TestWindow::GetSums8() { return tq::GetSums8(module1()); }
+bool TestWindow::GetSums8() {
+    Random r(randomSource());
+    return tq::GetSums8(module1(), r);
+}
 
 } // namespace tq

@@ -31,11 +31,10 @@ IndexSum DrawTestPaperIndexSum(IndexGenerator g, Random& r, bool negative) {
     return {};
 }
 
-// One sum of generator `g` into slot N, emptied first, with a random source of its own.
-void StoreTestPaperIndexSum(Module1& m, IndexGenerator g) {
+// One sum of generator `g` drawn from `r` into slot N, emptied first.
+void StoreTestPaperIndexSum(Module1& m, Random& r, IndexGenerator g) {
     SumSlot& s = m.slot(m.N);
     ClearTestPaperIndexFields(s);
-    Random r;
     const IndexSum sum = DrawTestPaperIndexSum(g, r, m.NveIndices == 1);
     s.Q = sum.question;
     s.Ans10 = sum.answer;
@@ -50,25 +49,58 @@ void ClearTestPaperIndexFields(SumSlot& s) {
         s.An(k).clear();
 }
 
-void L8Case1SumsT(Module1& m) { StoreTestPaperIndexSum(m, IndexGenerator::L8Case1Sums); }
-void L8Case2SumsT(Module1& m) { StoreTestPaperIndexSum(m, IndexGenerator::L8Case2Sums); }
-void L8Case3SumsT(Module1& m) { StoreTestPaperIndexSum(m, IndexGenerator::L8Case3Sums); }
-void L8Case4SumsT(Module1& m) { StoreTestPaperIndexSum(m, IndexGenerator::L8Case4Sums); }
-void L8Case5SumsT(Module1& m) { StoreTestPaperIndexSum(m, IndexGenerator::L8Case5Sums); }
-void L8Case6SumsT(Module1& m) { StoreTestPaperIndexSum(m, IndexGenerator::L8Case6Sums); }
-void L8Case3NegSumsT(Module1& m) { StoreTestPaperIndexSum(m, IndexGenerator::L8Case3NegSums); }
-void L8Case6NegSumsT(Module1& m) { StoreTestPaperIndexSum(m, IndexGenerator::L8Case6NegSums); }
+void L8Case1SumsT(Module1& m, Random& r) {
+    StoreTestPaperIndexSum(m, r, IndexGenerator::L8Case1Sums);
+}
 
-bool GetSums8(Module1& m, int maxDraws) {
+void L8Case2SumsT(Module1& m, Random& r) {
+    StoreTestPaperIndexSum(m, r, IndexGenerator::L8Case2Sums);
+}
+
+void L8Case3SumsT(Module1& m, Random& r) {
+    StoreTestPaperIndexSum(m, r, IndexGenerator::L8Case3Sums);
+}
+
+void L8Case4SumsT(Module1& m, Random& r) {
+    StoreTestPaperIndexSum(m, r, IndexGenerator::L8Case4Sums);
+}
+
+void L8Case5SumsT(Module1& m, Random& r) {
+    StoreTestPaperIndexSum(m, r, IndexGenerator::L8Case5Sums);
+}
+
+void L8Case6SumsT(Module1& m, Random& r) {
+    StoreTestPaperIndexSum(m, r, IndexGenerator::L8Case6Sums);
+}
+
+void L8Case3NegSumsT(Module1& m, Random& r) {
+    StoreTestPaperIndexSum(m, r, IndexGenerator::L8Case3NegSums);
+}
+
+void L8Case6NegSumsT(Module1& m, Random& r) {
+    StoreTestPaperIndexSum(m, r, IndexGenerator::L8Case6NegSums);
+}
+
+
+bool GetSums8(Module1& m, Random& r, int maxDraws) {
     m.Flag = 0;
     // A level with no generator returns at once: its unchanged question would be compared
     // and drawn again for ever.
     if (m.Level < 1 || m.Level > 3 || m.N < 1 || m.N > Module1::MaxSlot)
         return false;
-    Random r;
     const bool negative = m.NveIndices == 1;
     const auto drawOnce = [&] {
-        StoreTestPaperIndexSum(m, ChooseIndexGenerator(m.Level, negative, r));
+        switch (ChooseIndexGenerator(m.Level, negative, r)) {
+        case IndexGenerator::L8Case1Sums: L8Case1SumsT(m, r); break;
+        case IndexGenerator::L8Case2Sums: L8Case2SumsT(m, r); break;
+        case IndexGenerator::L8Case3Sums: L8Case3SumsT(m, r); break;
+        case IndexGenerator::L8Case4Sums: L8Case4SumsT(m, r); break;
+        case IndexGenerator::L8Case5Sums: L8Case5SumsT(m, r); break;
+        case IndexGenerator::L8Case6Sums: L8Case6SumsT(m, r); break;
+        case IndexGenerator::L8Case3NegSums: L8Case3NegSumsT(m, r); break;
+        case IndexGenerator::L8Case6NegSums: L8Case6NegSumsT(m, r); break;
+        case IndexGenerator::None: break;
+        }
     };
     // Bounded, so that a paper whose sums have run out is told so instead of hanging the
     // editor.

@@ -16,16 +16,16 @@ namespace tq {
 
 namespace {
 
-void runGenerator(Module1& m, IndexGenerator g) {
+void runGenerator(Module1& m, Random& r, IndexGenerator g) {
     switch (g) {
-    case IndexGenerator::L8Case1Sums: L8Case1Sums(m); break;
-    case IndexGenerator::L8Case2Sums: L8Case2Sums(m); break;
-    case IndexGenerator::L8Case3Sums: L8Case3Sums(m); break;
-    case IndexGenerator::L8Case4Sums: L8Case4Sums(m); break;
-    case IndexGenerator::L8Case5Sums: L8Case5Sums(m); break;
-    case IndexGenerator::L8Case6Sums: L8Case6Sums(m); break;
-    case IndexGenerator::L8Case3NegSums: L8Case3NegSums(m); break;
-    case IndexGenerator::L8Case6NegSums: L8Case6NegSums(m); break;
+    case IndexGenerator::L8Case1Sums: L8Case1Sums(m, r); break;
+    case IndexGenerator::L8Case2Sums: L8Case2Sums(m, r); break;
+    case IndexGenerator::L8Case3Sums: L8Case3Sums(m, r); break;
+    case IndexGenerator::L8Case4Sums: L8Case4Sums(m, r); break;
+    case IndexGenerator::L8Case5Sums: L8Case5Sums(m, r); break;
+    case IndexGenerator::L8Case6Sums: L8Case6Sums(m, r); break;
+    case IndexGenerator::L8Case3NegSums: L8Case3NegSums(m, r); break;
+    case IndexGenerator::L8Case6NegSums: L8Case6NegSums(m, r); break;
     case IndexGenerator::None: break;
     }
 }
@@ -59,18 +59,17 @@ IndexGenerator ChooseIndexGenerator(int level, bool negativeIndices, Random& r) 
     return Level3IndexGenerator(k, j, negativeIndices);
 }
 
-bool GetSumsIndices(Module1& m, int maxDraws) {
+bool GetSumsIndices(Module1& m, Random& r, int maxDraws) {
     // A level with no generator returns at once: comparing its unchanged question with
     // the earlier ones would draw again for ever.
     if (m.Level < 1 || m.Level > 3 || m.N < 1 || m.N > Module1::MaxSlot) {
         m.Flag = 0;
         return false;
     }
-    Random r;
     const bool negative = m.NveIndices == 1;
     const auto drawOnce = [&] {
         m.NQ = m.Level == 1 ? 12 : 15;
-        runGenerator(m, ChooseIndexGenerator(m.Level, negative, r));
+        runGenerator(m, r, ChooseIndexGenerator(m.Level, negative, r));
     };
     // A session whose questions have run out would hang the practice window if drawing
     // went on until a new one turned up, so the draws are bounded and the caller is told.

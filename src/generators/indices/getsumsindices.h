@@ -23,7 +23,7 @@ enum class IndexGenerator {
 };
 
 // Draws the next practice sum of "Indices (Positive Only)" or "Indices (with Negative)"
-// into slot Module1.N, which the caller has already raised.  By Module1.Level: level 1
+// from `r` into slot Module1.N, which the caller has already raised.  By Module1.Level: level 1
 // sets NQ to 12 and calls L8Case1Sums, level 2 sets NQ to 15 and calls L8Case2Sums,
 // level 3 sets NQ to 15 and picks a generator by a weighted draw (the negative-index
 // generators only when Module1.NveIndices is 1, L8Case6Sums only when it is not).  The
@@ -33,7 +33,7 @@ enum class IndexGenerator {
 // Returns false, drawing nothing and changing nothing, for a level other than 1 to 3 or
 // a sum number outside 1 to 200; and false, with slot N holding the last (repeated)
 // draw, when `maxDraws` draws found no new question.
-bool GetSumsIndices(Module1& m, int maxDraws = kMaxIndexDraws);
+bool GetSumsIndices(Module1& m, Random& r, int maxDraws = kMaxIndexDraws);
 
 // The generator that the level-3 kind draw k (1 to 25) and, for k from 4 to 11 in the
 // topic with negative indices, the further draw j (1 or 2) pick.

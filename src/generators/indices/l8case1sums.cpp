@@ -235,8 +235,7 @@ IndexSum DrawL8Case1Sum(Random& r, bool negativeIndices) {
     return Case1(r, negativeIndices).make();
 }
 
-void L8Case1Sums(Module1& m) {
-    Random r;
+void L8Case1Sums(Module1& m, Random& r) {
     WritePracticeIndexSum(m, DrawL8Case1Sum(r, m.NveIndices == 1));
 }
 

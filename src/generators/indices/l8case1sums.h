@@ -13,8 +13,8 @@ class Random;
 // index of the question or of the answer is not positive.
 IndexSum DrawL8Case1Sum(Random& r, bool negativeIndices);
 
-// The practice generator: reads Module1.N and NveIndices, writes slot N's Q and An1 and
-// Module1.w.
-void L8Case1Sums(Module1& m);
+// The practice generator: draws from `r`, reads Module1.N and NveIndices, writes slot
+// N's Q and An1 and Module1.w.
+void L8Case1Sums(Module1& m, Random& r);
 
 } // namespace tq

@@ -95,8 +95,7 @@ IndexSum DrawL8Case2Sum(Random& r, bool neg) {
     return sum;
 }
 
-void L8Case2Sums(Module1& m) {
-    Random r;
+void L8Case2Sums(Module1& m, Random& r) {
     WritePracticeIndexSum(m, DrawL8Case2Sum(r, m.NveIndices == 1));
 }
 

@@ -13,8 +13,8 @@ class Random;
 // when an index of the question or of the answer is negative.
 IndexSum DrawL8Case2Sum(Random& r, bool negativeIndices);
 
-// The practice generator: reads Module1.N and NveIndices, writes slot N's Q and An1 and
-// Module1.w.
-void L8Case2Sums(Module1& m);
+// The practice generator: draws from `r`, reads Module1.N and NveIndices, writes slot
+// N's Q and An1 and Module1.w.
+void L8Case2Sums(Module1& m, Random& r);
 
 } // namespace tq

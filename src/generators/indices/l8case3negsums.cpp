@@ -197,8 +197,7 @@ IndexSum DrawL8Case3NegSum(Random& r, OuterPowerOne powerOne) {
     return product(r, L, M);
 }
 
-void L8Case3NegSums(Module1& m) {
-    Random r;
+void L8Case3NegSums(Module1& m, Random& r) {
     WritePracticeIndexSum(m, DrawL8Case3NegSum(r));
 }
 

@@ -18,7 +18,8 @@ class Random;
 enum class OuterPowerOne { Omitted, Written };
 IndexSum DrawL8Case3NegSum(Random& r, OuterPowerOne powerOne = OuterPowerOne::Omitted);
 
-// The practice generator: reads Module1.N, writes slot N's Q and An1 and Module1.w.
-void L8Case3NegSums(Module1& m);
+// The practice generator: draws from `r`, reads Module1.N, writes slot N's Q and An1
+// and Module1.w.
+void L8Case3NegSums(Module1& m, Random& r);
 
 } // namespace tq

@@ -12,8 +12,8 @@ class Random;
 // or 308 when an index of the question or of the answer is not positive.
 IndexSum DrawL8Case3Sum(Random& r, bool negativeIndices);
 
-// The practice generator: reads Module1.N and NveIndices, writes slot N's Q and An1 and
-// Module1.w.
-void L8Case3Sums(Module1& m);
+// The practice generator: draws from `r`, reads Module1.N and NveIndices, writes slot
+// N's Q and An1 and Module1.w.
+void L8Case3Sums(Module1& m, Random& r);
 
 } // namespace tq

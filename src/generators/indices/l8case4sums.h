@@ -13,8 +13,8 @@ class Random;
 // or 309 when an index is not positive.
 IndexSum DrawL8Case4Sum(Random& r, bool negativeIndices);
 
-// The practice generator: reads Module1.N and NveIndices, writes slot N's Q and An1 and
-// Module1.w.
-void L8Case4Sums(Module1& m);
+// The practice generator: draws from `r`, reads Module1.N and NveIndices, writes slot
+// N's Q and An1 and Module1.w.
+void L8Case4Sums(Module1& m, Random& r);
 
 } // namespace tq

@@ -13,115 +13,144 @@ const QString kTimes = QStringLiteral(" x ");
 const QString kDivide = QStringLiteral(" \u00F7 ");
 constexpr int kNegatingValue = 1;
 
-} // namespace
+int signedIndex(Random& r, bool neg, int index) {
+    return NegativeIndexDraw(r, index, neg, kNegatingValue);
+}
 
-IndexSum DrawL8Case5Sum(Random& r, bool neg) {
-    const auto sign = [&](int v) { return NegativeIndexDraw(r, v, neg, kNegatingValue); };
-
-    const std::array<QString, 3> L = LetterTrioRule(r);
-    const bool product = r.InRange(0, 10) <= 4;
+// A(B a^a1 b^b1 c^c1)^m and C(D a^a2 b^b2 c^c2)^n, and the coefficient they come to.
+struct TwoBrackets {
     int a1 = 0, b1 = 0, c1 = 0, a2 = 0, b2 = 0, c2 = 0, m = 0, n = 0;
     qint64 A = 1, B = 1, C = 1, D = 1;
     Rational k;
-    if (product) {
-        a1 = sign(r.InRange(2, 9));
-        m = r.InRange(2, 5);
-        b1 = r.InRange(0, 7);
-        if (b1 > 0)
-            b1 = sign(b1);
-        c1 = r.InRange(0, 7);
-        if (c1 > 0)
-            c1 = sign(c1);
-        a2 = r.InRange(2, 9);
-        if (neg)
-            a2 = (a1 > 0 && b1 > 0 && c1 > 0) ? -a2 : sign(a2);
-        b2 = r.InRange(0, 7);
-        if (b2 > 0)
-            b2 = sign(b2);
-        c2 = r.InRange(0, 7);
-        if (c2 > 0)
-            c2 = sign(c2);
-        n = r.InRange(2, 5);
-        B = m == 2 ? r.InRange(1, 10) : m == 3 ? r.InRange(1, 5) : r.InRange(1, 3);
-        if (B == 1)
-            D = n == 2 ? r.InRange(2, 10) : n == 3 ? r.InRange(2, 5) : r.InRange(2, 3);
-        const qint64 p = IntPow(B, m) * IntPow(D, n);
-        if (p < 10) {
-            A = r.InRange(2, 5);
-            C = r.InRange(2, 5);
-        } else if (p < 20) {
-            A = r.InRange(2, 3);
-            C = r.InRange(2, 3);
-        } else if (p < 101) {
-            if (r.InRange(0, 1) == 0)
-                A = r.InRange(2, 3);
-            else
-                C = r.InRange(2, 3);
-        }
-        k = Rational(p * A * C);
-    } else {
-        a2 = r.InRange(2, 5);
-        n = r.InRange(2, 4);
-        m = r.InRange(2, 4);
-        if (neg)
-            a1 = sign(r.InRange(2, 11));
-        else
-            a1 = RedrawUntil(r, 2, 11, [&](int v) { return v * m > a2 * n; });
-        D = n == 2 ? r.InRange(2, 5) : r.InRange(1, 3);
-        if (D == 1) {
-            B = m == 2 ? r.InRange(1, 5) : m == 3 ? r.InRange(1, 4) : r.InRange(1, 3);
-        } else {
-            // The multiplier's range goes by the index of the first letter in the
-            // divisor, not by a power.
-            const qint64 t = a2 == 2 ? r.InRange(1, 3) : r.InRange(1, 2);
-            B = m < n ? t * IntPow(D, n - m + 1) : t * D;
-        }
-        if (IntPow(D, n) < 10) {
-            C = r.InRange(2, 3);
-            A = C * r.InRange(2, 5);
-        } else {
-            A = r.InRange(1, 3);
-        }
-        b1 = sign(r.InRange(1, 11));
-        if (neg) {
-            b2 = r.InRange(0, 5);
-            b2 = (a1 > 0 && b1 > 0) ? -b2 : sign(b2);
-        } else {
-            b2 = RedrawUntil(r, 0, 5, [&](int v) { return v * n < b1 * m; });
-        }
-        c1 = r.InRange(0, 9);
-        if (c1 >= 2)
-            c2 = RedrawUntil(r, 0, 5, [&](int v) { return v * n < c1 * m; });
-        k = Rational(A * IntPow(B, m), C * IntPow(D, n));
-    }
+};
 
-    const int e1 = product ? a1 * m + a2 * n : a1 * m - a2 * n;
-    const int e2 = product ? b1 * m + b2 * n : b1 * m - b2 * n;
-    const int e3 = product ? c1 * m + c2 * n : c1 * m - c2 * n;
+// An index of the second or third letter: 0 (the letter left out) to 7, signed.
+int optionalIndex(Random& r, bool neg) {
+    const int index = r.InRange(0, 7);
+    return index > 0 ? signedIndex(r, neg, index) : index;
+}
+
+// The two brackets multiplied: the more the insides come to, the smaller the coefficients
+// in front.
+TwoBrackets drawProduct(Random& r, bool neg) {
+    TwoBrackets t;
+    t.a1 = signedIndex(r, neg, r.InRange(2, 9));
+    t.m = r.InRange(2, 5);
+    t.b1 = optionalIndex(r, neg);
+    t.c1 = optionalIndex(r, neg);
+    t.a2 = r.InRange(2, 9);
+    // With negative indices, a first bracket of positive indices makes the second's
+    // first index negative.
+    if (neg)
+        t.a2 = (t.a1 > 0 && t.b1 > 0 && t.c1 > 0) ? -t.a2 : signedIndex(r, neg, t.a2);
+    t.b2 = optionalIndex(r, neg);
+    t.c2 = optionalIndex(r, neg);
+    t.n = r.InRange(2, 5);
+    t.B = t.m == 2 ? r.InRange(1, 10) : t.m == 3 ? r.InRange(1, 5) : r.InRange(1, 3);
+    if (t.B == 1)
+        t.D = t.n == 2 ? r.InRange(2, 10) : t.n == 3 ? r.InRange(2, 5) : r.InRange(2, 3);
+    const qint64 p = IntPow(t.B, t.m) * IntPow(t.D, t.n);
+    if (p < 10) {
+        t.A = r.InRange(2, 5);
+        t.C = r.InRange(2, 5);
+    } else if (p < 20) {
+        t.A = r.InRange(2, 3);
+        t.C = r.InRange(2, 3);
+    } else if (p < 101) {
+        if (r.InRange(0, 1) == 0)
+            t.A = r.InRange(2, 3);
+        else
+            t.C = r.InRange(2, 3);
+    }
+    t.k = Rational(p * t.A * t.C);
+    return t;
+}
+
+// The coefficients of a quotient, so that the first bracket's comes out a multiple of
+// the second's where it can.
+void drawQuotientCoefficients(Random& r, TwoBrackets& t) {
+    t.D = t.n == 2 ? r.InRange(2, 5) : r.InRange(1, 3);
+    if (t.D == 1) {
+        t.B = t.m == 2 ? r.InRange(1, 5) : t.m == 3 ? r.InRange(1, 4) : r.InRange(1, 3);
+    } else {
+        // The multiplier's range goes by the index of the first letter in the
+        // divisor, not by a power.
+        const qint64 multiplier = t.a2 == 2 ? r.InRange(1, 3) : r.InRange(1, 2);
+        t.B = t.m < t.n ? multiplier * IntPow(t.D, t.n - t.m + 1) : multiplier * t.D;
+    }
+    if (IntPow(t.D, t.n) < 10) {
+        t.C = r.InRange(2, 3);
+        t.A = t.C * r.InRange(2, 5);
+    } else {
+        t.A = r.InRange(1, 3);
+    }
+    t.k = Rational(t.A * IntPow(t.B, t.m), t.C * IntPow(t.D, t.n));
+}
+
+// The first bracket divided by the second; without negative indices every letter of the
+// first outweighs its share of the second.
+TwoBrackets drawQuotient(Random& r, bool neg) {
+    TwoBrackets t;
+    t.a2 = r.InRange(2, 5);
+    t.n = r.InRange(2, 4);
+    t.m = r.InRange(2, 4);
+    if (neg)
+        t.a1 = signedIndex(r, neg, r.InRange(2, 11));
+    else
+        t.a1 = RedrawUntil(r, 2, 11, [&t](int v) { return v * t.m > t.a2 * t.n; });
+    drawQuotientCoefficients(r, t);
+    t.b1 = signedIndex(r, neg, r.InRange(1, 11));
+    if (neg) {
+        t.b2 = r.InRange(0, 5);
+        t.b2 = (t.a1 > 0 && t.b1 > 0) ? -t.b2 : signedIndex(r, neg, t.b2);
+    } else {
+        t.b2 = RedrawUntil(r, 0, 5, [&t](int v) { return v * t.n < t.b1 * t.m; });
+    }
+    t.c1 = r.InRange(0, 9);
+    if (t.c1 >= 2)
+        t.c2 = RedrawUntil(r, 0, 5, [&t](int v) { return v * t.n < t.c1 * t.m; });
+    return t;
+}
+
+QString bracketText(qint64 front, qint64 inner, const std::array<QString, 3>& L, int a, int b,
+                    int c, int power) {
+    return CoefficientText(front) + u'(' + CoefficientText(inner) + PowerText(L[0], a) +
+           PowerTextUnlessZero(L[1], b) + PowerTextUnlessZero(L[2], c) +
+           QStringLiteral(")^") + Str(power);
+}
+
+// Whether a sum with negative indices still belongs to the lesson of positive ones: no
+// index of the question or the answer is negative, and no letter the pupil must keep
+// cancels (a zero only where a letter is left out).
+bool keepsEveryLetter(const TwoBrackets& t, bool product, int e1, int e2, int e3) {
+    if (product)
+        return t.a1 > 0 && t.b1 >= 0 && t.c1 >= 0 && t.a2 > 0 && t.b2 >= 0 && t.c2 >= 0 &&
+               e1 > 0 && e2 >= 0 && e3 >= 0;
+    return t.a1 > 0 && t.b1 > 0 && t.c1 >= 0 && t.a2 > 0 && t.b2 >= 0 && t.c2 >= 0 && e1 > 0 &&
+           e2 > 0 && e3 >= 0;
+}
+
+} // namespace
+
+IndexSum DrawL8Case5Sum(Random& r, bool neg) {
+    const std::array<QString, 3> L = LetterTrioRule(r);
+    const bool product = r.InRange(0, 10) <= 4;
+    const TwoBrackets t = product ? drawProduct(r, neg) : drawQuotient(r, neg);
+
+    const int e1 = product ? t.a1 * t.m + t.a2 * t.n : t.a1 * t.m - t.a2 * t.n;
+    const int e2 = product ? t.b1 * t.m + t.b2 * t.n : t.b1 * t.m - t.b2 * t.n;
+    const int e3 = product ? t.c1 * t.m + t.c2 * t.n : t.c1 * t.m - t.c2 * t.n;
 
     IndexSum sum;
-    sum.question = CoefficientText(A) + u'(' + CoefficientText(B) + PowerText(L[0], a1) +
-                   PowerTextUnlessZero(L[1], b1) + PowerTextUnlessZero(L[2], c1) +
-                   QStringLiteral(")^") + Str(m) + (product ? kTimes : kDivide) +
-                   CoefficientText(C) + u'(' + CoefficientText(D) + PowerText(L[0], a2) +
-                   PowerTextUnlessZero(L[1], b2) + PowerTextUnlessZero(L[2], c2) +
-                   QStringLiteral(")^") + Str(n);
-    sum.answer = IndexMonomial(k).add(L[0], e1).add(L[1], e2).add(L[2], e3).canonical();
-    if (!neg) {
-        sum.code = 210;
-    } else {
-        const bool kept = product
-            ? (a1 > 0 && b1 >= 0 && c1 >= 0 && a2 > 0 && b2 >= 0 && c2 >= 0 && e1 > 0 &&
-               e2 >= 0 && e3 >= 0)
-            : (a1 > 0 && b1 > 0 && c1 >= 0 && a2 > 0 && b2 >= 0 && c2 >= 0 && e1 > 0 &&
-               e2 > 0 && e3 >= 0);
-        sum.code = kept ? 210 : 310;
-    }
+    sum.question = bracketText(t.A, t.B, L, t.a1, t.b1, t.c1, t.m) +
+                   (product ? kTimes : kDivide) +
+                   bracketText(t.C, t.D, L, t.a2, t.b2, t.c2, t.n);
+    sum.answer = IndexMonomial(t.k).add(L[0], e1).add(L[1], e2).add(L[2], e3).canonical();
+    sum.code = !neg || keepsEveryLetter(t, product, e1, e2, e3) ? 210 : 310;
     return sum;
 }
 
-void L8Case5Sums(Module1& m) {
-    Random r;
+void L8Case5Sums(Module1& m, Random& r) {
     WritePracticeIndexSum(m, DrawL8Case5Sum(r, m.NveIndices == 1));
 }
 

@@ -13,8 +13,8 @@ class Random;
 // or a letter the pupil must keep cancels.
 IndexSum DrawL8Case5Sum(Random& r, bool negativeIndices);
 
-// The practice generator: reads Module1.N and NveIndices, writes slot N's Q and An1 and
-// Module1.w.
-void L8Case5Sums(Module1& m);
+// The practice generator: draws from `r`, reads Module1.N and NveIndices, writes slot
+// N's Q and An1 and Module1.w.
+void L8Case5Sums(Module1& m, Random& r);
 
 } // namespace tq

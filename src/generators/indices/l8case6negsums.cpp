@@ -115,8 +115,7 @@ IndexSum DrawL8Case6NegSum(Random& r) {
     return sum;
 }
 
-void L8Case6NegSums(Module1& m) {
-    Random r;
+void L8Case6NegSums(Module1& m, Random& r) {
     WritePracticeIndexSum(m, DrawL8Case6NegSum(r));
 }
 

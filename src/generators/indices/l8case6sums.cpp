@@ -127,8 +127,7 @@ IndexSum DrawL8Case6Sum(Random& r) {
     return divisionForms(r, letters);
 }
 
-void L8Case6Sums(Module1& m) {
-    Random r;
+void L8Case6Sums(Module1& m, Random& r) {
     WritePracticeIndexSum(m, DrawL8Case6Sum(r));
 }
 

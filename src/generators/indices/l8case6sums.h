@@ -12,7 +12,8 @@ class Random;
 // 211 for the product forms, 212 for the division forms.
 IndexSum DrawL8Case6Sum(Random& r);
 
-// The practice generator: reads Module1.N, writes slot N's Q and An1 and Module1.w.
-void L8Case6Sums(Module1& m);
+// The practice generator: draws from `r`, reads Module1.N, writes slot N's Q and An1
+// and Module1.w.
+void L8Case6Sums(Module1& m, Random& r);
 
 } // namespace tq
