@@ -402,7 +402,7 @@ private slots:
         choose(&App::_PrepareTest_Action);
         fillPaper(m, 2);
         m.TextHasChanged = true;
-        m.flag2 = leftInFlag2;
+        m.flag2 = PendingAction(leftInFlag2);
         const int beeps = m_alerts.beeps;
         QVERIFY(practice()->Event_CancelClose(true));
         QCOMPARE(m_alerts.beeps, beeps + 1);

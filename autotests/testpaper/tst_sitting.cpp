@@ -553,7 +553,7 @@ private slots:
             QVERIFY(!w->textField("Answer1").Enabled());
             QCOMPARE(alert(w), QStringLiteral("Time's up. Please click 'Hand Up Paper'"));
             // Nothing to undo once the time is up: the answers stay as entered.
-            QCOMPARE(m.UndMenuActive, 0);
+            QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
             QCOMPARE(m_dialogs.saveCalls, 0);
             w->HandUp_Action();
         } else if (way == QStringLiteral("hand-up from the quit")) {
@@ -605,7 +605,7 @@ private slots:
             w->HandUp_Action();
             ConfirmHandUp::instance()->HandupButton_Action();
             QCOMPARE(m_dialogs.saveCalls, 0);
-            QCOMPARE(m.HandUpFlag, 0);
+            QVERIFY(!m.HandUpFlag);
             QCOMPARE(alert(w), QStringLiteral("There should only be lower case letters in the answer."));
             QCOMPARE(w->textField("Answer1").Text(), QStringLiteral("3A"));
             QVERIFY(w->textField("Answer1").Enabled());
