@@ -20,7 +20,7 @@ using tq::testing::Polynomial;
 
 namespace {
 
-// ---- what the sums promise, written down again from the description of each level ----
+// ---- what the sums of each level promise, written down apart from the generators ----
 
 struct Range {
     int low, high;

@@ -254,7 +254,7 @@ private slots:
         QVERIFY(support.value(0).contains(QLatin1String("User's Manual")));
     }
 
-    // The shape the Part gives the prose: headings, the Activity menu line, numbered steps
+    // The shape of the help prose: headings, the Activity menu line, numbered steps
     // with their continuation lines indented, one empty line between steps.
     void testActivityTexts_data() {
         QTest::addColumn<QString>("name");
