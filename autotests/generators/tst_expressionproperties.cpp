@@ -1,7 +1,7 @@
 #include "generators/expressionreader.h"
 #include "generators/practicesums.h"
 #include "platform/randomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
 

@@ -295,7 +295,7 @@ private slots:
             QCOMPARE(journal().size(), 1);
     }
 
-    void legacyKeyCodes_data() {
+    void handlerKeyCodes_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
@@ -320,11 +320,11 @@ private slots:
         QTest::newRow("control letter") << int(Qt::Key_C) << "\x03"
                                         << "";
     }
-    void legacyKeyCodes() {
+    void handlerKeyCodes() {
         QFETCH(int, key);
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        QCOMPARE(legacyKey(key, typed), expected);
+        QCOMPARE(handlerKey(key, typed), expected);
     }
 
     void returnPressesTheShownDefaultButton() {

@@ -3,10 +3,10 @@
 // and the job's outcomes, drawn on recording printer pages whose widths are easy to work
 // out by hand (every character half its size wide).
 
-#include "platform/pdfprintservice.h"
+#include "support/pdfprintservice.h"
 #include "platform/pdfpages.h"
-#include "platform/recordingprintservice.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/recordingprintservice.h"
+#include "support/scriptedrandomsource.h"
 #include "practice/reportprobe.h"
 #include "state/module1.h"
 #include "testpaper/answerkeyprint.h"

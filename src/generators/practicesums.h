@@ -45,7 +45,4 @@ bool drawPracticeSum(Module1& m, Topic topic, const PracticeOptions& options);
 // The accepted answers of the sum just drawn, in the order the checker tries them.
 QStringList practiceAnswers(const Module1& m, Topic topic);
 
-// The driver's tidying of an accepted answer: one leading "+" removed.
-QString dropLeadingPlus(const QString& answer);
-
 } // namespace tq
