@@ -11,7 +11,7 @@
 
 #include "generators/practicesums.h"
 #include "platform/randomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
 #include "typeset/storedtextwidths.h"

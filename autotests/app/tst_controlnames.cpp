@@ -5,7 +5,7 @@
 
 #include "platform/alertsink.h"
 #include "platform/control.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
 #include "practice/infobox.h"

@@ -5,7 +5,7 @@
 #include "platform/application.h"
 #include "platform/menuenabling.h"
 #include "platform/nilobjectexception.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
 #include "practice/window1.h"

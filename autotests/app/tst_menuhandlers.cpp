@@ -4,8 +4,8 @@
 #include "help/mainhelp.h"
 #include "platform/controls.h"
 #include "platform/printservice.h"
-#include "platform/recordingalertsink.h"
-#include "platform/recordingprintservice.h"
+#include "support/recordingalertsink.h"
+#include "support/recordingprintservice.h"
 #include "platform/windowregistry.h"
 #include "practice/infobox.h"
 #include "practice/window1.h"
@@ -58,24 +58,24 @@ private slots:
 
     void pageSetupKeepsOnlyAConfirmedSetup() {
         m_print.cancelPageSetup = true;
-        App::instance()._FilePageSetup_Action();
+        App::instance().FilePageSetup_Action();
         QCOMPARE(module1().PageSetup, QString());
 
         m_print.cancelPageSetup = false;
         m_print.pageSetupChoice = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
                                               QMarginsF());
-        App::instance()._FilePageSetup_Action();
+        App::instance().FilePageSetup_Action();
         const QString first = module1().PageSetup;
         QVERIFY(!first.isEmpty());
 
         m_print.cancelPageSetup = true;
-        App::instance()._FilePageSetup_Action();
+        App::instance().FilePageSetup_Action();
         QCOMPARE(module1().PageSetup, first);
 
         m_print.cancelPageSetup = false;
         m_print.pageSetupChoice = QPageLayout(QPageSize(QPageSize::Letter),
                                               QPageLayout::Portrait, QMarginsF());
-        App::instance()._FilePageSetup_Action();
+        App::instance().FilePageSetup_Action();
         QVERIFY(module1().PageSetup != first);
         QCOMPARE(m_print.log.count("setup"), 4);
     }
@@ -89,7 +89,7 @@ private slots:
         PushButton& print = Window1::instance()->pushButton("PrintButton");
         print.SetEnabled(false);
         m_print.cancelPrint = true; // the dialog opens; the pupil cancels
-        App::instance()._FilePrint_Action();
+        App::instance().FilePrint_Action();
         QCOMPARE(m_print.log.size(), 1);
         QVERIFY(m_print.log.first().startsWith("print:"));
         QVERIFY(!Window1::instance()->pushButton("PrintButton").Enabled());
@@ -116,7 +116,7 @@ private slots:
             w->pushButton(ok).Push();
         }
         w->pushButton("PrintButton").SetEnabled(false);
-        App::instance()._FilePrint_Action();
+        App::instance().FilePrint_Action();
         QVERIFY(m_print.lastPage);
         QVERIFY(m_print.lastPage->texts().contains("Name: Bob"));
         QVERIFY(m_print.lastPage->texts().contains("Winner: Draw (No Winner)"));
@@ -126,7 +126,7 @@ private slots:
 
     void infoPressesTheInfoButton() {
         QVERIFY(!windowIsLive<InfoBox>());
-        App::instance()._Info_Action();
+        App::instance().Info_Action();
         QVERIFY(windowIsLive<InfoBox>());
         InfoBox::instance()->Close();
     }
@@ -135,17 +135,17 @@ private slots:
     // it is chosen.
     void helpMenuOpensItsWindows() {
         QVERIFY(!windowIsLive<MainHelp>());
-        App::instance()._ProgHelp_Action();
+        App::instance().ProgHelp_Action();
         MainHelp* help = MainHelp::instance();
         QVERIFY(help->Visible());
-        App::instance()._ProgHelp_Action();
+        App::instance().ProgHelp_Action();
         QCOMPARE(MainHelp::instance(), help);
         help->Close();
         QVERIFY(!windowIsLive<AboutBox>());
-        App::instance()._AboutTermoQuill_Action();
+        App::instance().AboutTermoQuill_Action();
         AboutBox* about = AboutBox::instance();
         QVERIFY(about->Visible());
-        App::instance()._AboutTermoQuill_Action();
+        App::instance().AboutTermoQuill_Action();
         QCOMPARE(AboutBox::instance(), about);
         about->Close();
     }

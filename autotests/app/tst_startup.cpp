@@ -1,12 +1,12 @@
 #include "practice/infobox.h"
-#include "platform/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "app/app.h"
 #include "app/menu.h"
 #include "app/menuitems.h"
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/menuenabling.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/unhandledexception.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
@@ -61,11 +61,11 @@ protected:
 };
 
 QStringList expectedStartUp() {
-    QStringList steps{"initialise Module1", "_InitFileTypes",          "new App", "Menu",
+    QStringList steps{"initialise Module1", "InitFileTypes",          "new App", "Menu",
                       "App.MenuBar",        "RuntimeRegisterAppObject"};
     for (const App::MenuBinding& row : App::menuBindings())
-        steps << QStringLiteral("_AddMenuHandler ") + QString::fromUtf8(row.itemName);
-    steps << "_MakeDefaultView";
+        steps << QStringLiteral("AddMenuHandler ") + QString::fromUtf8(row.itemName);
+    steps << "MakeDefaultView";
     return steps;
 }
 
@@ -204,10 +204,10 @@ private slots:
     // handler of unhandled exceptions, and the release still runs.
     void failedStepSkipsTheRest_data() {
         QTest::addColumn<QString>("failingStep");
-        QTest::newRow("file type") << "_InitFileTypes";
+        QTest::newRow("file type") << "InitFileTypes";
         QTest::newRow("menu bar") << "Menu";
-        QTest::newRow("a binding") << "_AddMenuHandler Teach";
-        QTest::newRow("default view") << "_MakeDefaultView";
+        QTest::newRow("a binding") << "AddMenuHandler Teach";
+        QTest::newRow("default view") << "MakeDefaultView";
     }
     void failedStepSkipsTheRest() {
         QFETCH(QString, failingStep);
@@ -361,17 +361,17 @@ private slots:
         QCOMPARE(m_handlers, QStringList());
         // Items with automatic enabling and a handler answer their shortcuts.
         QTest::keyClick(frame, Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(m_handlers, QStringList{"_Info_Action"});
+        QCOMPARE(m_handlers, QStringList{"Info_Action"});
         // Info pressed the practice window's Info button, which opened the Info window.
         QVERIFY(windowIsLive<InfoBox>());
         InfoBox::instance()->Close();
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
         QTest::keyClick(frame, Qt::Key_Question, Qt::ControlModifier);
-        QCOMPARE(m_handlers, (QStringList{"_Info_Action", "_ProgHelp_Action"}));
+        QCOMPARE(m_handlers, (QStringList{"Info_Action", "ProgHelp_Action"}));
         m_handlers.clear();
         QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
-        QCOMPARE(m_handlers, QStringList{"_FileQuit_Action"});
+        QCOMPARE(m_handlers, QStringList{"FileQuit_Action"});
         QCOMPARE(m_loopEnds, QList<int>{0});
     }
 

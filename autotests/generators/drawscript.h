@@ -4,7 +4,7 @@
 // are described in: "a 7 drawn as Round(Rnd × 10 + 2)", "a coin that negates", "the
 // first choice of InRange".
 
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 
 #include <QList>
 #include <QMetaType>

@@ -11,7 +11,7 @@
 #include "practice/answernotationcheck.h"
 #include "practice/answerpreparation.h"
 #include "platform/recordinggraphicsbackend.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
 #include "state/sumslot.h"

@@ -3,7 +3,7 @@
 #include "generators/case3sums.h"
 #include "generators/drawscript.h"
 #include "platform/randomsource.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 #include "state/module1.h"
 
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #include "generators/expressionreader.h"
 #include "generators/practicesums.h"
 #include "platform/randomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
 
@@ -20,7 +20,7 @@ using tq::testing::Polynomial;
 
 namespace {
 
-// ---- what the sums promise, written down again from the description of each level ----
+// ---- what the sums of each level promise, written down apart from the generators ----
 
 struct Range {
     int low, high;

@@ -2,7 +2,7 @@
 
 #include "generators/getsumsafractions.h"
 #include "generators/practicesums.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 #include "state/module1.h"
 
 #include <QStandardPaths>

@@ -2,7 +2,7 @@
 
 #include "generators/level1sums.h"
 #include "generators/level1sums3.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 #include "state/module1.h"
 
 #include <QStandardPaths>

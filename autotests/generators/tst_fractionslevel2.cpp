@@ -1,7 +1,7 @@
 #include "generators/fractiontestsupport.h"
 
 #include "generators/level2sums.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 #include "state/module1.h"
 
 #include <QStandardPaths>

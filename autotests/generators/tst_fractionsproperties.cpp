@@ -4,7 +4,7 @@
 #include "generators/level1sums.h"
 #include "generators/level1sums3.h"
 #include "generators/level2sums.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "practice/answercheck.h"
 #include "state/module1.h"
 #include "testshare.h"

@@ -8,7 +8,7 @@
 #include "generators/indices/l8case6sums.h"
 #include "generators/indexsumreader.h"
 #include "platform/randomsource.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 #include "state/module1.h"
 
 #include <QStandardPaths>

@@ -7,7 +7,7 @@
 #include "generators/indices/l8case6negsums.h"
 #include "generators/indices/l8case6sums.h"
 #include "platform/randomsource.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 
 #include <QStandardPaths>
 #include <QTest>

@@ -9,7 +9,7 @@
 #include "generators/indices/l8case6sums.h"
 #include "generators/indexsumreader.h"
 #include "platform/randomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "practice/answercheck.h"
 #include "practice/indicescleanans.h"
 #include "state/module1.h"

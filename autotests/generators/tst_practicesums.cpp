@@ -2,7 +2,7 @@
 #include "generators/norepeatdraw.h"
 #include "generators/practicesums.h"
 #include "platform/randomsource.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
 

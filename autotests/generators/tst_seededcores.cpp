@@ -19,8 +19,8 @@
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
 #include "platform/recordinggraphicsbackend.h"
-#include "platform/scriptedrandomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/scriptedrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "state/module1.h"
 #include "state/topic.h"
 

@@ -1,6 +1,6 @@
 #include "generators/practicesums.h"
 #include "platform/randomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "state/module1.h"
 #include "typeset/qdisplaypieces.h"
 #include "typeset/storedtextwidths.h"

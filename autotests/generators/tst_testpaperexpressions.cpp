@@ -2,8 +2,8 @@
 #include "generators/expressionreader.h"
 #include "generators/getsums2.h"
 #include "platform/randomsource.h"
-#include "platform/scriptedrandomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/scriptedrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
 

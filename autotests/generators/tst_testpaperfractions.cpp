@@ -1,7 +1,7 @@
 #include "generators/fractiontestsupport.h"
 
 #include "generators/getsums910.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "practice/answercheck.h"
 #include "state/module1.h"
 

@@ -3,7 +3,7 @@
 #include "help/aboutbox.h"
 #include "pictures/pictures.h"
 #include "platform/controls.h"
-#include "platform/recordingurlopener.h"
+#include "support/recordingurlopener.h"
 #include "platform/windowregistry.h"
 
 #include <QPushButton>

@@ -12,7 +12,7 @@
 #include "platform/controls.h"
 #include "platform/fontmapper.h"
 #include "platform/randomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "platform/windowregistry.h"
 #include "practice/helppagedispatch.h"
 #include "state/module1.h"

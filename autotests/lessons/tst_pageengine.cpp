@@ -11,7 +11,7 @@
 #include "platform/fontmapper.h"
 #include "platform/linebreaker.h"
 #include "platform/alertsink.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/resourcesfolder.h"
 #include "platform/windowregistry.h"
 #include "practice/tutorialpages.h"

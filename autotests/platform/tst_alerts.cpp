@@ -1,6 +1,6 @@
 #include "platform/alertsink.h"
 #include "platform/dialogs.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/text.h"
 
 #include <QStandardPaths>

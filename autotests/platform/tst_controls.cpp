@@ -372,11 +372,11 @@ private slots:
         QTest::newRow("control letter") << int(Qt::Key_C) << "\x03"
                                         << "";
     }
-    void legacyKeyCodes() {
+    void handlerKeyCodes() {
         QFETCH(int, key);
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        QCOMPARE(legacyKey(key, typed), expected);
+        QCOMPARE(handlerKey(key, typed), expected);
     }
 
     void returnPressesTheShownDefaultButton() {

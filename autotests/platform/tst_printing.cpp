@@ -1,11 +1,11 @@
 #include "platform/graphics.h"
 #include "platform/pagesetupdialog.h"
-#include "platform/pdfprintservice.h"
+#include "support/pdfprintservice.h"
 #include "platform/printerpagebackend.h"
 #include "platform/printersetup.h"
 #include "platform/printjob.h"
 #include "platform/printservice.h"
-#include "platform/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +64,8 @@ private slots:
     void pageSetupDialog();
     void realPageSetupDialogWorksWithoutAWarning();
     void openPrinterDialogThroughTheService();
+    void printDialogOnASavedSetup_data();
+    void printDialogOnASavedSetup();
     void pdfThroughTheRealPrinterPath();
     void pdfPaperPickedInTheDialog();
     void cancelledPrintDialog();
@@ -157,6 +159,43 @@ void TestPrinting::openPrinterDialogThroughTheService() {
     QCOMPARE(service.log, (QStringList{"print:" + a5.SetupString()}));
     QVERIFY(FinishPrintJob(*page));
     QVERIFY(service.lastPage->succeeded());
+}
+
+// The print dialog opened on a saved set-up: on the printer's defaults when none is saved,
+// on the saved paper otherwise, and on a fresh set-up's paper when the saved one cannot be
+// read; the copies choice goes through unchanged.
+void TestPrinting::printDialogOnASavedSetup_data() {
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<double>("width");
+    const PrinterSetup a5 = setupOf(layout(QPageSize::A5));
+    const PrinterSetup fresh;
+    QTest::newRow("none saved")
+        << "" << int(PrintCopies::ByPrinter) << "" << double(fresh.Width());
+    QTest::newRow("A5 saved, copies by the program")
+        << a5.SetupString() << int(PrintCopies::ByProgram) << a5.SetupString() << 420.0;
+    QTest::newRow("unreadable saved")
+        << "<printsettings/>" << int(PrintCopies::ByPrinter) << fresh.SetupString()
+        << double(fresh.Width());
+}
+
+void TestPrinting::printDialogOnASavedSetup() {
+    QFETCH(QString, saved);
+    QFETCH(int, copies);
+    QFETCH(QString, opened);
+    QFETCH(double, width);
+    RecordingPrintService service;
+    ScopedPrintService scope(service);
+    std::optional<Graphics> page = OpenPrinterDialogOn(saved, PrintCopies(copies));
+    QVERIFY(page);
+    QCOMPARE(service.log, QStringList{"print:" + opened});
+    QCOMPARE(int(service.copiesAsked), copies);
+    QCOMPARE(page->Width(), width);
+    AbortPrintJob(*page);
+
+    service.cancelPrint = true;
+    QVERIFY(!OpenPrinterDialogOn(saved, PrintCopies(copies)));
 }
 
 void TestPrinting::pdfThroughTheRealPrinterPath() {

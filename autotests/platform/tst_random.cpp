@@ -1,7 +1,8 @@
 #include "platform/clock.h"
 #include "platform/randomsource.h"
-#include "platform/scriptedrandomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/fakeclock.h"
+#include "support/scriptedrandomsource.h"
+#include "support/seededrandomsource.h"
 
 #include <QStandardPaths>
 #include <QTest>

@@ -1,10 +1,11 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/nilobjectexception.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/recordinggraphicsbackend.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
+#include "support/fakeclock.h"
 
 #include <QPointer>
 #include <QStandardPaths>

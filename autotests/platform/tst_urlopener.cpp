@@ -1,4 +1,4 @@
-#include "platform/recordingurlopener.h"
+#include "support/recordingurlopener.h"
 #include "platform/urlopener.h"
 
 #include <QStandardPaths>

@@ -4,7 +4,7 @@
 // by hand, one-line descriptions of what was drawn, and sessions made up slot by slot.
 
 #include "platform/graphics.h"
-#include "platform/recordingprintpage.h"
+#include "support/recordingprintpage.h"
 #include "state/module1.h"
 #include "typeset/typesetprobe.h"
 

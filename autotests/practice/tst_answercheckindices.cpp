@@ -5,7 +5,7 @@
 #include "state/module1.h"
 
 #include "answervalue.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 
 #include <QStandardPaths>
 #include <QRegularExpression>

@@ -9,8 +9,8 @@
 #include "state/module1.h"
 
 #include "platform/randomsource.h"
-#include "platform/scriptedrandomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/scriptedrandomsource.h"
+#include "support/seededrandomsource.h"
 
 #include <QStandardPaths>
 #include <QTest>

@@ -6,7 +6,7 @@
 
 #include "generators/practicesums.h"
 #include "platform/randomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "practice/answercheck.h"
 #include "state/module1.h"
 

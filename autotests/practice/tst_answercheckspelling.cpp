@@ -4,7 +4,7 @@
 #include "practice/answerspellingtable.h"
 
 #include "answervalue.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 
 #include <QStandardPaths>
 #include <QTest>

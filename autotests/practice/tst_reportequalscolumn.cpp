@@ -5,7 +5,7 @@
 #include "generators/practicesums.h"
 #include "platform/fontmapper.h"
 #include "platform/randomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "practice/indexreportrow.h"
 #include "practice/practicereport.h"
 #include "reportprobe.h"

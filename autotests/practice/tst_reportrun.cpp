@@ -1,5 +1,5 @@
 #include "platform/printersetup.h"
-#include "platform/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 #include "practice/practicereport.h"
 #include "practice/twoplayerreport.h"
 #include "reportprobe.h"

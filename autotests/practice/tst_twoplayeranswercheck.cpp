@@ -3,7 +3,7 @@
 // each player and of both together, and the answer pieces kept for display and print.
 
 #include "platform/randomsource.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 #include "practice/answerfeedback.h"
 #include "practice/twoplayeranswercheck.h"
 #include "state/module1.h"

@@ -6,7 +6,7 @@
 #include "practice/window1support.h"
 
 #include "platform/printservice.h"
-#include "platform/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 
 #include <QClipboard>
 #include <QDropEvent>

@@ -7,8 +7,8 @@
 
 #include "platform/canvas.h"
 #include "platform/pdfpages.h"
-#include "platform/pdfprintservice.h"
-#include "platform/recordingprintservice.h"
+#include "support/pdfprintservice.h"
+#include "support/recordingprintservice.h"
 #include "platform/text.h"
 #include "practice/quitdialogbox2.h"
 #include "practice/window2.h"

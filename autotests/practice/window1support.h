@@ -9,15 +9,16 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/randomsource.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/recordinggraphicsbackend.h"
 #include "platform/graphics.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "platform/windowregistry.h"
 #include "practice/helppagedispatch.h"
 #include "practice/window1.h"
 #include "state/module1.h"
 #include "state/topic.h"
+#include "support/fakeclock.h"
 
 #include <QApplication>
 #include <QLineEdit>

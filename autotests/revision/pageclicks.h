@@ -7,6 +7,7 @@
 #include "lessons/pagewindow.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "support/fakeclock.h"
 
 #include <QPushButton>
 #include <QSet>

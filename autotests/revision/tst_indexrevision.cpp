@@ -15,6 +15,7 @@
 #include "pageclicks.h"
 #include "shownsprites.h"
 #include "state/module1.h"
+#include "support/fakeclock.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -12,12 +12,13 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/folderitem.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/resourcesfolder.h"
 #include "platform/windowregistry.h"
 #include "revision/tilecounting.h"
 #include "pageclicks.h"
 #include "shownsprites.h"
+#include "support/fakeclock.h"
 
 #include <QDir>
 #include <QEnterEvent>

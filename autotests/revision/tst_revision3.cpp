@@ -14,6 +14,7 @@
 #include "practice/tutorialpages.h"
 #include "revision/tilecancelling.h"
 #include "state/module1.h"
+#include "support/fakeclock.h"
 
 #include <QPointer>
 #include <QSet>

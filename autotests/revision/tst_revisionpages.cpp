@@ -11,7 +11,7 @@
 #include "platform/controls.h"
 #include "platform/graphics.h"
 #include "platform/resourcesfolder.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 #include "platform/windowregistry.h"
 #include "practice/tutorialpages.h"
 #include "revision/bracketpractice.h"

@@ -3,8 +3,8 @@
 // the ladders' rungs at their edges; the marking's spellings.
 
 #include "platform/randomsource.h"
-#include "platform/scriptedrandomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/scriptedrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "revision/bracketsums.h"
 #include "revision/revisionanswercheck.h"
 #include "revision/signedtermsums.h"

@@ -1,13 +1,14 @@
 #include "pictures/pictures.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/resourcesfolder.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
 #include "shownsprites.h"
 #include "revision/picturecycle.h"
 #include "revision/tilecancelrun.h"
+#include "support/fakeclock.h"
 
 #include <QPointer>
 #include <QStandardPaths>

@@ -37,7 +37,7 @@ class TestDocumentType : public QObject {
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        FileTypes::_Initialize();
+        FileTypes::Initialize();
         // Must happen before the first use of the MIME database in this process.
         const QString updater = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
         if (updater.isEmpty())

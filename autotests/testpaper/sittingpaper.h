@@ -7,7 +7,7 @@
 #include "platform/binarystream.h"
 #include "platform/folderitem.h"
 #include "platform/randomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
 #include "state/topic.h"

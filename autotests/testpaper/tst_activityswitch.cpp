@@ -4,8 +4,8 @@
 #include "platform/binarystream.h"
 #include "platform/controls.h"
 #include "platform/printservice.h"
-#include "platform/recordingalertsink.h"
-#include "platform/recordingprintservice.h"
+#include "support/recordingalertsink.h"
+#include "support/recordingprintservice.h"
 #include "platform/windowregistry.h"
 #include "pictures/pictures.h"
 #include "practice/window1.h"
@@ -166,11 +166,11 @@ private slots:
         practise(12);
         QCOMPARE(m.NAwards, 1);
         QCOMPARE(well(1), star().cacheKey());
-        choose(&App::_PrepareTest_Action);
+        choose(&App::PrepareTest_Action);
         PrintBeforeSwitch::instance()->pushButton("DontPrintbutton").Push();
         QVERIFY(inTest(ActivityMode::PrepareTest));
         QCOMPARE(well(1), Incol1().cacheKey());
-        choose(&App::_Practice_Action);
+        choose(&App::Practice_Action);
         QVERIFY(inPractice());
 
         practise(11);
@@ -192,7 +192,7 @@ private slots:
         Module1& m = module1();
         m.flag2 = PendingAction::None;
         practice()->textField("NameField").SetText("Ann");
-        choose(&App::_SitTest_Action);
+        choose(&App::SitTest_Action);
         QVERIFY(inTest(ActivityMode::SitTest));
         QVERIFY(!windowIsLive<PrintBeforeSwitch>());
         QCOMPARE(practice()->textField("NameField").Text(), QString());
@@ -222,8 +222,8 @@ private slots:
         Module1& m = module1();
         fillSession(m, 3);
         practice()->pushButton("HelpButton").SetCaption("Help Me");
-        bool (App::*handlers[])() = {&App::_PrepareTest_Action, &App::_SitTest_Action,
-                                     &App::_CheckAScripts_Action};
+        bool (App::*handlers[])() = {&App::PrepareTest_Action, &App::SitTest_Action,
+                                     &App::CheckAScripts_Action};
         choose(handlers[command]);
         QVERIFY(windowIsLive<PrintBeforeSwitch>());
         QCOMPARE(m.Flag3, SwitchTarget(command + 1));
@@ -251,7 +251,7 @@ private slots:
         Module1& m = module1();
         fillSession(m, 2);
         m.flag2 = PendingAction::ReportPrinted;
-        choose(&App::_CheckAScripts_Action);
+        choose(&App::CheckAScripts_Action);
         QVERIFY(!windowIsLive<PrintBeforeSwitch>());
         QVERIFY(inTest(ActivityMode::CheckAScripts));
     }
@@ -298,13 +298,13 @@ private slots:
         QFETCH(int, mode);
         Module1& m = module1();
         // Preparing a changed paper of two sums; the open dialog will be cancelled.
-        choose(&App::_PrepareTest_Action);
+        choose(&App::PrepareTest_Action);
         fillPaper(m, 2);
         test()->textField("WSTField").SetText("Changed paper");
         m.TextHasChanged = true;
-        bool (App::*handlers[])() = {&App::_Practice_Action,      &App::_PrepareTest_Action,
-                                     &App::_SitTest_Action,       &App::_CheckAScripts_Action,
-                                     &App::_FileNew_Action,       &App::_FileOpen_Action};
+        bool (App::*handlers[])() = {&App::Practice_Action,      &App::PrepareTest_Action,
+                                     &App::SitTest_Action,       &App::CheckAScripts_Action,
+                                     &App::FileNew_Action,       &App::FileOpen_Action};
         choose(handlers[command]);
         QVERIFY(windowIsLive<QuitDialogBox3>());
         QCOMPARE(m.flag2, pending);
@@ -368,7 +368,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, quits);
         Module1& m = module1();
-        choose(&App::_PrepareTest_Action);
+        choose(&App::PrepareTest_Action);
         fillPaper(m, 1);
         m.TextHasChanged = true;
         m_dialogs.saveAnswer = FolderItem(m_dir.filePath("quit.tqt"));
@@ -399,7 +399,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, quits);
         Module1& m = module1();
-        choose(&App::_PrepareTest_Action);
+        choose(&App::PrepareTest_Action);
         fillPaper(m, 2);
         m.TextHasChanged = true;
         m.flag2 = PendingAction(leftInFlag2);
@@ -424,12 +424,12 @@ private slots:
     // without ending the program, and focuses the name field.
     void backToPractice() {
         Module1& m = module1();
-        choose(&App::_PrepareTest_Action);
+        choose(&App::PrepareTest_Action);
         fillPaper(m, 3);
         m.slot(0).Q = "undo buffer";
         m.UndMenuActive = UndoKind::Delete;
         m.w = 7;
-        choose(&App::_Practice_Action);
+        choose(&App::Practice_Action);
         QVERIFY(inPractice());
         QVERIFY(!TestWindow::isLive());
         QVERIFY(m_loopEnds.isEmpty());
@@ -442,20 +442,20 @@ private slots:
         QVERIFY(practice()->textField("NameField").hasFocus() ||
                 QApplication::focusWidget() == nullptr);
         // The next test activity builds a fresh test window.
-        choose(&App::_PrepareTest_Action);
+        choose(&App::PrepareTest_Action);
         QVERIFY(inTest(ActivityMode::PrepareTest));
     }
 
     // File > New on a saved paper starts a blank one at once, nothing left pending.
     void newPaperWithoutChanges() {
         Module1& m = module1();
-        choose(&App::_PrepareTest_Action);
+        choose(&App::PrepareTest_Action);
         fillPaper(m, 2);
         m.UndMenuActive = UndoKind::Add;
         m.w = 4;
         test()->SetTitle("old.tqt");
         test()->textField("WSTField").SetText("Old title");
-        choose(&App::_FileNew_Action);
+        choose(&App::FileNew_Action);
         QVERIFY(!windowIsLive<QuitDialogBox3>());
         QCOMPARE(m.flag2, PendingAction::None);
         QCOMPARE(m.N, 0);
@@ -486,11 +486,11 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, loads);
         Module1& m = module1();
-        bool (App::*handlers[])() = {nullptr, &App::_PrepareTest_Action, &App::_SitTest_Action,
-                                     &App::_CheckAScripts_Action};
+        bool (App::*handlers[])() = {nullptr, &App::PrepareTest_Action, &App::SitTest_Action,
+                                     &App::CheckAScripts_Action};
         choose(handlers[mode]);
         m_dialogs.openAnswer = document("paper.tqt", status);
-        choose(&App::_FileOpen_Action);
+        choose(&App::FileOpen_Action);
         QCOMPARE(m_alerts.messages.size(), loads ? 0 : 1);
         if (!loads)
             QVERIFY(m_alerts.messages.first().contains("Select '"));
@@ -509,7 +509,7 @@ private slots:
     // its status chooses the activity.
     void openDocumentChoosesTheActivity() {
         Module1& m = module1();
-        choose(&App::_PrepareTest_Action);
+        choose(&App::PrepareTest_Action);
         App::instance().Event_OpenDocument(document("ready.tqt", "ReadyTest"));
         QVERIFY(inTest(ActivityMode::SitTest));
         QCOMPARE(m.flag2, PendingAction::OpenReceived);
@@ -571,11 +571,11 @@ private slots:
     // File > Print in a test activity prints the paper, never the practice report.
     void printInATestActivity() {
         Module1& m = module1();
-        choose(&App::_PrepareTest_Action);
+        choose(&App::PrepareTest_Action);
         fillPaper(m, 2);
         m.slot(1).YA = "5x";
         m.Que = 1;
-        choose(&App::_FilePrint_Action);
+        choose(&App::FilePrint_Action);
         QCOMPARE(m_print.log.size(), 1);
         QCOMPARE(m_print.copiesAsked, PrintCopies::ByProgram);
         QVERIFY(!practice()->pushButton("PrintButton").Enabled() ||
@@ -588,10 +588,10 @@ private slots:
     void walkThroughTheActivities() {
         Module1& m = module1();
         screenshot("walk-1-practice");
-        choose(&App::_PrepareTest_Action);
+        choose(&App::PrepareTest_Action);
         QVERIFY(inTest(ActivityMode::PrepareTest));
         test()->Show();
-        choose(&App::_FileNew_Action);
+        choose(&App::FileNew_Action);
         fillPaper(m, 3);
         test()->textField("WSTField").SetText("Like Terms");
         test()->checkBox("CkBoxFinal").SetValue(true);
@@ -599,15 +599,15 @@ private slots:
         screenshot("walk-2-prepare");
         const FolderItem paper(m_dir.filePath("Like Terms.tqt"));
         m_dialogs.saveAnswer = paper;
-        choose(&App::_FileSave_Action);
+        choose(&App::FileSave_Action);
         QVERIFY(paper.Exists());
         QCOMPARE(test()->Title(), QStringLiteral("Like Terms.tqt"));
         QVERIFY(!m.TextHasChanged);
 
-        choose(&App::_SitTest_Action);
+        choose(&App::SitTest_Action);
         QVERIFY(inTest(ActivityMode::SitTest));
         m_dialogs.openAnswer = paper;
-        choose(&App::_FileOpen_Action);
+        choose(&App::FileOpen_Action);
         QCOMPARE(m.N, 3);
         QCOMPARE(m.FileStatus, QStringLiteral("ReadyTest"));
         screenshot("walk-3-sit");
@@ -618,20 +618,20 @@ private slots:
         m.TextHasChanged = true;
         const FolderItem script(m_dir.filePath("Like Terms(Ann Lee).tqt"));
         m_dialogs.saveAnswer = script;
-        choose(&App::_FileSave_Action);
+        choose(&App::FileSave_Action);
         QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
         QVERIFY(script.Exists());
 
-        choose(&App::_CheckAScripts_Action);
+        choose(&App::CheckAScripts_Action);
         QVERIFY(inTest(ActivityMode::CheckAScripts));
         m_dialogs.openAnswer = script;
-        choose(&App::_FileOpen_Action);
+        choose(&App::FileOpen_Action);
         QCOMPARE(m_alerts.messages, QStringList());
         QCOMPARE(m.slot(1).YA, QStringLiteral("3a"));
         QCOMPARE(m.NameSp, QStringLiteral("Ann Lee"));
         screenshot("walk-4-check");
 
-        choose(&App::_Practice_Action);
+        choose(&App::Practice_Action);
         QVERIFY(inPractice());
         QCOMPARE(m.N, 0);
         screenshot("walk-5-practice");

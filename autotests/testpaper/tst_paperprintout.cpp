@@ -4,10 +4,10 @@
 // out by hand (every character half its size wide).
 
 #include "platform/fontmapper.h"
-#include "platform/pdfprintservice.h"
+#include "support/pdfprintservice.h"
 #include "platform/pdfpages.h"
-#include "platform/recordingprintservice.h"
-#include "platform/scriptedrandomsource.h"
+#include "support/recordingprintservice.h"
+#include "support/scriptedrandomsource.h"
 #include "practice/reportprobe.h"
 #include "state/module1.h"
 #include "testpaper/answerkeyprint.h"

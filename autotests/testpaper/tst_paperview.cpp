@@ -4,9 +4,9 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/recordinggraphicsbackend.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "platform/text.h"
 #include "platform/windowregistry.h"
 #include "state/module1.h"

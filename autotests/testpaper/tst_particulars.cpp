@@ -1,6 +1,6 @@
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/text.h"
 #include "platform/windowregistry.h"
 #include "state/module1.h"

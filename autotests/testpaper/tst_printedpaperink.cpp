@@ -6,8 +6,8 @@
 
 #include "platform/fontmapper.h"
 #include "platform/linebreaker.h"
-#include "platform/pdfprintservice.h"
-#include "platform/recordingprintservice.h"
+#include "support/pdfprintservice.h"
+#include "support/recordingprintservice.h"
 #include "platform/text.h"
 #include "state/module1.h"
 #include "testpaper/paperprintform.h"

@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/recordinggraphicsbackend.h"
 #include "platform/text.h"
 #include "platform/windowregistry.h"
@@ -22,6 +22,7 @@
 #include "testpaper/testwindow.h"
 #include "sittingpaper.h"
 #include "practice/typing.h"
+#include "support/fakeclock.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "platform/application.h"
 #include "platform/binarystream.h"
 #include "platform/controls.h"
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 #include "platform/windowregistry.h"
 #include "state/module1.h"
 #include "testpaper/particularsfile.h"

@@ -1,5 +1,5 @@
 #include "platform/randomsource.h"
-#include "platform/seededrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "platform/windowregistry.h"
 #include "state/module1.h"
 #include "state/testpaperdocument.h"

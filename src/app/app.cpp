@@ -85,18 +85,14 @@ void App::Event_OpenDocument(const FolderItem& item) {
     ActivitySwitch::Choose(SwitchCommand::OpenDocument);
 }
 
-void App::PrepareTests() { TestWindow::instance()->PrepareTests(); }
-void App::SitForTest() { TestWindow::instance()->SitForTest(); }
-void App::CkAnsScripts() { TestWindow::instance()->CkAnsScripts(); }
-
 void App::noteHandler(const char* handlerName) const {
     if (m_observer)
         m_observer(handlerName);
 }
 
 // Quitting is the quit item's own action; the handler only declines the command.
-bool App::_FileQuit_Action() {
-    noteHandler("_FileQuit_Action");
+bool App::FileQuit_Action() {
+    noteHandler("FileQuit_Action");
     return false;
 }
 
@@ -110,8 +106,8 @@ void App::pressWindow1Button(const QString& name) {
 // button is left disabled afterwards.  In a test activity the command prints what that
 // activity prints: the paper while preparing, the answer script while sitting or
 // checking.
-bool App::_FilePrint_Action() {
-    noteHandler("_FilePrint_Action");
+bool App::FilePrint_Action() {
+    noteHandler("FilePrint_Action");
     switch (MenuPlan::ActivityOf(menuSnapshot())) {
     case MenuActivity::PrepareTest:
         TestWindow::instance()->pushButton(QStringLiteral("PrintButton")).Push();
@@ -141,95 +137,95 @@ bool App::_FilePrint_Action() {
     return false;
 }
 
-bool App::_AboutTermoQuill_Action() {
-    noteHandler("_AboutTermoQuill_Action");
+bool App::AboutTermoQuill_Action() {
+    noteHandler("AboutTermoQuill_Action");
     AboutBox::instance()->Show();
     return false;
 }
 
 // The dialog always opens on the defaults; only a confirmed setup replaces the kept one.
-bool App::_FilePageSetup_Action() {
-    noteHandler("_FilePageSetup_Action");
+bool App::FilePageSetup_Action() {
+    noteHandler("FilePageSetup_Action");
     PrinterSetup setup;
     if (setup.PageSetupDialog())
         module1().PageSetup = setup.SetupString();
     return false;
 }
 
-bool App::_Cont_Action() {
-    noteHandler("_Cont_Action");
+bool App::Cont_Action() {
+    noteHandler("Cont_Action");
     pressWindow1Button(QStringLiteral("ContinueButton"));
     return false;
 }
 
-bool App::_Help_Action() {
-    noteHandler("_Help_Action");
+bool App::Help_Action() {
+    noteHandler("Help_Action");
     pressWindow1Button(QStringLiteral("HelpButton"));
     return false;
 }
 
-bool App::_Info_Action() {
-    noteHandler("_Info_Action");
+bool App::Info_Action() {
+    noteHandler("Info_Action");
     pressWindow1Button(QStringLiteral("InfoButton"));
     return false;
 }
 
-bool App::_ProgHelp_Action() {
-    noteHandler("_ProgHelp_Action");
+bool App::ProgHelp_Action() {
+    noteHandler("ProgHelp_Action");
     MainHelp::instance()->Show();
     return false;
 }
 
-bool App::_Teach_Action() {
-    noteHandler("_Teach_Action");
+bool App::Teach_Action() {
+    noteHandler("Teach_Action");
     pressWindow1Button(QStringLiteral("HelpButton"));
     return false;
 }
 
-bool App::_Practice_Action() {
-    noteHandler("_Practice_Action");
+bool App::Practice_Action() {
+    noteHandler("Practice_Action");
     ActivitySwitch::Choose(SwitchCommand::Practice);
     return false;
 }
 
-bool App::_SitTest_Action() {
-    noteHandler("_SitTest_Action");
+bool App::SitTest_Action() {
+    noteHandler("SitTest_Action");
     ActivitySwitch::Choose(SwitchCommand::SitTest);
     return false;
 }
 
-bool App::_PrepareTest_Action() {
-    noteHandler("_PrepareTest_Action");
+bool App::PrepareTest_Action() {
+    noteHandler("PrepareTest_Action");
     ActivitySwitch::Choose(SwitchCommand::PrepareTest);
     return false;
 }
 
-bool App::_HandUpPaper_Action() {
-    noteHandler("_HandUpPaper_Action");
+bool App::HandUpPaper_Action() {
+    noteHandler("HandUpPaper_Action");
     ConfirmHandUp::instance()->Show();
     return false;
 }
 
-bool App::_UpdatePart_Action() {
-    noteHandler("_UpdatePart_Action");
+bool App::UpdatePart_Action() {
+    noteHandler("UpdatePart_Action");
     PartWindow::instance()->Show();
     return false;
 }
 
-bool App::_EditAdd_Action() {
-    noteHandler("_EditAdd_Action");
+bool App::EditAdd_Action() {
+    noteHandler("EditAdd_Action");
     TestWindow::instance()->pushButton(QStringLiteral("AddButton")).Push();
     return false;
 }
 
-bool App::_EditDelete_Action() {
-    noteHandler("_EditDelete_Action");
+bool App::EditDelete_Action() {
+    noteHandler("EditDelete_Action");
     TestWindow::instance()->pushButton(QStringLiteral("DeleteButton")).Push();
     return false;
 }
 
-bool App::_EditUndo_Action() {
-    noteHandler("_EditUndo_Action");
+bool App::EditUndo_Action() {
+    noteHandler("EditUndo_Action");
     // Undo Typing of a sitting; the paper editor's undo kinds are its own.
     if (module1().UndMenuActive == UndoKind::Typing && TestWindow::isLive() &&
         TestWindow::instance()->activity() == ActivityMode::SitTest)
@@ -239,60 +235,60 @@ bool App::_EditUndo_Action() {
     return false;
 }
 
-bool App::_CheckAScripts_Action() {
-    noteHandler("_CheckAScripts_Action");
+bool App::CheckAScripts_Action() {
+    noteHandler("CheckAScripts_Action");
     ActivitySwitch::Choose(SwitchCommand::CheckAScripts);
     return false;
 }
 
-bool App::_FileNew_Action() {
-    noteHandler("_FileNew_Action");
+bool App::FileNew_Action() {
+    noteHandler("FileNew_Action");
     ActivitySwitch::Choose(SwitchCommand::FileNew);
     return false;
 }
 
-bool App::_FileSave_Action() {
-    noteHandler("_FileSave_Action");
+bool App::FileSave_Action() {
+    noteHandler("FileSave_Action");
     ActivitySwitch::Save(false);
     return false;
 }
 
-bool App::_FileSaveAs_Action() {
-    noteHandler("_FileSaveAs_Action");
+bool App::FileSaveAs_Action() {
+    noteHandler("FileSaveAs_Action");
     ActivitySwitch::Save(true);
     return false;
 }
 
-bool App::_FileOpen_Action() {
-    noteHandler("_FileOpen_Action");
+bool App::FileOpen_Action() {
+    noteHandler("FileOpen_Action");
     ActivitySwitch::Choose(SwitchCommand::FileOpen);
     return false;
 }
 
 const std::array<App::MenuBinding, App::MenuBindingCount>& App::menuBindings() {
     static const std::array<MenuBinding, MenuBindingCount> table{{
-        {"FileQuit", &App::_FileQuit_Action, "_FileQuit_Action"},
-        {"FilePrint", &App::_FilePrint_Action, "_FilePrint_Action"},
-        {"AboutTermoQuill", &App::_AboutTermoQuill_Action, "_AboutTermoQuill_Action"},
-        {"FilePageSetup", &App::_FilePageSetup_Action, "_FilePageSetup_Action"},
-        {"Cont", &App::_Cont_Action, "_Cont_Action"},
-        {"Help", &App::_Help_Action, "_Help_Action"},
-        {"Info", &App::_Info_Action, "_Info_Action"},
-        {"ProgHelp", &App::_ProgHelp_Action, "_ProgHelp_Action"},
-        {"Teach", &App::_Teach_Action, "_Teach_Action"},
-        {"Practice", &App::_Practice_Action, "_Practice_Action"},
-        {"SitTest", &App::_SitTest_Action, "_SitTest_Action"},
-        {"PrepareTest", &App::_PrepareTest_Action, "_PrepareTest_Action"},
-        {"HandUpPaper", &App::_HandUpPaper_Action, "_HandUpPaper_Action"},
-        {"UpdatePart", &App::_UpdatePart_Action, "_UpdatePart_Action"},
-        {"EditAdd", &App::_EditAdd_Action, "_EditAdd_Action"},
-        {"EditDelete", &App::_EditDelete_Action, "_EditDelete_Action"},
-        {"EditUndo", &App::_EditUndo_Action, "_EditUndo_Action"},
-        {"CheckAScripts", &App::_CheckAScripts_Action, "_CheckAScripts_Action"},
-        {"FileNew", &App::_FileNew_Action, "_FileNew_Action"},
-        {"FileSave", &App::_FileSave_Action, "_FileSave_Action"},
-        {"FileSaveAs", &App::_FileSaveAs_Action, "_FileSaveAs_Action"},
-        {"FileOpen", &App::_FileOpen_Action, "_FileOpen_Action"},
+        {"FileQuit", &App::FileQuit_Action, "FileQuit_Action"},
+        {"FilePrint", &App::FilePrint_Action, "FilePrint_Action"},
+        {"AboutTermoQuill", &App::AboutTermoQuill_Action, "AboutTermoQuill_Action"},
+        {"FilePageSetup", &App::FilePageSetup_Action, "FilePageSetup_Action"},
+        {"Cont", &App::Cont_Action, "Cont_Action"},
+        {"Help", &App::Help_Action, "Help_Action"},
+        {"Info", &App::Info_Action, "Info_Action"},
+        {"ProgHelp", &App::ProgHelp_Action, "ProgHelp_Action"},
+        {"Teach", &App::Teach_Action, "Teach_Action"},
+        {"Practice", &App::Practice_Action, "Practice_Action"},
+        {"SitTest", &App::SitTest_Action, "SitTest_Action"},
+        {"PrepareTest", &App::PrepareTest_Action, "PrepareTest_Action"},
+        {"HandUpPaper", &App::HandUpPaper_Action, "HandUpPaper_Action"},
+        {"UpdatePart", &App::UpdatePart_Action, "UpdatePart_Action"},
+        {"EditAdd", &App::EditAdd_Action, "EditAdd_Action"},
+        {"EditDelete", &App::EditDelete_Action, "EditDelete_Action"},
+        {"EditUndo", &App::EditUndo_Action, "EditUndo_Action"},
+        {"CheckAScripts", &App::CheckAScripts_Action, "CheckAScripts_Action"},
+        {"FileNew", &App::FileNew_Action, "FileNew_Action"},
+        {"FileSave", &App::FileSave_Action, "FileSave_Action"},
+        {"FileSaveAs", &App::FileSaveAs_Action, "FileSaveAs_Action"},
+        {"FileOpen", &App::FileOpen_Action, "FileOpen_Action"},
     }};
     return table;
 }

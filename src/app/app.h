@@ -25,40 +25,34 @@ public:
     void Event_EnableMenuItems() override;
     void Event_OpenDocument(const FolderItem& item) override;
 
-    // The test window's set-up for preparing a paper, sitting a test and checking
-    // answer scripts (built hidden when it does not exist yet).
-    void PrepareTests();
-    void SitForTest();
-    void CkAnsScripts();
-
     // What the menu enabling reads, taken now.  A window that does not exist is not
     // shown; taking the snapshot builds none.
     static MenuSnapshot menuSnapshot();
 
     // The menu handlers, in binding order.  Each returns false: none takes the command
     // away from the item's own action (the quit item quits by itself).
-    bool _FileQuit_Action();
-    bool _FilePrint_Action();
-    bool _AboutTermoQuill_Action();
-    bool _FilePageSetup_Action();
-    bool _Cont_Action();
-    bool _Help_Action();
-    bool _Info_Action();
-    bool _ProgHelp_Action();
-    bool _Teach_Action();
-    bool _Practice_Action();
-    bool _SitTest_Action();
-    bool _PrepareTest_Action();
-    bool _HandUpPaper_Action();
-    bool _UpdatePart_Action();
-    bool _EditAdd_Action();
-    bool _EditDelete_Action();
-    bool _EditUndo_Action();
-    bool _CheckAScripts_Action();
-    bool _FileNew_Action();
-    bool _FileSave_Action();
-    bool _FileSaveAs_Action();
-    bool _FileOpen_Action();
+    bool FileQuit_Action();
+    bool FilePrint_Action();
+    bool AboutTermoQuill_Action();
+    bool FilePageSetup_Action();
+    bool Cont_Action();
+    bool Help_Action();
+    bool Info_Action();
+    bool ProgHelp_Action();
+    bool Teach_Action();
+    bool Practice_Action();
+    bool SitTest_Action();
+    bool PrepareTest_Action();
+    bool HandUpPaper_Action();
+    bool UpdatePart_Action();
+    bool EditAdd_Action();
+    bool EditDelete_Action();
+    bool EditUndo_Action();
+    bool CheckAScripts_Action();
+    bool FileNew_Action();
+    bool FileSave_Action();
+    bool FileSaveAs_Action();
+    bool FileOpen_Action();
 
     // One row of the binding table: the item's name and its handler.
     struct MenuBinding {

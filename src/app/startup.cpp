@@ -51,10 +51,10 @@ bool Startup::startUp() {
         // folder exists; a new account has none yet, and without this the particulars
         // the examiner saves would be dropped without a word.
         PreferencesFolder().CreateAsFolder();
-        _InitFileTypes();
-        _NewAppInstance();
-        _ApplicationAddMenuHandlers();
-        _MakeDefaultView();
+        InitFileTypes();
+        NewAppInstance();
+        ApplicationAddMenuHandlers();
+        MakeDefaultView();
         return true;
     } catch (...) {
         note(QStringLiteral("start-up failed"));
@@ -63,12 +63,12 @@ bool Startup::startUp() {
     }
 }
 
-void Startup::_InitFileTypes() {
-    FileTypes::_Initialize();
-    note(QStringLiteral("_InitFileTypes"));
+void Startup::InitFileTypes() {
+    FileTypes::Initialize();
+    note(QStringLiteral("InitFileTypes"));
 }
 
-void Startup::_NewAppInstance() {
+void Startup::NewAppInstance() {
     m_app = std::make_unique<App>();
     note(QStringLiteral("new App"));
     Menu& menu = Menu::instance();
@@ -82,18 +82,18 @@ void Startup::_NewAppInstance() {
             *qapp, [](const FolderItem& item) { App::instance().Event_OpenDocument(item); });
 }
 
-void Startup::_ApplicationAddMenuHandlers() {
+void Startup::ApplicationAddMenuHandlers() {
     for (const App::MenuBinding& row : App::menuBindings()) {
         App& app = App::instance();
-        app._AddMenuHandler(QString::fromUtf8(row.itemName),
+        app.AddMenuHandler(QString::fromUtf8(row.itemName),
                             [&app, handler = row.handler] { return (app.*handler)(); });
-        note(QStringLiteral("_AddMenuHandler ") + QString::fromUtf8(row.itemName));
+        note(QStringLiteral("AddMenuHandler ") + QString::fromUtf8(row.itemName));
     }
 }
 
-void Startup::_MakeDefaultView() {
+void Startup::MakeDefaultView() {
     Window1::instance();
-    note(QStringLiteral("_MakeDefaultView"));
+    note(QStringLiteral("MakeDefaultView"));
 }
 
 int Startup::runEventLoop(const EventLoop& eventLoop) {

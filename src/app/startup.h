@@ -40,16 +40,16 @@ public:
 
     // The steps of run(), for tests that look between them.
     void initialise();
-    // _Startup under the framework's initialisation; false when a step threw.
+    // The start-up steps under the framework's initialisation; false when a step threw.
     bool startUp();
     int runEventLoop(const EventLoop& eventLoop = {});
     void finalise();
 
     // The start-up steps themselves, in their order.
-    void _InitFileTypes();
-    void _NewAppInstance();
-    void _ApplicationAddMenuHandlers();
-    void _MakeDefaultView();
+    void InitFileTypes();
+    void NewAppInstance();
+    void ApplicationAddMenuHandlers();
+    void MakeDefaultView();
 
 private:
     void note(const QString& step);

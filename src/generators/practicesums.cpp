@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
 #include "platform/recordinggraphicsbackend.h"
+#include "platform/text.h"
 #include "state/module1.h"
 
 #include <memory>
@@ -88,10 +89,6 @@ bool drawIndexSum(Module1& m, Random& r, Topic topic, const PracticeOptions& opt
 }
 
 } // namespace
-
-QString dropLeadingPlus(const QString& answer) {
-    return answer.startsWith(u'+') ? answer.mid(1) : answer;
-}
 
 bool drawPracticeSum(Module1& m, Random& r, Topic topic, const PracticeOptions& options) {
     switch (topic) {

@@ -46,7 +46,4 @@ bool drawPracticeSum(Module1& m, Random& r, Topic topic, const PracticeOptions& 
 // The accepted answers of the sum just drawn, in the order the checker tries them.
 QStringList practiceAnswers(const Module1& m, Topic topic);
 
-// The driver's tidying of an accepted answer: one leading "+" removed.
-QString dropLeadingPlus(const QString& answer);
-
 } // namespace tq

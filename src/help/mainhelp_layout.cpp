@@ -15,11 +15,6 @@ namespace tq {
 
 namespace {
 
-template <const QImage& (*Loader)()>
-QImage picture() {
-    return Loader();
-}
-
 const QString Helvetica = QStringLiteral("Helvetica");
 const QString System = QStringLiteral("System");
 const QString Panel = QStringLiteral("TabPanel1");
@@ -88,7 +83,7 @@ void practiceTab(std::vector<ControlSettings>& c) {
                                               "program."))
                     .defaultButton());
     c.push_back(ctl::Canvas("Canvas1", 80, 151, 120, 91)
-                    .picture(&picture<TQSelectType>)
+                    .picture(&TQSelectType)
                     .noTabStop()
                     .parent(frame)
                     .onTab(Practice));
@@ -164,10 +159,10 @@ void awardsTab(std::vector<ControlSettings>& c) {
     c.push_back(label("StaticText52", Awards, 48, 56, 503, 51, MainHelpTexts::awardsIntro()));
     c.push_back(label("StaticText53", Awards, 75, 114, 346, 280, MainHelpTexts::awardRules()));
     const std::pair<const char*, PictureSupplier> wells[] = {
-        {"Image10", &picture<star>},
-        {"Image20", &picture<Medal>},
-        {"Image30", &picture<Cup>},
-        {"Image40", &picture<bomb>},
+        {"Image10", &star},
+        {"Image20", &Medal},
+        {"Image30", &Cup},
+        {"Image40", &bomb},
     };
     const int tops[] = {113, 168, 221, 271};
     for (int i = 0; i < 4; ++i) {

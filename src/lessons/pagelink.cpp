@@ -24,10 +24,4 @@ QString PageLink::resolve(const std::function<bool(const QString&)>& test) const
     return (test(m_condition) ? m_true : m_false)->resolve(test);
 }
 
-QStringList PageLink::targets() const {
-    if (m_condition.isEmpty())
-        return m_page.isEmpty() ? QStringList{} : QStringList{m_page};
-    return m_true->targets() + m_false->targets();
-}
-
 } // namespace tq

@@ -19,8 +19,6 @@ public:
     // `test`.
     QString resolve(const std::function<bool(const QString&)>& test) const;
     bool isNowhere() const { return m_page.isEmpty() && m_condition.isEmpty(); }
-    // Every page the link can lead to, for checks.
-    QStringList targets() const;
 
 private:
     QString m_page;

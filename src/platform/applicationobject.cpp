@@ -17,7 +17,7 @@ ApplicationObject::ApplicationObject() = default;
 
 ApplicationObject::~ApplicationObject() = default;
 
-void ApplicationObject::_AddMenuHandler(const QString& itemName, MenuHandler handler) {
+void ApplicationObject::AddMenuHandler(const QString& itemName, MenuHandler handler) {
     m_handlers.insert(itemName, std::move(handler));
 }
 

@@ -35,7 +35,7 @@ public:
     // returns true when it handled the command (false lets the item's own Action run).
     // A second binding for a name replaces the first.
     using MenuHandler = std::function<bool()>;
-    void _AddMenuHandler(const QString& itemName, MenuHandler handler);
+    void AddMenuHandler(const QString& itemName, MenuHandler handler);
     bool hasMenuHandler(const QString& itemName) const { return m_handlers.contains(itemName); }
     // Runs the handler bound to `itemName`: its result, false when none is bound.
     bool HandleMenuCommand(const QString& itemName);

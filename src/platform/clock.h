@@ -22,20 +22,6 @@ qint64 Ticks();
 QString ShortDate(const QDate& date);
 QDate Today();
 
-// A clock a test moves by hand.
-class FakeClock final : public Clock {
-public:
-    qint64 ticks() override { return m_ticks; }
-    QDate today() override { return m_today; }
-    void setTicks(qint64 t) { m_ticks = t; }
-    void advanceSeconds(double s) { m_ticks += qint64(s * 60.0); }
-    void setToday(const QDate& d) { m_today = d; }
-
-private:
-    qint64 m_ticks = 1;
-    QDate m_today{2026, 1, 15};
-};
-
 class ScopedClock {
 public:
     explicit ScopedClock(Clock& c);

@@ -153,10 +153,6 @@ void Control::SetTextSize(int pixels) {
     m_textSize = pixels;
     applyFont();
 }
-void Control::SetBold(bool on) {
-    m_bold = on;
-    applyFont();
-}
 void Control::SetItalic(bool on) {
     m_italic = on;
     applyFont();
@@ -316,7 +312,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
-        const QString key = legacyKey(*ke);
+        const QString key = handlerKey(*ke);
         if (!key.isEmpty() && hasHandler(ControlEvent::KeyDown) && raiseKeyDown(key))
             return true;
         const bool isReturn = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;

@@ -73,7 +73,6 @@ public:
     int TextSize() const { return m_textSize; }
     void SetTextSize(int pixels);
     bool Bold() const { return m_bold; }
-    void SetBold(bool on);
     bool Italic() const { return m_italic; }
     void SetItalic(bool on);
     bool Underline() const { return m_underline; }

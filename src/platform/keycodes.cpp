@@ -28,7 +28,7 @@ constexpr std::array<std::pair<int, char16_t>, 15> kControlKeys{{
 
 } // namespace
 
-QString legacyKey(int qtKey, const QString& typedText) {
+QString handlerKey(int qtKey, const QString& typedText) {
     for (const auto& [key, code] : kControlKeys) {
         if (key == qtKey)
             return QString(QChar(code));
@@ -41,8 +41,8 @@ QString legacyKey(int qtKey, const QString& typedText) {
     return typedText;
 }
 
-QString legacyKey(const QKeyEvent& event) {
-    return legacyKey(event.key(), event.text());
+QString handlerKey(const QKeyEvent& event) {
+    return handlerKey(event.key(), event.text());
 }
 
 } // namespace tq

@@ -11,7 +11,7 @@ namespace tq {
 // arrows left, right, up, down, Chr(127) forward delete, Chr(1)/Chr(4) home/end,
 // Chr(11)/Chr(12) page up/down; any other key as the character it types.  Empty for keys
 // that type nothing (shift alone, function keys), which raise no KeyDown.
-QString legacyKey(int qtKey, const QString& typedText);
-QString legacyKey(const QKeyEvent& event);
+QString handlerKey(int qtKey, const QString& typedText);
+QString handlerKey(const QKeyEvent& event);
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #include "platform/printservice.h"
 
+#include "platform/printersetup.h"
 #include "platform/qtprintservice.h"
 
 namespace tq {
@@ -25,6 +26,14 @@ ScopedPrintService::~ScopedPrintService() { g_service = m_previous; }
 
 std::optional<Graphics> OpenPrinterDialog(const PrinterSetup* setup, PrintCopies copies) {
     return printService().openPrinterDialog(setup, copies);
+}
+
+std::optional<Graphics> OpenPrinterDialogOn(const QString& pageSetup, PrintCopies copies) {
+    if (pageSetup.isEmpty())
+        return OpenPrinterDialog(nullptr, copies);
+    PrinterSetup setup;
+    setup.setSetupString(pageSetup);
+    return OpenPrinterDialog(&setup, copies);
 }
 
 } // namespace tq

@@ -51,5 +51,9 @@ private:
 // sent when the last copy of the page is gone, or at FinishPrintJob.
 std::optional<Graphics> OpenPrinterDialog(const PrinterSetup* setup = nullptr,
                                           PrintCopies copies = PrintCopies::ByPrinter);
+// The same, opened on a set-up saved as PrinterSetup::SetupString; an empty `pageSetup`
+// opens on the printer's defaults.
+std::optional<Graphics> OpenPrinterDialogOn(const QString& pageSetup,
+                                            PrintCopies copies = PrintCopies::ByPrinter);
 
 } // namespace tq

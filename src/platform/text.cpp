@@ -127,6 +127,8 @@ int StrComp(const QString& a, const QString& b) {
 
 QString EndOfLine() { return QStringLiteral("\n"); }
 
+QString dropLeadingPlus(const QString& s) { return s.startsWith(u'+') ? s.mid(1) : s; }
+
 QString Str(int value) { return QString::number(value); }
 QString Str(qint64 value) { return QString::number(value); }
 

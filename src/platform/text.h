@@ -36,6 +36,8 @@ bool TextEq(const QString& a, const QString& b);
 // Ordering comparison, case ignored: < 0, 0 or > 0.
 int StrComp(const QString& a, const QString& b);
 QString EndOfLine();
+// `s` without its first character when that is a "+"; only one is removed.
+QString dropLeadingPlus(const QString& s);
 
 // ---- numbers ------------------------------------------------------------------------
 QString Str(int value);

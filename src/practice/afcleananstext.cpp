@@ -91,8 +91,6 @@ bool hasTermSignOutsideBrackets(const QString& t) {
     return false;
 }
 
-QString dropLeadingPlus(const QString& t) { return t.startsWith(u'+') ? t.mid(1) : t; }
-
 QString denominatorRule(const QString& d, qsizetype openBefore) {
     const bool onePlus = d.count(u'+') == 1;
     if (openBefore == 0 && onePlus)

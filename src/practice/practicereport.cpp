@@ -1,6 +1,5 @@
 #include "practice/practicereport.h"
 
-#include "platform/printersetup.h"
 #include "platform/printjob.h"
 #include "platform/printservice.h"
 #include "platform/text.h"
@@ -184,14 +183,7 @@ PracticeReport::RunResult PracticeReport::Print(Module1& m, const PracticeReport
     }
     AverageTime(m);
 
-    PrinterSetup setup;
-    std::optional<Graphics> page;
-    if (!m.PageSetup.isEmpty()) {
-        setup.setSetupString(m.PageSetup);
-        page = OpenPrinterDialog(&setup);
-    } else {
-        page = OpenPrinterDialog(nullptr);
-    }
+    std::optional<Graphics> page = OpenPrinterDialogOn(m.PageSetup);
     if (!page) {
         r.outcome = ReportOutcome::Cancelled;
         return restored();

@@ -1,6 +1,5 @@
 #include "practice/twoplayerreport.h"
 
-#include "platform/printersetup.h"
 #include "platform/printjob.h"
 #include "platform/printservice.h"
 #include "platform/text.h"
@@ -124,14 +123,7 @@ TwoPlayerReport::RunResult TwoPlayerReport::Print(Module1& m, const TwoPlayerPla
         return restored();
     }
 
-    PrinterSetup setup;
-    std::optional<Graphics> page;
-    if (!m.PageSetup.isEmpty()) {
-        setup.setSetupString(m.PageSetup);
-        page = OpenPrinterDialog(&setup);
-    } else {
-        page = OpenPrinterDialog(nullptr);
-    }
+    std::optional<Graphics> page = OpenPrinterDialogOn(m.PageSetup);
     if (!page) {
         r.outcome = ReportOutcome::Cancelled;
         return restored();

@@ -18,12 +18,6 @@ namespace tq {
 
 namespace {
 
-// A copy of the picture a loader gives, for a table row.
-template <const QImage& (*Loader)()>
-QImage picture() {
-    return Loader();
-}
-
 const QColor Yellow = hex(0xFFFE26);
 const QColor PaleYellow = hex(0xFFFE7A);
 const QColor StatusYellow = hex(0xFFEA18);
@@ -50,7 +44,7 @@ WindowLayout Window1::windowLayout() const {
         .closeButton(true)
         .placement(1)
         .back(White)
-        .backdrop(&picture<TQBack4>)
+        .backdrop(&TQBack4)
         .menuBar(true)
         .visible(true);
 
@@ -85,12 +79,12 @@ WindowLayout Window1::windowLayout() const {
         ctl::Canvas("Canvas3", 236, 371, 285, 36).noTabStop().tab(14),
         ctl::TextField("Answer1", 232, 376, 287, 26).font(helv, 15).bold().limit(50)
             .minusAsHyphen().disabled().tab(15),
-        ctl::ImageWell("ImageWell1", 1, 208, 490, 32, 32).picture(&picture<Incol1>).tab(16),
-        ctl::ImageWell("ImageWell1", 2, 265, 490, 32, 32).picture(&picture<Incol2>).tab(17),
-        ctl::ImageWell("ImageWell1", 3, 321, 490, 32, 32).picture(&picture<Incol3>).tab(18),
-        ctl::ImageWell("ImageWell1", 4, 378, 490, 32, 32).picture(&picture<Incol4>).tab(19),
-        ctl::ImageWell("ImageWell1", 5, 434, 490, 32, 32).picture(&picture<Incol5>).tab(20),
-        ctl::ImageWell("ImageWell1", 6, 491, 490, 32, 32).picture(&picture<Incol6>).tab(21),
+        ctl::ImageWell("ImageWell1", 1, 208, 490, 32, 32).picture(&Incol1).tab(16),
+        ctl::ImageWell("ImageWell1", 2, 265, 490, 32, 32).picture(&Incol2).tab(17),
+        ctl::ImageWell("ImageWell1", 3, 321, 490, 32, 32).picture(&Incol3).tab(18),
+        ctl::ImageWell("ImageWell1", 4, 378, 490, 32, 32).picture(&Incol4).tab(19),
+        ctl::ImageWell("ImageWell1", 5, 434, 490, 32, 32).picture(&Incol5).tab(20),
+        ctl::ImageWell("ImageWell1", 6, 491, 490, 32, 32).picture(&Incol6).tab(21),
         ctl::PushButton("HelpButton", 591, 494, 76, 20).caption("").font(sys, 12).tab(22),
         // Wide enough for the four digits of the top score (200 sums at 10 marks), grown
         // to the left so that the right-aligned marks keep their place.

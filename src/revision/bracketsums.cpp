@@ -39,10 +39,6 @@ QString part(int v) {
     return (v > 0 ? QStringLiteral("+") : QString()) + digits(v) + QLatin1Char('x');
 }
 
-QString dropLeadingPlus(const QString& s) {
-    return s.startsWith(QLatin1Char('+')) ? s.mid(1) : s;
-}
-
 struct Sizes {
     int aSpan, aBase, bSpan, bBase;
 };

@@ -8,7 +8,7 @@ namespace {
 std::unique_ptr<FileType> g_document;
 }
 
-void FileTypes::_Initialize() {
+void FileTypes::Initialize() {
     auto type = std::make_unique<FileType>();
     type->Name = QStringLiteral("TermoQuill Document");
     type->Extensions = QStringLiteral("tqt");

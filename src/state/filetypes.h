@@ -9,10 +9,10 @@ namespace tq {
 class FileTypes {
 public:
     // Builds the test-paper document type (calling it again rebuilds the same type).
-    static void _Initialize();
+    static void Initialize();
     static void release();
     static bool initialised();
-    // The test-paper document type; nullptr before _Initialize and after release.
+    // The test-paper document type; nullptr before Initialize and after release.
     static const FileType* pTermoQuillDocument();
 };
 

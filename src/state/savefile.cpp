@@ -17,7 +17,7 @@ namespace {
 // that (a test, a tool) still gets its filter.
 const FileType& documentType() {
     if (!FileTypes::pTermoQuillDocument())
-        FileTypes::_Initialize();
+        FileTypes::Initialize();
     return *FileTypes::pTermoQuillDocument();
 }
 

@@ -1,7 +1,6 @@
 #include "testpaper/paperprintout.h"
 
 #include "platform/clock.h"
-#include "platform/printersetup.h"
 #include "platform/printjob.h"
 #include "platform/printservice.h"
 #include "platform/randomsource.h"
@@ -104,14 +103,7 @@ QString PaperPrintout::CountNote(int n) {
 PaperPrintout::Result PaperPrintout::Print(Module1& m, const PaperPrintForm& form) {
     Result r;
     const QString stamp = Stamp(Today());
-    PrinterSetup setup;
-    std::optional<Graphics> page;
-    if (!m.PageSetup.isEmpty()) {
-        setup.setSetupString(m.PageSetup);
-        page = OpenPrinterDialog(&setup, PrintCopies::ByProgram);
-    } else {
-        page = OpenPrinterDialog(nullptr, PrintCopies::ByProgram);
-    }
+    std::optional<Graphics> page = OpenPrinterDialogOn(m.PageSetup, PrintCopies::ByProgram);
     if (!page) {
         r.outcome = Outcome::Cancelled;
         return r;

@@ -13,12 +13,6 @@ namespace tq {
 
 namespace {
 
-// A copy of the picture a loader gives, for a table row.
-template <const QImage& (*Loader)()>
-QImage picture() {
-    return Loader();
-}
-
 const QColor Blue = hex(0x0000FF);
 const QColor HeadingBlue = hex(0x0B1BCC);
 const QColor EditBlue = hex(0x004080);
@@ -33,7 +27,7 @@ const QString Arial = QStringLiteral("Arial");
 
 // The first step: the particulars band, the topic and type selector, the marks, the paper
 // view, the editing column, the sitting band and the status line, in creation order.
-std::vector<ControlSettings> TestWindow::_CreateControls0() {
+std::vector<ControlSettings> TestWindow::CreateControls0() {
     return {
         ctl::StaticText("StaticText1", 326, 10, 171, 23).text("TermoQuill Test").font(Arial, 18)
             .bold().centred().tab(2),
@@ -47,7 +41,7 @@ std::vector<ControlSettings> TestWindow::_CreateControls0() {
         ctl::ScrollBar("ScrollBar1", 610, 174, 16, 327).range(0, 0).value(0).steps(1, 1)
             .disabled().anchorTopBottom().tab(12),
         ctl::Canvas("Canvas1", 27, 174, 582, 327).anchorTopBottom().noTabStop().tab(24),
-        ctl::Canvas("Canvas2", 28, 55, 117, 88).picture(&picture<TQSelectType>).hidden()
+        ctl::Canvas("Canvas2", 28, 55, 117, 88).picture(&TQSelectType).hidden()
             .noTabStop().tab(14),
         ctl::RadioButton("RadioButton3", 120, 119, 18, 18).font(Arial, 12).bold().hidden()
             .parent("Canvas2").tab(0),
@@ -130,7 +124,7 @@ std::vector<ControlSettings> TestWindow::_CreateControls0() {
 
 // The second step: the duration and elapsed-time labels, the candidate's and examiner's
 // buttons, the test clock, the paper's title and the order of a script's sums.
-std::vector<ControlSettings> TestWindow::_CreateControls1() {
+std::vector<ControlSettings> TestWindow::CreateControls1() {
     return {
         ctl::StaticText("StaticText19", 781, 24, 34, 20).text("min").font(Arial, 12).tab(58),
         ctl::StaticText("StaticText20", 733, 24, 34, 20).text("h").font(Arial, 12).tab(11),
@@ -192,8 +186,8 @@ WindowLayout TestWindow::windowLayout() const {
         .placement(0)
         .menuBar(true)
         .hidden();
-    l.controls = _CreateControls0();
-    for (ControlSettings& row : _CreateControls1())
+    l.controls = CreateControls0();
+    for (ControlSettings& row : CreateControls1())
         l.controls.push_back(std::move(row));
 
     // Only the handlers of the window's life, its files and its start-up state are bound

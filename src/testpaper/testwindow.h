@@ -131,8 +131,8 @@ protected:
 private:
     // The two control set-up steps: the first 50 controls, then the other 22 and the
     // test clock.
-    static std::vector<ControlSettings> _CreateControls0();
-    static std::vector<ControlSettings> _CreateControls1();
+    static std::vector<ControlSettings> CreateControls0();
+    static std::vector<ControlSettings> CreateControls1();
     // The window's share of an open: after the read, and after every outcome.
     void showLoadedPaper(ActivityMode mode);
     void afterOpen();

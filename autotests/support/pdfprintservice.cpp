@@ -1,4 +1,4 @@
-#include "platform/pdfprintservice.h"
+#include "support/pdfprintservice.h"
 
 #include <QPrinter>
 

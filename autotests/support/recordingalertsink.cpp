@@ -1,4 +1,4 @@
-#include "platform/recordingalertsink.h"
+#include "support/recordingalertsink.h"
 
 namespace tq {
 

@@ -1,4 +1,4 @@
-#include "platform/recordingprintservice.h"
+#include "support/recordingprintservice.h"
 
 #include "platform/printersetup.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/printservice.h"
-#include "platform/recordingprintpage.h"
+#include "support/recordingprintpage.h"
 
 #include <QPageLayout>
 #include <QStringList>

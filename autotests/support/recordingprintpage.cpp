@@ -1,4 +1,4 @@
-#include "platform/recordingprintpage.h"
+#include "support/recordingprintpage.h"
 
 namespace tq {
 

@@ -1,4 +1,4 @@
-#include "platform/scriptedrandomsource.h"
+#include "support/scriptedrandomsource.h"
 
 namespace tq {
 
