@@ -347,7 +347,7 @@ private slots:
             QCOMPARE(journal(), QStringList({"KeyDown:45"}));
     }
 
-    void legacyKeyCodes_data() {
+    void handlerKeyCodes_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
