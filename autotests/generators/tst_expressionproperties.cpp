@@ -4,6 +4,7 @@
 #include "support/seededrandomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
+#include "testshare.h"
 
 #include <QSet>
 #include <QStandardPaths>
@@ -260,58 +261,65 @@ class TestExpressionProperties : public QObject {
         ++cover.sums;
     }
 
+    // The sessions of each level are shared among the suite's CTest entries.
+    TestShare m_share;
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    // One row a level, each a share of its own when the suite runs side by side.
+    void sessions_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("kinds"); // every kind the level makes
+        QTest::newRow("level 1") << 1 << 9;
+        QTest::newRow("level 2") << 2 << 5;
+        QTest::newRow("level 3") << 3 << 12;
+    }
     void sessions() {
+        TQ_SKIP_ROW_OF_OTHER_SHARE(m_share);
+        QFETCH(int, level);
+        QFETCH(int, kinds);
         const QList<double> scores = {0.0, 49.9, 50.0, 50.1, 60.0, 80.0, 80.1, 100.0, -1.0};
         Coverage cover;
         for (quint32 seed = 1; seed <= 6; ++seed) {
-            SeededRandomSource source(seed * 7919u);
+            SeededRandomSource source(seed * 7919u + quint32(level));
             Random r(source);
             SeededRandomSource scoreSource(seed); // not installed: only wanders the score
-            for (int level = 1; level <= 3; ++level) {
-                for (bool easy : {false, true}) {
-                    for (double fixedScore : scores) {
-                        auto m = std::make_unique<Module1>();
-                        m->Level = level;
-                        QSet<QString> seen;
-                        for (int n = 1; n <= Module1::MaxSlot; ++n) {
-                            m->N = n;
-                            m->score1 = fixedScore >= 0
-                                            ? fixedScore
-                                            : Round(scoreSource.rnd() * 1000.0) / 10.0;
-                            PracticeOptions options;
-                            options.easy = easy;
-                            ExpressionSum drawn;
-                            options.drawnExpression = &drawn;
-                            QVERIFY2(drawPracticeSum(*m, r, Topic::Expressions, options),
-                                     qPrintable(QString("no new sum at %1").arg(n)));
-                            checkSum(*m, drawn.work, easy, cover);
-                            if (QTest::currentTestFailed())
-                                return;
-                            const QString key = m->slot(n).Q.toLower();
-                            QVERIFY2(!seen.contains(key), qPrintable(m->slot(n).Q));
-                            seen.insert(key);
-                        }
+            for (bool easy : {false, true}) {
+                for (double fixedScore : scores) {
+                    auto m = std::make_unique<Module1>();
+                    m->Level = level;
+                    QSet<QString> seen;
+                    for (int n = 1; n <= Module1::MaxSlot; ++n) {
+                        m->N = n;
+                        m->score1 = fixedScore >= 0 ? fixedScore
+                                                    : Round(scoreSource.rnd() * 1000.0) / 10.0;
+                        PracticeOptions options;
+                        options.easy = easy;
+                        ExpressionSum drawn;
+                        options.drawnExpression = &drawn;
+                        QVERIFY2(drawPracticeSum(*m, r, Topic::Expressions, options),
+                                 qPrintable(QString("no new sum at %1").arg(n)));
+                        checkSum(*m, drawn.work, easy, cover);
+                        if (QTest::currentTestFailed())
+                            return;
+                        const QString key = m->slot(n).Q.toLower();
+                        QVERIFY2(!seen.contains(key), qPrintable(m->slot(n).Q));
+                        seen.insert(key);
                     }
                 }
             }
         }
 
-        // Everything the levels can make was made.
-        for (int k = 1; k <= 9; ++k)
-            QVERIFY2(cover.kinds.count(std::make_pair(1, k)), qPrintable(QString("level 1 kind %1").arg(k)));
-        for (int k = 1; k <= 5; ++k)
-            QVERIFY2(cover.kinds.count(std::make_pair(2, k)), qPrintable(QString("level 2 band %1").arg(k)));
-        for (int k = 1; k <= 12; ++k)
-            QVERIFY2(cover.kinds.count(std::make_pair(3, k)), qPrintable(QString("level 3 kind %1").arg(k)));
-        for (int level = 1; level <= 3; ++level)
-            for (int rung = 0; rung <= 5; ++rung)
-                QVERIFY2(cover.rungs.count(std::make_pair(level, rung)),
-                         qPrintable(QString("level %1 rung %2").arg(level).arg(rung)));
-        for (int page : {21, 22, 23})
-            QVERIFY2(cover.pages.count(page), qPrintable(QString("page %1").arg(page)));
+        // Everything the level can make was made.
+        for (int k = 1; k <= kinds; ++k)
+            QVERIFY2(cover.kinds.count(std::make_pair(level, k)), qPrintable(QString("kind %1").arg(k)));
+        for (int rung = 0; rung <= 5; ++rung)
+            QVERIFY2(cover.rungs.count(std::make_pair(level, rung)), qPrintable(QString("rung %1").arg(rung)));
+        if (level == 1) {
+            for (int page : {21, 22, 23})
+                QVERIFY2(cover.pages.count(page), qPrintable(QString("page %1").arg(page)));
+        }
         qInfo("%d sums checked", cover.sums);
     }
 };
