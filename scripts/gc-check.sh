@@ -36,7 +36,12 @@ sed -n -E "s/.*removing unused section '\.text\.([^'[]+)' in file '([^']*)'.*/\1
   sed -n -E 's#^([^ ]+) .*libtq_([a-z]+)\.a\(.*#\2\t\1#p; s#^([^ ]+) .*termoquill\.dir/.*#main\t\1#p' |
   c++filt |
   awk -F'\t' '$2 ~ /^tq::/' |
-  sort -u >"$build/gc-dropped.txt"
+  sort -u >"$build/gc-dropped-sections.txt"
+# A constructor or destructor is emitted in several variants under one demangled name; one
+# variant dropped while another is kept is not a function the program never calls.
+nm -C --defined-only "$build/termoquill" | sed -n -E 's/^[0-9a-f]+ [A-Za-z] //p' | sort -u >"$build/kept.txt"
+awk -F'\t' 'NR == FNR { kept[$0] = 1; next } !($2 in kept)' "$build/kept.txt" \
+  "$build/gc-dropped-sections.txt" >"$build/gc-dropped.txt"
 
 skip='^$'
 for layer in "$@"; do
