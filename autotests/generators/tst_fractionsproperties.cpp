@@ -241,7 +241,8 @@ private slots:
             OkPressInput press;
             press.answerText = s.An1;
             press.topic = Topic::Fractions;
-            const OkPressResult result = AnswerCheck::OKButton_Action(m, press);
+            Random random(randomSource());
+            const OkPressResult result = AnswerCheck::OKButton_Action(m, press, random);
             if (result.verdict != OkVerdict::Right)
                 faults << QStringLiteral("typing \"%1\" for \"%2\" is not marked right: %3")
                               .arg(s.An1, s.Q1, result.statusText);

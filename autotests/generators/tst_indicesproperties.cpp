@@ -211,7 +211,8 @@ private slots:
             OkPressInput input;
             input.answerText = an1;
             input.topic = topic;
-            const OkPressResult result = AnswerCheck::OKButton_Action(*m, input);
+            Random random(randomSource());
+            const OkPressResult result = AnswerCheck::OKButton_Action(*m, input, random);
             QVERIFY2(result.verdict == OkVerdict::Right,
                      qPrintable(m->slot(1).Q + " => " + an1 + ": " + result.statusText));
         }

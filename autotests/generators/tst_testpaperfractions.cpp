@@ -81,7 +81,8 @@ QStringList MarkingFaults(const Module1& paper, int n) {
         OkPressInput input;
         input.answerText = form;
         input.topic = Topic::Fractions;
-        const OkPressResult result = AnswerCheck::OKButton_Action(*m, input);
+        Random random(randomSource());
+        const OkPressResult result = AnswerCheck::OKButton_Action(*m, input, random);
         if (result.verdict != OkVerdict::Right)
             faults << QStringLiteral("An%1 \"%2\" of \"%3\" is not marked right: %4")
                           .arg(k).arg(form, paper.slot(n).Q1, result.statusText);

@@ -94,7 +94,8 @@ QString markingFault(const Module1& paper, int n) {
     OkPressInput input;
     input.answerText = paper.slot(n).Ans10;
     input.topic = topic;
-    const OkPressResult result = AnswerCheck::OKButton_Action(*m, input);
+    Random random(randomSource());
+    const OkPressResult result = AnswerCheck::OKButton_Action(*m, input, random);
     if (result.verdict != OkVerdict::Right)
         return paper.slot(n).Q + " => " + paper.slot(n).Ans10 + ": " + result.statusText;
     return {};

@@ -562,18 +562,18 @@ void TestAnswerCheckMarking::feedbackMessages() {
 void TestAnswerCheckMarking::feedbackOnModule() {
     ScriptedRandomSource script;
     script.rndValue(0.5).rndValue(5.0 / 6.0);
-    ScopedRandomSource guard(script);
+    Random random(script);
     Module1 m;
     m.N = 5;
     m.slot(5).RorW = "Correct.";
     m.s1 = 40;
     m.TotalSec = 100;
-    QCOMPARE(AnswerFeedback::give(m, false), QStringLiteral("You're right!"));
+    QCOMPARE(AnswerFeedback::give(m, false, random), QStringLiteral("You're right!"));
     QCOMPARE(m.R, 4);
     QCOMPARE(m.RW, QStringLiteral("You're right!"));
     QCOMPARE(m.TotalSec, 140.0);
     m.slot(5).RorW = "wrong.";
-    QCOMPARE(AnswerFeedback::give(m, true),
+    QCOMPARE(AnswerFeedback::give(m, true, random),
              QStringLiteral("Check carefully! You didn't get it right."));
     QCOMPARE(m.R, 6);
     QCOMPARE(m.TotalSec, 180.0);
@@ -639,7 +639,8 @@ void TestAnswerCheckMarking::okPress() {
     m.slot(1).Vr1 = "x";
     m.s1 = 7;
 
-    const OkPressResult r = AnswerCheck::OKButton_Action(m, {typed, topic, false, "today"});
+    Random random(randomSource());
+    const OkPressResult r = AnswerCheck::OKButton_Action(m, {typed, topic, false, "today"}, random);
     QCOMPARE(r.verdict, verdict);
     QCOMPARE(r.statusText, status);
     QCOMPARE(r.answerFieldText, field);
@@ -676,7 +677,8 @@ void TestAnswerCheckMarking::refusedPressChangesNothingMarked() {
     m.NAwards = 1;
     m.slot(3).RorW = "";
     const Module1 before = m;
-    const OkPressResult r = AnswerCheck::OKButton_Action(m, {"A2", E, false, "x"});
+    Random random(randomSource());
+    const OkPressResult r = AnswerCheck::OKButton_Action(m, {"A2", E, false, "x"}, random);
     QCOMPARE(r.verdict, OkVerdict::Refused);
     QCOMPARE(r.notationTest, 2);
     QCOMPARE(r.selStart, -1);

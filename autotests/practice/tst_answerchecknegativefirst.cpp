@@ -64,7 +64,8 @@ OkVerdict mark(Module1& m, const QString& typed) {
     input.answerText = typed;
     input.topic = Topic::Fractions;
     input.dateText = QStringLiteral("today");
-    return AnswerCheck::OKButton_Action(copy, input).verdict;
+    Random random(randomSource());
+    return AnswerCheck::OKButton_Action(copy, input, random).verdict;
 }
 
 } // namespace

@@ -79,9 +79,9 @@ void play(Module1& m, Topic topic, int level, quint32 seed, int sums) {
         input.topic = topic;
         input.dateText = QStringLiteral("3/4/2025");
         input.answerText = i % 4 == 0 ? wrongAnswer(topic, right) : right;
-        if (AnswerCheck::OKButton_Action(m, input).verdict == OkVerdict::Refused) {
+        if (AnswerCheck::OKButton_Action(m, input, r).verdict == OkVerdict::Refused) {
             input.answerText = right;
-            QVERIFY(AnswerCheck::OKButton_Action(m, input).verdict != OkVerdict::Refused);
+            QVERIFY(AnswerCheck::OKButton_Action(m, input, r).verdict != OkVerdict::Refused);
         }
     }
 }

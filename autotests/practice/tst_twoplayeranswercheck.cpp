@@ -4,6 +4,7 @@
 
 #include "platform/randomsource.h"
 #include "support/scriptedrandomsource.h"
+#include "support/seededrandomsource.h"
 #include "practice/answerfeedback.h"
 #include "practice/twoplayeranswercheck.h"
 #include "state/module1.h"
@@ -28,6 +29,14 @@ void give(Module1& m, TwoPlayerSide& side, int slot, const QString& ans1, const 
     side.player.slot[std::size_t(++side.player.sumsGiven)] = slot;
     m.slot(slot).An1 = ans1;
     side.Ans20[std::size_t(slot)] = ans2;
+}
+
+// Marks with a feedback pick these checks do not look at.
+TwoPlayerMarking mark(Module1& m, TwoPlayerSide& own, const TwoPlayerSide& other,
+                      const TwoPlayerCheck& checked) {
+    SeededRandomSource draws(1);
+    Random random(draws);
+    return TwoPlayerAnswerCheck::mark(m, own, other, checked, random);
 }
 
 } // namespace
@@ -148,7 +157,7 @@ void TestTwoPlayerAnswerCheck::marking() {
     give(m, own, 2, ans1, ans2);
     const TwoPlayerCheck c = TwoPlayerAnswerCheck::check(typed);
     QVERIFY(c.passed);
-    const TwoPlayerMarking r = TwoPlayerAnswerCheck::mark(m, own, other, c);
+    const TwoPlayerMarking r = mark(m, own, other, c);
     QCOMPARE(r.right, right);
     QCOMPARE(own.Y1, compared);
     QCOMPARE(m.slot(2).RorW, right ? QStringLiteral("correct.") : QStringLiteral("wrong."));
@@ -165,11 +174,11 @@ void TestTwoPlayerAnswerCheck::scoresOfBothPlayers() {
     TwoPlayerSide ann, bob;
     give(m, ann, 1, QStringLiteral("5x"), QStringLiteral("5x"));
     give(m, bob, 2, QStringLiteral("2y"), QStringLiteral("2y"));
-    TwoPlayerAnswerCheck::mark(m, ann, bob, TwoPlayerAnswerCheck::check(QStringLiteral("5x")));
-    TwoPlayerAnswerCheck::mark(m, bob, ann, TwoPlayerAnswerCheck::check(QStringLiteral("2y")));
+    mark(m, ann, bob, TwoPlayerAnswerCheck::check(QStringLiteral("5x")));
+    mark(m, bob, ann, TwoPlayerAnswerCheck::check(QStringLiteral("2y")));
     give(m, ann, 3, QStringLiteral("a"), QStringLiteral("a"));
     const TwoPlayerMarking wrong =
-        TwoPlayerAnswerCheck::mark(m, ann, bob, TwoPlayerAnswerCheck::check(QStringLiteral("b")));
+        mark(m, ann, bob, TwoPlayerAnswerCheck::check(QStringLiteral("b")));
     QVERIFY(!wrong.right);
     QCOMPARE(ann.player.score, 1);
     QCOMPARE(bob.player.score, 1);
@@ -209,7 +218,7 @@ void TestTwoPlayerAnswerCheck::percentageAndColour() {
     for (int k = 1; k <= given; ++k) {
         give(m, own, k, QStringLiteral("x"), QStringLiteral("x"));
         const QString typed = k <= right ? QStringLiteral("x") : QStringLiteral("y");
-        r = TwoPlayerAnswerCheck::mark(m, own, other, TwoPlayerAnswerCheck::check(typed));
+        r = mark(m, own, other, TwoPlayerAnswerCheck::check(typed));
     }
     QCOMPARE(own.player.percent, percent);
     QCOMPARE(r.scoreText, text);
@@ -277,9 +286,9 @@ void TestTwoPlayerAnswerCheck::messageFollowsTheDrawAndTheOutcome() {
         give(m, own, 1, QStringLiteral("x"), QStringLiteral("x"));
         ScriptedRandomSource script;
         script.rndValue(row.rnd);
-        ScopedRandomSource scope(script);
-        const TwoPlayerMarking r =
-            TwoPlayerAnswerCheck::mark(m, own, other, TwoPlayerAnswerCheck::check(row.typed));
+        Random random(script);
+        const TwoPlayerMarking r = TwoPlayerAnswerCheck::mark(
+            m, own, other, TwoPlayerAnswerCheck::check(row.typed), random);
         QCOMPARE(r.message, row.message);
         QCOMPARE(m.R, row.r);
     }

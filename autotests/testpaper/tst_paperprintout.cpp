@@ -531,7 +531,8 @@ private slots:
             p.setWidthFunction(&reportprobe::halfSize);
             p.setPrintChoice(1, 3, 4);
         };
-        const PaperPrintout::Result r = PaperPrintout::Print(m, PaperPrintForm{});
+        Random random(randomSource());
+        const PaperPrintout::Result r = PaperPrintout::Print(m, PaperPrintForm{}, random);
         QCOMPARE(r.outcome, PaperPrintout::Outcome::Failed);
         QCOMPARE(r.message, PaperPrintout::BeforeRangeMessage());
         QCOMPARE(service.lastPage->end(), RecordingPrintPage::End::Aborted);
@@ -586,7 +587,8 @@ private slots:
         {
             ScopedPrintService scoped(recording);
             Module1 copy = m;
-            QCOMPARE(PaperPrintout::Print(copy, form).outcome, PaperPrintout::Outcome::Printed);
+            Random random(randomSource());
+            QCOMPARE(PaperPrintout::Print(copy, form, random).outcome, PaperPrintout::Outcome::Printed);
         }
         const QString keep = qEnvironmentVariable("TQ_PAPER_PDF_DIR");
         QTemporaryDir temp;
@@ -595,7 +597,8 @@ private slots:
                              QStringLiteral(".pdf");
         PdfPrintService pdf(file);
         ScopedPrintService scoped(pdf);
-        QCOMPARE(PaperPrintout::Print(m, form).outcome, PaperPrintout::Outcome::Printed);
+        Random random(randomSource());
+        QCOMPARE(PaperPrintout::Print(m, form, random).outcome, PaperPrintout::Outcome::Printed);
         QVERIFY(recording.lastPage->pageCount() >= 2);
         QCOMPARE(pdfPages(file), recording.lastPage->pageCount());
     }
@@ -607,10 +610,10 @@ private slots:
         RecordingPrintService service;
         ScopedPrintService scoped(service);
         ScriptedRandomSource draws({7, 42});
-        ScopedRandomSource scopedDraws(draws);
+        Random random(draws);
 
         service.cancelPrint = true;
-        PaperPrintout::Result r = PaperPrintout::Print(m, PaperPrintForm{});
+        PaperPrintout::Result r = PaperPrintout::Print(m, PaperPrintForm{}, random);
         QCOMPARE(r.outcome, PaperPrintout::Outcome::Cancelled);
         QVERIFY(r.message.isEmpty());
         QCOMPARE(m.UndMenuActive, UndoKind::Typing);
@@ -618,7 +621,7 @@ private slots:
 
         service.cancelPrint = false;
         service.preparePage = [](RecordingPrintPage& p) { p.setWidthFunction(&reportprobe::halfSize); };
-        r = PaperPrintout::Print(m, PaperPrintForm{});
+        r = PaperPrintout::Print(m, PaperPrintForm{}, random);
         QCOMPARE(r.outcome, PaperPrintout::Outcome::Printed);
         QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QVERIFY(service.lastPage->succeeded());
@@ -627,22 +630,22 @@ private slots:
         QCOMPARE(service.lastPage->strings().last().text.left(17), QStringLiteral("TermoQuill Test: "));
 
         service.paper = QSizeF(612, 110);
-        r = PaperPrintout::Print(m, PaperPrintForm{});
+        r = PaperPrintout::Print(m, PaperPrintForm{}, random);
         QCOMPARE(r.outcome, PaperPrintout::Outcome::Failed);
         QCOMPARE(r.message, PaperPrintout::TooShortMessage());
         QCOMPARE(service.lastPage->end(), RecordingPrintPage::End::Aborted);
 
         service.paper.reset();
         service.preparePage = [](RecordingPrintPage& p) { p.setFailing(true); };
-        r = PaperPrintout::Print(m, PaperPrintForm{});
+        r = PaperPrintout::Print(m, PaperPrintForm{}, random);
         QCOMPARE(r.outcome, PaperPrintout::Outcome::Failed);
         QCOMPARE(r.message, PaperPrintout::FailedMessage());
     }
 
     void stampHasALetterAndANumber() {
         ScriptedRandomSource draws({77, 5});
-        ScopedRandomSource scoped(draws);
-        QCOMPARE(PaperPrintout::Stamp(QDate(2026, 12, 17)).section(u' ', -1), QStringLiteral("M5"));
+        Random random(draws);
+        QCOMPARE(PaperPrintout::Stamp(QDate(2026, 12, 17), random).section(u' ', -1), QStringLiteral("M5"));
     }
 
     // While sitting, the candidate can leave after a print, printed or cancelled.

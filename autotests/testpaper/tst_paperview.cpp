@@ -43,7 +43,6 @@ void shuffledScript(Module1& m) {
     m.TotalMarks = 3;
     m.yDocFirstLine = 48;
     m.yDocLastLine = 1234;
-    m.ColNum = 7;
     m.N = 6;
     for (int i = 1; i <= m.N; ++i) {
         SumSlot& s = m.slot(i);
@@ -144,8 +143,6 @@ private slots:
         QCOMPARE(m.MxMarks, before.MxMarks);
         QCOMPARE(m.TotalMarks, before.TotalMarks);
         QCOMPARE(m.yDocLastLine, before.yDocLastLine);
-        QCOMPARE(m.ColNum, before.ColNum);
-        QCOMPARE(m.ColPosition, before.ColPosition);
         QCOMPARE(m.TextHasChanged, before.TextHasChanged);
 
         // What the window keeps of it: the fields as typed, trimmed, and the marks out of

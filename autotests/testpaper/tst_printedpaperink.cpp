@@ -222,7 +222,8 @@ private slots:
         PaperPrintForm form;
         form.checkingScripts = true;
         m.PAnsKeyRec = 1;
-        QCOMPARE(PaperPrintout::Print(m, form).outcome, PaperPrintout::Outcome::Printed);
+        Random random(randomSource());
+        QCOMPARE(PaperPrintout::Print(m, form, random).outcome, PaperPrintout::Outcome::Printed);
 
         const QList<Record> drawn = service.lastPage->strings();
         QVERIFY(drawn.size() > m.N * 5);
@@ -249,7 +250,8 @@ private slots:
                                 QStringLiteral(".pdf"));
             pdf.choosePaper(layout);
             ScopedPrintService toPdf(pdf);
-            QCOMPARE(PaperPrintout::Print(m, form).outcome, PaperPrintout::Outcome::Printed);
+            Random random(randomSource());
+            QCOMPARE(PaperPrintout::Print(m, form, random).outcome, PaperPrintout::Outcome::Printed);
         }
     }
 
@@ -277,7 +279,8 @@ private slots:
             PaperPrintForm form;
             form.preparing = true;
             form.answerKeyTicked = false;
-            QCOMPARE(PaperPrintout::Print(m, form).outcome, PaperPrintout::Outcome::Printed);
+            Random random(randomSource());
+            QCOMPARE(PaperPrintout::Print(m, form, random).outcome, PaperPrintout::Outcome::Printed);
         }
         QProcess reader;
         reader.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});

@@ -318,9 +318,9 @@ private slots:
             sitting::makePaper(m, seed);
             m.RnQOrderRec = 1;
             SeededRandomSource source(seed);
-            ScopedRandomSource scoped(source);
-            QVERIFY(!PaperView::drawQuestionOrder(m, ActivityMode::PrepareTest));
-            QVERIFY(PaperView::drawQuestionOrder(m, ActivityMode::SitTest));
+            Random random(source);
+            QVERIFY(!PaperView::drawQuestionOrder(m, ActivityMode::PrepareTest, random));
+            QVERIFY(PaperView::drawQuestionOrder(m, ActivityMode::SitTest, random));
             QVERIFY(m.TextHasChanged);
             QList<int> order;
             for (int i = 1; i <= m.N; ++i)
@@ -329,7 +329,7 @@ private slots:
             std::sort(sorted.begin(), sorted.end());
             for (int i = 1; i <= m.N; ++i)
                 QCOMPARE(sorted.at(i - 1), i);
-            QVERIFY(!PaperView::drawQuestionOrder(m, ActivityMode::SitTest));
+            QVERIFY(!PaperView::drawQuestionOrder(m, ActivityMode::SitTest, random));
             for (int i = 1; i <= m.N; ++i) {
                 QCOMPARE(m.slot(i).QOrder, order.at(i - 1));
                 QCOMPARE(PaperView::displayedSum(m, ActivityMode::SitTest, 0, i), order.at(i - 1));

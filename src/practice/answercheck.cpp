@@ -15,7 +15,8 @@ void AnswerCheck::normalise(Module1& m, Topic topic) {
         AFcleanAnsText(m);
 }
 
-OkPressResult AnswerCheck::OKButton_Action(Module1& m, const OkPressInput& input) {
+OkPressResult AnswerCheck::OKButton_Action(Module1& m, const OkPressInput& input,
+                                           Random& random) {
     OkPressResult out;
     const PreparedAnswer prepared = AnswerPreparation::prepare(input.answerText, input.topic);
     m.Y1 = prepared.Y1;
@@ -34,7 +35,7 @@ OkPressResult AnswerCheck::OKButton_Action(Module1& m, const OkPressInput& input
         out.marking = AnswerMarking::mark(m, input.topic, input.easySums, input.dateText);
         out.verdict = out.marking.right ? OkVerdict::Right : OkVerdict::Wrong;
         AnswerDisplayPieces::store(m, input.topic);
-        out.statusText = AnswerFeedback::give(m, prepared.findings.indexOneDropped);
+        out.statusText = AnswerFeedback::give(m, prepared.findings.indexOneDropped, random);
         out.statusColour = QColor(255, 255, 255);
         out.showCorrectAnswer = !out.marking.right;
     }

@@ -12,6 +12,7 @@
 namespace tq {
 
 class Module1;
+class Random;
 
 // What the practice window reads off its controls when OK is pressed.
 struct OkPressInput {
@@ -45,10 +46,11 @@ struct OkPressResult {
 };
 
 // The OK press of the practice window, from reading the answer to the feedback, on the
-// state module.  The window only moves the result onto its controls.
+// state module (the feedback message is picked with `random`).  The window only moves
+// the result onto its controls.
 class AnswerCheck {
 public:
-    static OkPressResult OKButton_Action(Module1& m, const OkPressInput& input);
+    static OkPressResult OKButton_Action(Module1& m, const OkPressInput& input, Random& random);
 
     // The spelling or normaliser step of a topic, on an answer that passed the checks:
     // topic 0 rewrites Y1 with the spelling table, topic 1 Y2 with the fraction

@@ -55,8 +55,8 @@ QString AnswerFeedback::message(bool right, int r, bool indexOneDropped) {
     return indexOneDropped ? indexOneRemark() : praise(r);
 }
 
-QString AnswerFeedback::give(Module1& m, bool indexOneDropped) {
-    m.R = pick(Random(randomSource()).Rnd());
+QString AnswerFeedback::give(Module1& m, bool indexOneDropped, Random& random) {
+    m.R = pick(random.Rnd());
     const bool right = TextEq(m.slot(m.N).RorW, QStringLiteral("correct."));
     m.RW = message(right, m.R, indexOneDropped);
     m.TotalSec += m.s1;

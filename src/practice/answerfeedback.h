@@ -5,6 +5,7 @@
 namespace tq {
 
 class Module1;
+class Random;
 
 // The message after a marked answer: a praise or a wrong-answer message picked at
 // random, or the remark about an index 1 that need not have been written.
@@ -20,10 +21,10 @@ public:
     // The message for a right (or wrong) answer with pick `r`.
     static QString message(bool right, int r, bool indexOneDropped);
 
-    // Draws R from the program's random source, sets Module1::R and Module1::RW (a praise when slot N's RorW
-    // is "correct.", a wrong-answer message otherwise) and adds Module1::s1 to
+    // Draws R from `random`, sets Module1::R and Module1::RW (a praise when slot N's
+    // RorW is "correct.", a wrong-answer message otherwise) and adds Module1::s1 to
     // Module1::TotalSec.  Returns the message to show in white.
-    static QString give(Module1& m, bool indexOneDropped);
+    static QString give(Module1& m, bool indexOneDropped, Random& random);
 };
 
 } // namespace tq

@@ -91,7 +91,7 @@ void TwoPlayerAnswerCheck::storeAnswerPieces(Module1& m, int slot, const QString
 
 TwoPlayerMarking TwoPlayerAnswerCheck::mark(Module1& m, TwoPlayerSide& own,
                                             const TwoPlayerSide& other,
-                                            const TwoPlayerCheck& checked) {
+                                            const TwoPlayerCheck& checked, Random& random) {
     TwoPlayerMarking out;
     own.Y1 = AnswerSpellingTable::apply(checked.prepared.Y1);
     own.Y2 = checked.prepared.Y2;
@@ -125,7 +125,7 @@ TwoPlayerMarking TwoPlayerAnswerCheck::mark(Module1& m, TwoPlayerSide& own,
     if (i != 0)
         storeAnswerPieces(m, i, own.Y2);
 
-    m.R = AnswerFeedback::pick(Random(randomSource()).Rnd());
+    m.R = AnswerFeedback::pick(random.Rnd());
     out.message = AnswerFeedback::message(out.right, m.R, checked.prepared.findings.indexOneDropped);
     return out;
 }

@@ -10,6 +10,7 @@
 namespace tq {
 
 class Module1;
+class Random;
 
 // One player of the two-player window: what the report reads of the player, the second
 // accepted spelling of each of the player's sums by slot, and the answer under check.
@@ -59,7 +60,7 @@ public:
     // Module1.Score, SBoard and score1 of both players; the model and typed answers cut
     // into display pieces at the slot; Module1.R drawn and the message picked.
     static TwoPlayerMarking mark(Module1& m, TwoPlayerSide& own, const TwoPlayerSide& other,
-                                 const TwoPlayerCheck& checked);
+                                 const TwoPlayerCheck& checked, Random& random);
 
     // The model answer and the respaced typed answer of slot `slot` rewritten as display
     // lines, their indices cut out into the slot's pieces.

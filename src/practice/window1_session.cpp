@@ -219,7 +219,8 @@ void Window1::OKButton_Action() {
     input.topic = static_cast<Topic>(topicIndex());
     input.easySums = checkBox("EasyCkBox").Value();
     input.dateText = textField("DateField").Text();
-    const OkPressResult r = AnswerCheck::OKButton_Action(m, input);
+    Random random(randomSource());
+    const OkPressResult r = AnswerCheck::OKButton_Action(m, input, random);
 
     answer.SetText(r.answerFieldText);
     Refresh(false);

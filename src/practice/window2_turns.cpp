@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "platform/menuenabling.h"
+#include "platform/randomsource.h"
 #include "platform/text.h"
 #include "practice/answerkeyfilter.h"
 #include "practice/twoplayerreport.h"
@@ -209,8 +210,9 @@ void Window2::okFor(int player) {
         pushButton(p.cont).SetVisible(true);
     }
 
+    Random random(randomSource());
     const TwoPlayerMarking r =
-        TwoPlayerAnswerCheck::mark(m, own, m_sides[index(other)], checked);
+        TwoPlayerAnswerCheck::mark(m, own, m_sides[index(other)], checked, random);
     StaticText& score = staticText(p.score);
     score.SetTextColor(r.scoreColour);
     score.SetText(r.scoreText);

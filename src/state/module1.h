@@ -220,9 +220,6 @@ public:
     int WkSpace = 0;
     // Extra display space per sum; only ever 0 (PaperEditor).
     int DisplaySp = 0;
-    // The column position and number of the paper's layout; only ever 0 (PaperView).
-    int ColPosition = 0;
-    int ColNum = 0;
     // True from a mouse-down on the paper's scroll bar until its value changes;
     // TestWindow's paper view, cleared by PaperEditor.
     bool UdDisplay = false;

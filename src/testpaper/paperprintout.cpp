@@ -63,10 +63,9 @@ QString PaperPrintout::BeforeRangeMessage() {
                           "chosen.");
 }
 
-QString PaperPrintout::Stamp(const QDate& date) {
-    Random r(randomSource());
-    const QChar letter(r.InRange(65, 90));
-    const int number = r.InRange(1, 999);
+QString PaperPrintout::Stamp(const QDate& date, Random& random) {
+    const QChar letter(random.InRange(65, 90));
+    const int number = random.InRange(1, 999);
     return QStringLiteral("TermoQuill Test: ") + ShortDate(date) + u' ' + letter + Str(number);
 }
 
@@ -100,9 +99,10 @@ QString PaperPrintout::CountNote(int n) {
     return QStringLiteral("This paper consists of ") + CStr(n) + QStringLiteral(" sums.");
 }
 
-PaperPrintout::Result PaperPrintout::Print(Module1& m, const PaperPrintForm& form) {
+PaperPrintout::Result PaperPrintout::Print(Module1& m, const PaperPrintForm& form,
+                                           Random& random) {
     Result r;
-    const QString stamp = Stamp(Today());
+    const QString stamp = Stamp(Today(), random);
     std::optional<Graphics> page = OpenPrinterDialogOn(m.PageSetup, PrintCopies::ByProgram);
     if (!page) {
         r.outcome = Outcome::Cancelled;

@@ -8,6 +8,7 @@
 namespace tq {
 
 class Module1;
+class Random;
 class PaperPage;
 struct PaperPrintForm;
 
@@ -26,7 +27,8 @@ public:
     // The whole job: the print dialog (on the saved page set-up, if any), then every
     // copy.  The paper itself is never changed; Edit > Undo offers nothing once a page
     // was given.  A page too short for one sum or a job the printer refused is reported.
-    static Result Print(Module1& m, const PaperPrintForm& form);
+    // The job's stamp is drawn from `random`.
+    static Result Print(Module1& m, const PaperPrintForm& form, Random& random);
 
     enum class Layout {
         Drawn,
@@ -38,8 +40,8 @@ public:
                          const QString& stamp, int width, int height);
 
     // "TermoQuill Test: " + the date + " " + a capital letter and a number from 1 to
-    // 999, drawn from the random source: one stamp for every page of a job.
-    static QString Stamp(const QDate& date);
+    // 999, drawn from `random`: one stamp for every page of a job.
+    static QString Stamp(const QDate& date, Random& random);
     static QString DurationText(int seconds);
     // The red score line of a handed-up script; empty when there is none.
     static QString ScoreText(const Module1& m);

@@ -56,7 +56,6 @@ void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY
     upright(g, 12);
     g.Bold = false;
     g.ForeColor = Black;
-    m.ColPosition = 0;
     m.count = s;
     const SumSlot& sum = m.slot(s);
     const int topic = sum.Topic;

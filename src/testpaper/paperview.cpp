@@ -79,16 +79,15 @@ void PaperView::drawFrame(Graphics& g, double w, double h) {
     g.DrawLine(1, h - 1, w - 1, h - 1);
 }
 
-bool PaperView::drawQuestionOrder(Module1& m, ActivityMode activity) {
+bool PaperView::drawQuestionOrder(Module1& m, ActivityMode activity, Random& random) {
     if (activity != ActivityMode::SitTest || m.RnQOrderRec != 1 || m.slot(1).QOrder != 0 ||
         m.N < 1)
         return false;
-    Random r(randomSource());
     QSet<int> used;
     for (int i = 1; i <= m.N; ++i) {
-        int pick = r.InRange(1, m.N);
+        int pick = random.InRange(1, m.N);
         while (used.contains(pick))
-            pick = r.InRange(1, m.N);
+            pick = random.InRange(1, m.N);
         used.insert(pick);
         m.slot(i).QOrder = pick;
     }

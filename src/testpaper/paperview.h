@@ -10,6 +10,7 @@ namespace tq {
 
 class Graphics;
 class Module1;
+class Random;
 class ScrollBar;
 
 // What the paper view reads off the test window's controls at each paint.
@@ -93,7 +94,7 @@ public:
 
     // Draws the candidate's shuffled order once: in a sitting of a paper that asks for
     // it and has none yet.  True when an order was drawn (the paper has then changed).
-    static bool drawQuestionOrder(Module1& m, ActivityMode activity);
+    static bool drawQuestionOrder(Module1& m, ActivityMode activity, Random& random);
     // The sum shown at display position `position`: the examiner's order while
     // preparing or on a paper that does not shuffle, the candidate's while sitting, the
     // order chosen with `displayListIndex` while checking.  The one rule the screen, the

@@ -145,6 +145,8 @@ private:
     static std::vector<Binding> sittingBindings();
     void moveBy(int step, bool littleArrows);
     void refillAnswerBox();
+    // The candidate's shuffled order, drawn from the program's random source when due.
+    void drawQuestionOrder();
     void followRow(int position);
     QString m_holdTick; // the mark of the sum whose answer Undo Typing would restore
 };

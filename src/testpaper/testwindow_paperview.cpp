@@ -31,7 +31,7 @@ void TestWindow::Canvas1_Paint(Graphics& g) {
     // A shuffled paper sat for the first time gets its candidate's order before it is
     // first shown; the rest of the window reads the fields and marks of what was shown.
     if (in.activity == ActivityMode::PrepareTest || m.N > 0)
-        PaperView::drawQuestionOrder(m, in.activity);
+        drawQuestionOrder();
     const PaperViewLayout layout = PaperView::layOut(g, m, in);
     PaperView::keep(m, layout);
     PaperView::paint(g, m, layout);

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/popupmenu.h"
 #include "platform/pushbutton.h"
+#include "platform/randomsource.h"
 #include "platform/textfield.h"
 #include "state/module1.h"
 #include "testpaper/paperprintform.h"
@@ -25,7 +26,8 @@ void TestWindow::printPaper() {
     form.checkingScripts = !textField(QStringLiteral("NameSpField")).Visible();
     form.answerKeyTicked = checkBox(QStringLiteral("CheckBox8")).Value();
     form.displayOrder = popupMenu(QStringLiteral("DisplayPopUp")).ListIndex();
-    const PaperPrintout::Result r = PaperPrintout::Print(module1(), form);
+    Random random(randomSource());
+    const PaperPrintout::Result r = PaperPrintout::Print(module1(), form, random);
     // The candidate can always leave after a print, printed or not.
     if (form.sitting)
         pushButton(QStringLiteral("CandidateQuit")).SetVisible(true);

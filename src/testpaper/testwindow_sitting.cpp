@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
+#include "platform/randomsource.h"
 #include "platform/text.h"
 #include "practice/answerkeyfilter.h"
 #include "state/module1.h"
@@ -64,7 +65,7 @@ void TestWindow::StartButton_Action() {
     timer("Timer3").SetMode(Timer::ModeMultiple);
     // The candidate's order is drawn before any position is shown, so that the first
     // sum shown is already the shuffled one.
-    PaperView::drawQuestionOrder(m, activity());
+    drawQuestionOrder();
     TextField& number = textField("TextField1");
     if (number.Text().isEmpty())
         number.SetText(QStringLiteral("1"));
@@ -88,6 +89,11 @@ void TestWindow::StartButton_Action() {
 
 // ---- moving between sums -------------------------------------------------------------------
 
+void TestWindow::drawQuestionOrder() {
+    Random random(randomSource());
+    PaperView::drawQuestionOrder(module1(), activity(), random);
+}
+
 void TestWindow::refillAnswerBox() {
     Module1& m = module1();
     m.KeepStartNr = 0;
@@ -102,7 +108,7 @@ void TestWindow::TextField1_TextChange() {
     Module1& m = module1();
     if (activity() != ActivityMode::SitTest)
         return;
-    PaperView::drawQuestionOrder(m, activity());
+    drawQuestionOrder();
     TextField& number = textField("TextField1");
     const int v = ToInteger(CDbl(number.Text()));
     if (v >= 1 && v <= m.N)
