@@ -1,7 +1,6 @@
 #include "practice/practicesession.h"
 
 #include "platform/clock.h"
-#include "platform/randomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"
 
@@ -41,7 +40,8 @@ void PracticeSession::startClean(Module1& m) {
 
 void PracticeSession::open() { m_m.MaxNo = MaxSums; }
 
-NextSum PracticeSession::next(std::optional<Topic> topic, const PracticeOptions& options) {
+NextSum PracticeSession::next(std::optional<Topic> topic, const PracticeOptions& options,
+                              Random& random) {
     Module1& m = m_m;
     // Slot 201 does not exist: whatever raised N to the cap, no sum may start beyond it.
     if (!roomForAnother(m))
@@ -50,8 +50,7 @@ NextSum PracticeSession::next(std::optional<Topic> topic, const PracticeOptions&
     m.slot(m.N).Qn = m.N;
     if (!topic)
         return NextSum::Drawn;
-    Random r(randomSource());
-    if (!drawPracticeSum(m, r, *topic, options)) {
+    if (!drawPracticeSum(m, random, *topic, options)) {
         m.slot(m.N) = SumSlot{};
         --m.N;
         m.Flag = false;

@@ -46,8 +46,8 @@ public:
     // Draws the next sum of `topic` into slot N + 1 with the window's `options`: refused
     // at the cap; Qn and the slot's topic code written; when no new sum turns up the slot
     // is emptied and N given back, so the session ends on its last real sum.  No topic
-    // takes the slot and draws nothing.
-    NextSum next(std::optional<Topic> topic, const PracticeOptions& options);
+    // takes the slot and draws nothing.  The sum is drawn from `random`.
+    NextSum next(std::optional<Topic> topic, const PracticeOptions& options, Random& random);
 
     // The clock of the current sum: started as the sum is shown, brought up to the
     // present (Module1.s1 and m) on each tick and when the answer is given.

@@ -123,7 +123,8 @@ bool Window1::showNextSum() {
     PracticeSession session(m);
     session.open();
     clearLastSum();
-    switch (session.next(topic(), drawOptions(m))) {
+    Random random(randomSource());
+    switch (session.next(topic(), drawOptions(m), random)) {
     case NextSum::AtCap:
         refuseAtCap();
         return false;

@@ -103,7 +103,8 @@ NextSum Window2::GetSums() {
     options.displayPieces = [&measurer](Module1& mod, int slot) {
         QDisplayPieces(mod.slot(slot), measurer, QDisplayPiecesSettings::QuestionCanvas());
     };
-    const NextSum drawn = PracticeSession(m).next(Topic::Expressions, options);
+    Random random(randomSource());
+    const NextSum drawn = PracticeSession(m).next(Topic::Expressions, options, random);
     if (drawn != NextSum::Drawn || (m.Que != 1 && m.Que != 2))
         return drawn;
 
