@@ -17,43 +17,30 @@ constexpr LadderRung kLevel1Rungs[] = {
 
 constexpr DrawSpan kYSpan{50, 3};
 
-// Answers of a result whose second term, in y, is free to vanish or be a unit.
-// A test paper keeps the "+" of a lone "+y" that leads the second answer, except in the
-// kind whose question starts x - y + x + y.
+// Answers of a result whose second term, in y, is free to vanish or be a unit.  A y-term
+// standing first, or alone and not a unit, drops its "+".  A test paper keeps the "+" of a
+// lone "+y" that leads the second answer, except in the kind whose question starts
+// x - y + x + y.
 void writeFreeSecondTerm(ExpressionSum& t, const QString& a2, int a, int a1,
                          bool keepPlusOfUnitY) {
     const QString y = QStringLiteral("y");
-    if (a1 == -1) {
-        t.answer1 = a2 + QStringLiteral("-y");
-        t.answer2 = QStringLiteral("-y") + a2;
-    } else if (a1 < -1) {
-        t.answer1 = a2 + CStr(a1) + y;
-        t.answer2 = CStr(a1) + y + a2;
-    } else if (a1 == 1) {
-        t.answer1 = a2 + QStringLiteral("+y");
-        t.answer2 = (keepPlusOfUnitY ? QStringLiteral("+y") : y) + a2;
-    } else if (a1 == 0) {
-        t.answer1 = a == 0 ? QStringLiteral("0") : a2;
+    if (a1 == 0 || (a == 0 && a1 > 1)) { // one term or none: one answer
+        if (a1 != 0)
+            t.answer1 = singleAnswerTerm(a1, y);
+        else
+            t.answer1 = a == 0 ? QStringLiteral("0") : a2;
         t.answer2 = t.answer1;
-    } else if (a == 0) {
-        t.answer1 = CStr(a1) + y;
-        t.answer2 = t.answer1;
-    } else {
-        t.answer1 = a2 + QStringLiteral("+") + CStr(a1) + y;
-        t.answer2 = CStr(a1) + y + a2;
+        return;
     }
+    t.answer1 = a2 + signedAnswerPiece(a1, y);
+    t.answer2 = (a1 == 1 && keepPlusOfUnitY ? QStringLiteral("+y") : singleAnswerTerm(a1, y)) + a2;
 }
 
 // Answers of a result whose second term is -g1 (never 0 or a unit).
 void writeFixedSecondTerm(ExpressionSum& t, const QString& a2, int g1,
                           const QString& letters) {
-    if (g1 < 0) {
-        t.answer1 = a2 + QStringLiteral("+") + CStr(-g1) + letters;
-        t.answer2 = CStr(-g1) + letters + a2;
-    } else {
-        t.answer1 = a2 + QStringLiteral("-") + CStr(g1) + letters;
-        t.answer2 = QStringLiteral("-") + CStr(g1) + letters + a2;
-    }
+    t.answer1 = a2 + signedAnswerPiece(-g1, letters);
+    t.answer2 = singleAnswerTerm(-g1, letters) + a2;
 }
 
 // The lesson page of the three-x-term kind depends on the signs the pupil meets.
@@ -158,13 +145,7 @@ void writeLevel1Kind(ExpressionWork& v, ExpressionSum& t, Random& r, int kind) {
         const QString second = v.f1 > 0 ? plus + CStr(v.f1) + x
                                          : ReplaceAll(CStr(v.f1) + x, QStringLiteral("-"),
                                                       QStringLiteral(" -"));
-        QString thirdText;
-        if (third == 1)
-            thirdText = x;
-        else if (third == -1)
-            thirdText = QStringLiteral("-x");
-        else
-            thirdText = CStr(third) + x;
+        const QString thirdText = singleAnswerTerm(third, x);
         t.question = third > 0 ? v.es + second + plus + thirdText
                                : v.es + second
                                      + ReplaceAll(thirdText, QStringLiteral("-"),

@@ -1,6 +1,7 @@
 #include "generators/level1sums.h"
 
 #include "generators/fractionsumframe.h"
+#include "generators/linearexpression.h"
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
 #include "platform/text.h"
@@ -16,9 +17,6 @@ namespace {
 
 const QString kSlash = QStringLiteral("/");
 
-const QString kPlusSep = QStringLiteral(" + ");
-const QString kMinusSep = QStringLiteral(" - ");
-
 // (ak·x + ac)/ad put in lowest terms.
 void ReduceCombined(int& ak, int& ac, int& ad) {
     if (ak != 0 && ac != 0) {
@@ -33,48 +31,19 @@ void ReduceCombined(int& ak, int& ac, int& ad) {
     }
 }
 
-// The numerator text of ak·x + ac into Ans11 (and a sign into tq1); a common factor of
-// its two terms stands before brackets.  Returns the numerator of a negative answer's
-// second spelling ("-/" puts the minus before the fraction bar), or nothing.
-QString WriteNumerator(FractionSum& s, const QString& x, int ak, int ac) {
-    int f = 1;
-    if (ak != 0 && ac != 0) {
-        const int start = std::abs(ak) < std::abs(ac) ? std::abs(ak) : std::abs(ac);
-        f = ReduceByTrialDivision({&ak, &ac}, start);
-    }
-    auto letterTerm = [&x](int coefficient) { return TermText(coefficient, x); };
-    auto bracketed = [f](const QString& inner) {
-        return f > 1 ? Str(f) + QStringLiteral("(") + inner + QStringLiteral(")") : inner;
-    };
-
-    if (ak < 0 && ac < 0) {
-        const QString inner = letterTerm(-ak) + kPlusSep + Str(-ac);
-        if (f == 1) {
-            s.Ans11 = QStringLiteral("-(") + inner + QStringLiteral(")");
-            return QStringLiteral("-/") + inner;
-        }
-        s.Ans11 = Str(-f) + QStringLiteral("(") + inner + QStringLiteral(")");
-        return QStringLiteral("-/") + Str(f) + QStringLiteral("(") + inner + QStringLiteral(")");
-    }
-    if (ak < 0 && ac > 0) {
-        s.Ans11 = bracketed(Str(ac) + kMinusSep + letterTerm(-ak));
-    } else if (ak > 0 && ac < 0) {
-        s.Ans11 = bracketed(letterTerm(ak) + kMinusSep + Str(-ac));
-    } else if (ak == 0 && ac == 0) {
-        s.Ans11 = QStringLiteral("0");
-    } else if (ak == 0) {
-        s.Ans11 = Str(ac);
-    } else if (ac == 0 && ak == 1) {
-        s.Ans11 = x;
-    } else if (ac == 0 && ak == -1) {
-        s.Ans11 = x;
+// The numerator ak·x + ac into Ans11, a common factor of its two terms before brackets.
+// Returns the numerator of a negative answer's second spelling ("-/" puts the minus before
+// the fraction bar), or nothing.  A numerator of -x is written x after a "-" in tq1.
+QString WriteNumerator(FractionSum& s, const LinearExpression& numerator) {
+    const LinearExpression n = numerator.factored();
+    if (n.coefficient() == -1 && n.constant() == 0) {
+        s.Ans11 = n.negated().text();
         s.tq1 = QStringLiteral("-");
-        return QStringLiteral("-") + x;
-    } else if (ac == 0) {
-        s.Ans11 = Str(ak) + x;
-    } else {
-        s.Ans11 = bracketed(letterTerm(ak) + kPlusSep + Str(ac));
+        return n.text();
     }
+    s.Ans11 = n.text();
+    if (n.coefficient() < 0 && n.constant() < 0)
+        return QStringLiteral("-/") + n.negated().text();
     return {};
 }
 
@@ -148,12 +117,7 @@ FractionSum DrawLevel1Sum1(Random& r) {
         s.Cs1 = TermText(n2, x);
         s.As2 = Str(d1);
         s.Cs2 = Str(d2);
-        if (an == 1)
-            s.Ans11 = x;
-        else if (an == -1)
-            s.Ans11 = QStringLiteral("-") + x;
-        else
-            s.Ans11 = Str(an) + x;
+        s.Ans11 = LinearExpression(an, x, 0).text();
         s.Ans22 = Str(ad);
     } else {
         s.As1 = Str(n1);
@@ -213,7 +177,7 @@ FractionSum DrawLevel1Sum2(Random& r) {
     int ad = d1 * d2;
 
     ReduceCombined(ak, ac, ad);
-    QString minusSpelling = WriteNumerator(s, x, ak, ac);
+    QString minusSpelling = WriteNumerator(s, LinearExpression(ak, x, ac));
     s.Ans22 = Str(ad);
     if (ak == 0)
         WriteNumberAnswer(s, ac, ad, minusSpelling);

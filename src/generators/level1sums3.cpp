@@ -1,6 +1,7 @@
 #include "generators/level1sums3.h"
 
 #include "generators/fractionsumframe.h"
+#include "generators/linearexpression.h"
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
 #include "platform/text.h"
@@ -16,8 +17,6 @@ using namespace fractionframe;
 namespace {
 
 const QString kSlash = QStringLiteral("/");
-const QString kPlusSep = QStringLiteral(" + ");
-const QString kMinusSep = QStringLiteral(" - ");
 
 QString Bracketed(const QString& inner) {
     return QStringLiteral("(") + inner + QStringLiteral(")");
@@ -39,14 +38,11 @@ struct Denominator {
                       // the binomial holds no minus
 };
 
-QString Binomial(const QString& x, int coefficient, int constant) {
-    return Bracketed(TwoTermText(coefficient, x, constant));
-}
-
-// The negated binomial written number first; only a binomial that holds a minus has one.
-QString Turned(const QString& x, int coefficient, int constant) {
-    return constant < 0 ? Bracketed(Str(-constant) + kMinusSep + TermText(coefficient, x))
-                        : QString();
+// A binomial of the denominator in brackets, and the same negated and written number
+// first; only a binomial that holds a minus has that second form.
+QString Binomial(const LinearExpression& e) { return Bracketed(e.terms()); }
+QString Turned(const LinearExpression& e) {
+    return e.constant() < 0 ? Bracketed(e.negated().terms()) : QString();
 }
 
 // The written answer of one sum: the numerator, the denominator forms D1..D8 (D1 is the
@@ -87,110 +83,12 @@ void CancelCommonFactor(int& mm, int& k, int& bigF) {
     }
 }
 
-// A numerator that is a multiple of the first binomial cancels it.
-bool Cancels(const QString& numeratorBinomial, const Denominator& den) {
-    return TextEq(numeratorBinomial, den.b1);
-}
-
-// Numerator -(mx + k), both terms negative.
-void WriteBothNegative(AnswerForms& ans, const Denominator& den, const QString& x, int mm,
-                       int k) {
-    const int g = ReduceByTrialDivision(
-        {&mm, &k}, std::abs(k) >= std::abs(mm) ? std::abs(mm) : std::abs(k));
-    const QString inner = TermText(-mm, x) + kPlusSep + Str(-k);
-    const QString numeratorBinomial = Bracketed(inner);
-    if (Cancels(numeratorBinomial, den)) {
-        ans.numerator = Str(-g);
-        ans.d[1] = den.fs + den.b2;
-    } else if (g == 1) {
-        ans.numerator = QStringLiteral("-") + numeratorBinomial;
-        ans.pairTurned(den, inner);
-    } else {
-        ans.numerator = Str(-g) + numeratorBinomial;
-        ans.pairTurned(den, Str(g) + numeratorBinomial);
-    }
-}
-
-// Numerator k - |m|x: the letter term negative, the number positive.
-void WriteLetterNegative(AnswerForms& ans, const Denominator& den, const QString& x, int mm,
-                         int k) {
-    const int g = ReduceByTrialDivision({&mm, &k}, k >= std::abs(mm) ? std::abs(mm) : k);
-    const QString letterTerm = TermText(-mm, x);
-    const QString numeratorBinomial = Bracketed(letterTerm + kMinusSep + Str(k));
-    if (Cancels(numeratorBinomial, den)) {
-        ans.numerator = Str(-g);
-        ans.d[1] = den.fs + den.b2;
-        if (!den.b2t.isEmpty()) {
-            ans.second = Str(g);
-            ans.d[5] = den.fs + den.b2t;
-        }
-    } else if (g == 1) {
-        ans.numerator = Str(k) + kMinusSep + letterTerm;
-        ans.pairTurned(den, letterTerm + kMinusSep + Str(k));
-    } else {
-        ans.numerator = Str(g) + Bracketed(Str(k) + kMinusSep + letterTerm);
-        ans.pairTurned(den, Str(g) + numeratorBinomial);
-    }
-}
-
-// Numerator mx - |k|: the letter term positive, the number negative.
-void WriteNumberNegative(AnswerForms& ans, const Denominator& den, const QString& x, int mm,
-                         int k) {
-    const int g = ReduceByTrialDivision({&mm, &k}, std::abs(k) >= mm ? mm : std::abs(k));
-    const QString letterTerm = TermText(mm, x);
-    const QString number = Str(-k);
-    const QString numeratorBinomial = Bracketed(letterTerm + kMinusSep + number);
-    if (Cancels(numeratorBinomial, den)) {
-        ans.numerator = Str(g);
-        ans.d[1] = den.fs + den.b2;
-    } else if (g == 1) {
-        ans.numerator = letterTerm + kMinusSep + number;
-        ans.pairTurned(den, number + kMinusSep + letterTerm);
-    } else {
-        ans.numerator = Str(g) + numeratorBinomial;
-        ans.pairTurned(den, Str(g) + Bracketed(number + kMinusSep + letterTerm));
-    }
-}
-
-// A numerator of one term (or none): mx or k alone.
-void WriteOneTerm(AnswerForms& ans, const Denominator& den, const QString& x, int mm, int k) {
-    if (mm == 0 && k == 0) {
-        ans.numerator = QStringLiteral("0");
-    } else if (mm == 0) {
-        ans.numerator = Str(k);
-        if (k < 0)
-            ans.pairTurned(den, Str(-k));
-    } else if (mm == 1) {
-        ans.numerator = x;
-    } else if (mm == -1) {
-        ans.numerator = QStringLiteral("-") + x;
-        ans.pairTurned(den, x);
-    } else {
-        ans.numerator = Str(mm) + x;
-        if (mm < 0)
-            ans.pairTurned(den, Str(-mm) + x);
-    }
-}
-
-// Numerator mx + k, both terms positive: no turned form.
-void WriteBothPositive(AnswerForms& ans, const Denominator& den, const QString& x, int mm,
-                       int k) {
-    const int g = ReduceByTrialDivision({&mm, &k}, mm <= k ? mm : k);
-    const QString inner = TermText(mm, x) + kPlusSep + Str(k);
-    const QString numeratorBinomial = Bracketed(inner);
-    if (Cancels(numeratorBinomial, den)) {
-        ans.numerator = Str(g);
-        ans.d[1] = den.fs + den.b2;
-    } else if (g == 1) {
-        ans.numerator = inner;
-    } else {
-        ans.numerator = Str(g) + numeratorBinomial;
-    }
-}
-
 // The answer (mx + k)/F·B1·B2 in every accepted arrangement: both binomial orders, both
-// turned when both can be, and one turned under the negated numerator.
-AnswerForms WriteAnswer(const Denominator& den, const QString& x, int mm, int k) {
+// turned when both can be, and one turned under the negated numerator.  A two-term
+// numerator has its common factor taken out; when what is left is the first binomial (or
+// minus it) that binomial cancels and the numerator is the factor alone.
+AnswerForms WriteAnswer(const Denominator& den, const LinearExpression& firstBinomial,
+                        const LinearExpression& numerator) {
     AnswerForms ans;
     ans.d[1] = den.fs + den.b1 + den.b2;
     ans.d[2] = den.fs + den.b2 + den.b1;
@@ -198,16 +96,23 @@ AnswerForms WriteAnswer(const Denominator& den, const QString& x, int mm, int k)
         ans.d[3] = den.fs + den.b1t + den.b2t;
         ans.d[4] = den.fs + den.b2t + den.b1t;
     }
-    if (mm < 0 && k < 0)
-        WriteBothNegative(ans, den, x, mm, k);
-    else if (mm < 0 && k > 0)
-        WriteLetterNegative(ans, den, x, mm, k);
-    else if (mm > 0 && k < 0)
-        WriteNumberNegative(ans, den, x, mm, k);
-    else if (mm == 0 || k == 0)
-        WriteOneTerm(ans, den, x, mm, k);
-    else
-        WriteBothPositive(ans, den, x, mm, k);
+    const LinearExpression n = numerator.factored();
+    const bool letterNegative = n.coefficient() < 0;
+    if (n.coefficient() != 0 && n.constant() != 0
+        && (letterNegative ? n.negated() : n).sameTermsAs(firstBinomial)) {
+        const int g = n.factor();
+        ans.numerator = Str(letterNegative ? -g : g);
+        ans.d[1] = den.fs + den.b2;
+        // Minus the factor over the second binomial is also the factor over it turned.
+        if (letterNegative && n.constant() > 0 && !den.b2t.isEmpty()) {
+            ans.second = Str(g);
+            ans.d[5] = den.fs + den.b2t;
+        }
+        return ans;
+    }
+    ans.numerator = n.text();
+    if (letterNegative || n.constant() < 0)
+        ans.pairTurned(den, n.negated().text());
     return ans;
 }
 
@@ -273,14 +178,13 @@ FractionSum DrawLevel1Sum3(Random& r) {
     // One fraction: (mx + k) over F·B1·B2.
     int mm = plus ? c * p + a * q : c * p - a * q;
     int k = plus ? d * p + b * q : d * p - b * q;
-    const int f1 = TakeOutCommonFactor(a, b);
-    const int f2 = TakeOutCommonFactor(c, d);
-    int bigF = f1 * f2;
+    const LinearExpression b1 = LinearExpression(a, x, b).factored();
+    const LinearExpression b2 = LinearExpression(c, x, d).factored();
+    int bigF = b1.factor() * b2.factor();
     CancelCommonFactor(mm, k, bigF);
-    const Denominator den{Str(bigF), Binomial(x, a, b), Binomial(x, c, d), Turned(x, a, b),
-                          Turned(x, c, d)};
+    const Denominator den{Str(bigF), Binomial(b1), Binomial(b2), Turned(b1), Turned(b2)};
 
-    AnswerForms ans = WriteAnswer(den, x, mm, k);
+    AnswerForms ans = WriteAnswer(den, b1, LinearExpression(mm, x, k));
     TidyDenominators(ans, den);
     WriteAcceptedForms(s, ans);
 

@@ -1,6 +1,7 @@
 #include "generators/level2sums.h"
 
 #include "generators/fractionsumframe.h"
+#include "generators/linearexpression.h"
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
 #include "platform/text.h"
@@ -151,21 +152,19 @@ FractionSum DrawLevel2Sum3(Random& r) {
     };
 
     s.As1 = TwoTermText(a1, x, b1);
-    int a1r = a1, b1r = b1;
-    const int f1 = TakeOutCommonFactor(a1r, b1r);
     s.As2 = Str(d1) + shared + kept;
     // With a shared letter the constant term is a multiple of it: 4ab - 6b, ab + b.
     s.Cs1 = TermText(a2, x + shared) + joint(b2) +
             (std::abs(b2) == 1 && !shared.isEmpty() ? shared : Str(std::abs(b2)) + shared);
-    const int f2 = TakeOutCommonFactor(a2, b2);
+    const LinearExpression second = LinearExpression(a2, x, b2).factored();
     s.Cs2 = TwoTermText(a1 * h, x, b1 * h);
 
-    int pn = f1 * f2;
+    const int f1 = LinearExpression(a1, x, b1).factored().factor();
+    int pn = f1 * second.factor();
     int pd = d1 * (f1 * h);
     CancelByTrialDivision(pn, pd);
 
-    const QString bracketText = TwoTermText(a2, x, b2);
-    s.Ans11 = pn == 1 ? bracketText : Str(pn) + QStringLiteral("(") + bracketText + QStringLiteral(")");
+    s.Ans11 = second.withFactor(pn).text();
     s.Ans22 = Str(pd) + kept;
     WriteFirstAnswer(s);
 
@@ -195,12 +194,11 @@ FractionSum DrawLevel2Sum4(Random& r) {
         f = -f;
 
     s.As1 = TwoTermText(a, v, -c);
-    int ar = a, cr = -c;
-    const int g1 = TakeOutCommonFactor(ar, cr);
     s.As2 = Str(b);
     s.Cs1 = TwoTermText(d, v, f);
-    int dr = d, fr = f;
-    const int g2 = TakeOutCommonFactor(dr, fr);
+    const int g1 = LinearExpression(a, v, -c).factored().factor();
+    const LinearExpression second = LinearExpression(d, v, f).factored();
+    const int g2 = second.factor();
     s.Cs2 = Respaced(Str(k * c) + Str(-k * a) + v);
 
     int top = g1 * g2;
@@ -209,28 +207,18 @@ FractionSum DrawLevel2Sum4(Random& r) {
     const int mFactor = top;
     const int rDen = bottom;
 
-    // The answer is -M (D'v + F') / R.
-    QString plainNumerator;
-    auto withFactor = [mFactor](const QString& inner) {
-        return mFactor > 1 ? Str(mFactor) + QStringLiteral("(") + inner + QStringLiteral(")") : inner;
-    };
-    if (fr < 0) {
-        s.Ans11 = withFactor(Str(-fr) + QStringLiteral(" - ") + TermText(dr, v));
+    // The answer is -M (D'v + F') / R: with F' negative the minus turns the bracket round,
+    // otherwise it stands in front, before the brackets or before the fraction bar.
+    const LinearExpression bracket = second.withFactor(mFactor);
+    s.Ans22 = Str(rDen);
+    if (bracket.constant() < 0) {
+        s.Ans11 = bracket.negated().text();
+        s.An1 = s.Ans11 + kSlash + s.Ans22;
     } else {
         s.tq1 = QStringLiteral("-");
-        const QString inner = TermText(dr, v) + QStringLiteral(" + ") + Str(fr);
-        s.Ans11 = QStringLiteral("(") + inner + QStringLiteral(")");
-        if (mFactor > 1)
-            s.Ans11 = Str(mFactor) + s.Ans11;
-        plainNumerator = mFactor > 1 ? s.Ans11 : inner;
-    }
-    s.Ans22 = Str(rDen);
-
-    if (!s.tq1.isEmpty()) {
+        s.Ans11 = bracket.bracketed();
         s.An1 = s.tq1 + s.Ans11 + kSlash + s.Ans22;
-        s.An2 = s.tq1 + kSlash + plainNumerator + kSlash + s.Ans22;
-    } else {
-        s.An1 = s.Ans11 + kSlash + s.Ans22;
+        s.An2 = s.tq1 + kSlash + bracket.text() + kSlash + s.Ans22;
     }
     s.An1 = NoBlanks(s.An1);
     s.An2 = NoBlanks(s.An2);

@@ -1,5 +1,6 @@
 #include "generators/fractionsumframe.h"
 #include "generators/level2sums.h"
+#include "generators/linearexpression.h"
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
 #include "platform/text.h"
@@ -15,32 +16,10 @@ namespace {
 
 const QString kSlash = QStringLiteral("/");
 
-// One side of the answer: factor × (coefficient·L + constant), as displayed, with the
-// texts that decide cancelling and the second spelling.
-struct AnswerSide {
-    QString display;      // factor and brackets only when the factor is above 1
-    QString factorText;   // the factor alone
-    QString bracketKey;   // the two terms, no factor, bare "-"
-    QString negated;      // minus the side, constant first; empty for a positive constant
-};
-
-AnswerSide BuildSide(const QString& letter, int factor, int coefficient, int constant) {
-    AnswerSide side;
-    const QString letterTerm = TermText(coefficient, letter);
-    const QString f = Str(factor);
-    if (constant < 0) {
-        side.bracketKey = letterTerm + Str(constant);
-        const QString negatedInner = Str(-constant) + QStringLiteral("-") + letterTerm;
-        side.negated = factor > 1 ? f + QStringLiteral("(") + negatedInner + QStringLiteral(")")
-                                  : negatedInner;
-    } else {
-        side.bracketKey = letterTerm + QStringLiteral(" + ") + Str(constant);
-    }
-    side.display = factor > 1 ? f + QStringLiteral("(") + side.bracketKey + QStringLiteral(")")
-                              : side.bracketKey;
-    side.display = Respaced(side.display);
-    side.factorText = f;
-    return side;
+// A side of the answer negated and written number first, with no blanks, for the second
+// spelling; only a side whose constant is negative has one.
+QString NegatedSpelling(const LinearExpression& side) {
+    return side.constant() < 0 ? NoBlanks(side.negated().text()) : QString();
 }
 
 } // namespace
@@ -75,45 +54,42 @@ FractionSum DrawLevel2Sum5(Random& r) {
     }
 
     s.As1 = TwoTermText(a, x, b);
-    int ar = a, br = b;
-    const int firstNumeratorFactor = TakeOutCommonFactor(ar, br);
     s.As2 = TwoTermText(c, x, d);
-    int cr = c, dr = d;
-    const int firstDenominatorFactor = TakeOutCommonFactor(cr, dr);
     s.Cs1 = TwoTermText(e, x, f);
-    int er = e, fr = f;
-    const int secondNumeratorFactor = TakeOutCommonFactor(er, fr);
     s.Cs2 = TwoTermText(mult * a, x, mult * b);
 
-    int numeratorNumber = firstNumeratorFactor * secondNumeratorFactor;
-    int denominatorNumber = firstDenominatorFactor * (firstNumeratorFactor * mult);
+    const int firstNumeratorFactor = LinearExpression(a, x, b).factored().factor();
+    const LinearExpression firstDenominator = LinearExpression(c, x, d).factored();
+    const LinearExpression secondNumerator = LinearExpression(e, x, f).factored();
+    int numeratorNumber = firstNumeratorFactor * secondNumerator.factor();
+    int denominatorNumber = firstDenominator.factor() * (firstNumeratorFactor * mult);
     ReduceByTrialDivision({&numeratorNumber, &denominatorNumber},
                           numeratorNumber <= denominatorNumber ? numeratorNumber
                                                                : denominatorNumber);
 
-    const AnswerSide top = BuildSide(x, numeratorNumber, er, fr);
-    const AnswerSide bottom = BuildSide(x, denominatorNumber, cr, dr);
-    s.Ans11 = top.display;
-    s.Ans22 = bottom.display;
-    QString negatedNumerator = top.negated;
-
-    if (top.bracketKey == bottom.bracketKey) {
-        s.Ans11 = top.factorText;
-        negatedNumerator.clear();
-        s.Ans22 = bottom.factorText;
-        const int numeratorValue = ToInteger(CDbl(top.factorText));
-        const int denominatorValue = ToInteger(CDbl(bottom.factorText));
-        if (denominatorValue < numeratorValue && denominatorValue > 1) {
-            s.tq1 = Str(numeratorValue / denominatorValue);
-            s.Ans11 = Str(numeratorValue % denominatorValue);
+    const LinearExpression top = secondNumerator.withFactor(numeratorNumber);
+    const LinearExpression bottom = firstDenominator.withFactor(denominatorNumber);
+    QString negatedNumerator;
+    if (top.sameTermsAs(bottom)) {
+        // Both brackets cancel: the answer is a number, mixed when above 1.
+        s.Ans11 = Str(numeratorNumber);
+        s.Ans22 = Str(denominatorNumber);
+        if (denominatorNumber < numeratorNumber && denominatorNumber > 1) {
+            s.tq1 = Str(numeratorNumber / denominatorNumber);
+            s.Ans11 = Str(numeratorNumber % denominatorNumber);
         }
+    } else {
+        s.Ans11 = top.text();
+        s.Ans22 = bottom.text();
+        negatedNumerator = NegatedSpelling(top);
     }
 
     ArrangeQuestion(s, r);
 
     WriteFirstAnswer(s);
-    if (!negatedNumerator.isEmpty() && !bottom.negated.isEmpty())
-        s.An2 = negatedNumerator + kSlash + bottom.negated;
+    const QString negatedDenominator = NegatedSpelling(bottom);
+    if (!negatedNumerator.isEmpty() && !negatedDenominator.isEmpty())
+        s.An2 = negatedNumerator + kSlash + negatedDenominator;
 
     return s;
 }
