@@ -4,6 +4,7 @@
 
 #include "platform/randomsource.h"
 #include "support/scriptedrandomsource.h"
+#include "support/scopedrandomsource.h"
 #include "practice/answerfeedback.h"
 #include "practice/twoplayeranswercheck.h"
 #include "state/module1.h"
