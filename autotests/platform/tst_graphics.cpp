@@ -201,7 +201,8 @@ private slots:
         const TextStyle style = styleOf(font, size, bold, italic);
         RecordingGraphicsBackend recorder;
         QImage image = whiteImage(10, 10);
-        PainterGraphicsBackend painter(&image);
+        QPainter onImage(&image);
+        PainterGraphicsBackend painter(&onImage, 10, 10);
         QCOMPARE(recorder.stringWidth(style, text), painter.stringWidth(style, text));
         QCOMPARE(recorder.textHeight(style), painter.textHeight(style));
         QCOMPARE(recorder.textAscent(style), painter.textAscent(style));

@@ -13,8 +13,6 @@
 
 namespace tq {
 
-BinaryStream::BinaryStream() = default;
-
 BinaryStream::BinaryStream(QIODevice* device) : m_device(device) {
     if (device && device->isOpen())
         m_status = Status::Ok;
@@ -22,12 +20,10 @@ BinaryStream::BinaryStream(QIODevice* device) : m_device(device) {
 
 BinaryStream::BinaryStream(std::unique_ptr<QIODevice> device, bool commitOnClose,
                            const QString& error)
-    : m_owned(std::move(device)), m_error(error) {
-    if (m_owned && m_owned->isOpen()) {
-        m_device = m_owned.get();
-        m_commitOnClose = commitOnClose;
-        m_status = Status::Ok;
-    }
+    : BinaryStream(device.get()) {
+    m_owned = std::move(device);
+    m_commitOnClose = commitOnClose && ok();
+    m_error = error;
 }
 
 BinaryStream BinaryStream::ReadFrom(const QByteArray& bytes) {

@@ -38,8 +38,6 @@ public:
         WriteFailed,     // the device refused the bytes, or the file could not be committed
     };
 
-    // A closed stream: every call fails with NotOpen.
-    BinaryStream();
     // Reads a copy of `bytes` from the start.
     static BinaryStream ReadFrom(const QByteArray& bytes);
     // Appends to `bytes` (the array must outlive the stream).
