@@ -6,6 +6,7 @@
 #include "platform/alertsink.h"
 #include "platform/control.h"
 #include "support/recordingalertsink.h"
+#include "support/scopedalertsink.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
 #include "practice/infobox.h"

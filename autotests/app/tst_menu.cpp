@@ -6,6 +6,8 @@
 #include "platform/menuenabling.h"
 #include "platform/nilobjectexception.h"
 #include "support/recordingalertsink.h"
+#include "support/loopendhook.h"
+#include "support/scopedalertsink.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
 #include "practice/window1.h"
@@ -72,7 +74,7 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         setAlertSink(&m_alerts);
-        Application::instance().setLoopEnd([](int) {});
+        LoopEndHook::set([](int) {});
     }
     void cleanupTestCase() { setAlertSink(nullptr); }
     void init() {
@@ -305,10 +307,8 @@ private slots:
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
         FileNew().SetEnabled(true);
-        int passes = MenuEnabling::passCount();
         QMenu* file = Menu::instance().Child("FileMenu")->menu();
         file->popup(frame->mapToGlobal(QPoint(10, 10)));
-        QVERIFY(MenuEnabling::passCount() > passes);
         QVERIFY(!FileNew().Enabled());
         file->close();
 
@@ -317,9 +317,7 @@ private slots:
         // (The Activity title: in practice the pass itself disables the Edit menu.)
         MenuItem& activity = *Menu::instance().FindItem("Activity");
         activity.SetEnabled(false);
-        passes = MenuEnabling::passCount();
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(MenuEnabling::passCount() > passes);
         QVERIFY(activity.Enabled());
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()

@@ -6,6 +6,8 @@
 #include "platform/printservice.h"
 #include "support/recordingalertsink.h"
 #include "support/recordingprintservice.h"
+#include "support/scopedalertsink.h"
+#include "support/scopedprintservice.h"
 #include "platform/windowregistry.h"
 #include "practice/infobox.h"
 #include "practice/window1.h"

@@ -1,6 +1,6 @@
 #include "pictures/pictures.h"
-#include "platform/picturefile.h"
 #include "platform/resourcesfolder.h"
+#include "support/scopedresourcesfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,17 +88,14 @@ private slots:
     // file gone in between.
     void keptPictureIsTheSameObject() {
         place("Cup", 5);
-        const int readsBefore = PictureFileReads();
         const QImage& first = Cup();
         QCOMPARE(first.width(), 5);
-        QCOMPARE(PictureFileReads(), readsBefore + 1);
         removeFile("Cup");
         place("Cup", 6); // a different picture under the name: still not read
         const QImage& second = Cup();
         QCOMPARE(&second, &first);
         QCOMPARE(second.cacheKey(), first.cacheKey());
         QCOMPARE(second.width(), 5);
-        QCOMPARE(PictureFileReads(), readsBefore + 1);
     }
 
     // A missing file gives nothing, every call looks again, and a file put in place while

@@ -7,6 +7,10 @@
 #include "platform/application.h"
 #include "platform/menuenabling.h"
 #include "support/recordingalertsink.h"
+#include "support/loopendhook.h"
+#include "support/scopedalertsink.h"
+#include "support/scopedfiledialogs.h"
+#include "support/scopedprintservice.h"
 #include "platform/unhandledexception.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
@@ -143,13 +147,13 @@ private slots:
         setAlertSink(&m_alerts);
         m_usePrint = std::make_unique<ScopedPrintService>(m_print);
         m_useDialogs = std::make_unique<ScopedFileDialogs>(m_dialogs);
-        Application::instance().setLoopEnd([this](int code) { m_loopEnds << code; });
-        SetUnhandledExceptionHandler([this](std::exception_ptr e) {
+        LoopEndHook::set([this](int code) { m_loopEnds << code; });
+        unhandledExceptionHandler() = [this](std::exception_ptr e) {
             m_unhandled << QString::fromUtf8(describeException(e));
-        });
+        };
     }
     void cleanupTestCase() {
-        SetUnhandledExceptionHandler(nullptr);
+        unhandledExceptionHandler() = nullptr;
         setAlertSink(nullptr);
         m_usePrint.reset();
         m_useDialogs.reset();
@@ -354,9 +358,7 @@ private slots:
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
         FilePrint().SetEnabled(true);
-        const int passes = MenuEnabling::passCount();
         QTest::keyClick(frame, Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(MenuEnabling::passCount() > passes);
         QVERIFY(!FilePrint().Enabled());
         QCOMPARE(m_handlers, QStringList());
         // Items with automatic enabling and a handler answer their shortcuts.

@@ -21,6 +21,7 @@
 #include "testpaper/printbeforeswitch.h"
 #include "testpaper/quitdialogbox3.h"
 #include "testpaper/testwindow.h"
+#include "support/scopedrandomsource.h"
 
 #include <functional>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "practice/afcleananstext.h"
 #include "practice/answernotationcheck.h"
 #include "practice/answerpreparation.h"
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 #include "support/scriptedrandomsource.h"
 #include "platform/text.h"
 #include "state/module1.h"

@@ -18,9 +18,10 @@
 #include "generators/practicesums.h"
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 #include "support/scriptedrandomsource.h"
 #include "support/seededrandomsource.h"
+#include "support/scopedrandomsource.h"
 #include "state/module1.h"
 #include "state/topic.h"
 

@@ -4,6 +4,7 @@
 #include "pictures/pictures.h"
 #include "platform/controls.h"
 #include "support/recordingurlopener.h"
+#include "support/scopedurlopener.h"
 #include "platform/windowregistry.h"
 
 #include <QPushButton>

@@ -12,6 +12,8 @@
 #include "platform/linebreaker.h"
 #include "platform/alertsink.h"
 #include "support/recordingalertsink.h"
+#include "support/scopedalertsink.h"
+#include "support/scopedresourcesfolder.h"
 #include "platform/resourcesfolder.h"
 #include "platform/windowregistry.h"
 #include "practice/tutorialpages.h"

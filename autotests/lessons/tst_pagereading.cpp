@@ -16,6 +16,8 @@
 #include "platform/windowregistry.h"
 #include "revision/pageclicks.h"
 #include "state/module1.h"
+#include "support/scopedclock.h"
+#include "support/scopedresourcesfolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,6 +10,7 @@
 #include "platform/windowregistry.h"
 #include "practice/tutorialpages.h"
 #include "state/module1.h"
+#include "support/scopedresourcesfolder.h"
 
 #include <QCloseEvent>
 #include <QDir>

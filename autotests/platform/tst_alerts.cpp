@@ -1,6 +1,7 @@
 #include "platform/alertsink.h"
 #include "platform/dialogs.h"
 #include "support/recordingalertsink.h"
+#include "support/scopedalertsink.h"
 #include "platform/text.h"
 
 #include <QStandardPaths>

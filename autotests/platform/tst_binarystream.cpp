@@ -1,5 +1,6 @@
 #include "platform/binarystream.h"
 #include "platform/utf8limiter.h"
+#include "support/bytearraystream.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -57,7 +58,8 @@ private slots:
 
         QByteArray written;
         {
-            BinaryStream out = BinaryStream::WriteTo(written);
+            ByteArrayStream sink(written);
+            BinaryStream& out = *sink;
             bool ok = false;
             switch (kind) {
             case 0: ok = out.WritePString(text); break;
@@ -97,7 +99,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, fits);
         QByteArray written;
-        BinaryStream out = BinaryStream::WriteTo(written);
+        ByteArrayStream sink(written);
+        BinaryStream& out = *sink;
         QCOMPARE(out.WritePString(text), fits);
         if (fits) {
             QCOMPARE(quint8(written.at(0)), quint8(written.size() - 1));
@@ -126,7 +129,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(double, value);
         QByteArray written;
-        BinaryStream out = BinaryStream::WriteTo(written);
+        ByteArrayStream sink(written);
+        BinaryStream& out = *sink;
         QVERIFY(kind == 1 ? !out.WriteShort(int(value)) : !out.WriteSingle(value));
         QCOMPARE(out.status(), BinaryStream::Status::ValueOutOfRange);
         QVERIFY(written.isEmpty());
@@ -147,7 +151,8 @@ private slots:
         BinaryStream in = BinaryStream::ReadFrom(bytes);
         const double value = BinaryStream::SingleToDouble(in.ReadSingle().value());
         QByteArray written;
-        BinaryStream out = BinaryStream::WriteTo(written);
+        ByteArrayStream sink(written);
+        BinaryStream& out = *sink;
         QVERIFY(out.WriteSingle(value));
         QCOMPARE(written.toHex(), bytes.toHex());
     }
@@ -198,7 +203,8 @@ private slots:
     void byteOrderMarkIsKept() {
         const QString text = QString(QChar(0xFEFF)) + QStringLiteral("x");
         QByteArray written;
-        BinaryStream out = BinaryStream::WriteTo(written);
+        ByteArrayStream sink(written);
+        BinaryStream& out = *sink;
         QVERIFY(out.WritePString(text));
         BinaryStream in = BinaryStream::ReadFrom(written);
         QCOMPARE(in.ReadPString().value(), text);
@@ -322,6 +328,28 @@ private slots:
             BinaryStream::CreateBinaryFile(FolderItem(dir.filePath(QStringLiteral("no/such/x"))));
         QCOMPARE(created.status(), BinaryStream::Status::NotOpen);
         QVERIFY(!created.WriteShort(1));
+    }
+
+    // A document text may hold 255 bytes of UTF-8: the limit counts bytes, so a character
+    // outside ASCII uses up two or three of them.
+    void limiterCountsBytesNotCharacters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("255 letters") << QString(255, u'a') << true;
+        QTest::newRow("256 letters") << QString(256, u'a') << false;
+        QTest::newRow("127 division signs") << QString(127, u'÷') << true;
+        QTest::newRow("128 division signs") << QString(128, u'÷') << false;
+        QTest::newRow("252 letters and an en dash (255 bytes)")
+            << QString(252, u'a') + QStringLiteral("–") << true;
+        QTest::newRow("253 letters and an en dash (256 bytes)")
+            << QString(253, u'a') + QStringLiteral("–") << false;
+    }
+    void limiterCountsBytesNotCharacters() {
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+        QCOMPARE(Utf8Limiter::Fits(text), fits);
+        QCOMPARE(Utf8Limiter::ByteLength(text), int(text.toUtf8().size()));
     }
 
     void limiterCutsAtCharacterBoundaries_data() {

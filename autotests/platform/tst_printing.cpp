@@ -6,6 +6,7 @@
 #include "platform/printjob.h"
 #include "platform/printservice.h"
 #include "support/recordingprintservice.h"
+#include "support/scopedprintservice.h"
 
 #include <QApplication>
 #include <QDir>

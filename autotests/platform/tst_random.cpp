@@ -3,6 +3,8 @@
 #include "support/fakeclock.h"
 #include "support/scriptedrandomsource.h"
 #include "support/seededrandomsource.h"
+#include "support/scopedclock.h"
+#include "support/scopedrandomsource.h"
 
 #include <QStandardPaths>
 #include <QTest>

@@ -2,10 +2,12 @@
 #include "platform/controls.h"
 #include "platform/nilobjectexception.h"
 #include "support/recordingalertsink.h"
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
 #include "support/fakeclock.h"
+#include "support/scopedalertsink.h"
+#include "support/scopedclock.h"
 
 #include <QPointer>
 #include <QStandardPaths>
@@ -31,7 +33,7 @@ protected:
     WindowLayout windowLayout() const override {
         WindowLayout l;
         l.window.size(240, 120).hidden();
-        l.controls = {ctl::SpriteSurface("Surface", 2, 64, 190, 52).frameSpeed(4)};
+        l.controls = {ctl::SpriteSurface("Surface", 2, 64, 190, 52)};
         l.bindings = {
             {"Surface", "Open", &SpritePage::Surface_Open},
             {"Surface", "NextFrame", &SpritePage::Surface_NextFrame},

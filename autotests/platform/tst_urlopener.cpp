@@ -1,4 +1,5 @@
 #include "support/recordingurlopener.h"
+#include "support/scopedurlopener.h"
 #include "platform/urlopener.h"
 
 #include <QStandardPaths>

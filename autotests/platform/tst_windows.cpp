@@ -3,6 +3,7 @@
 #include "platform/nilobjectexception.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
+#include "support/loopendhook.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -232,7 +233,7 @@ private slots:
         WindowRegistry::discardAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         journal().clear();
-        Application::instance().setLoopEnd(nullptr);
+        LoopEndHook::set(nullptr);
     }
 
     void controlsStandWhereTheTableSays_data() {
@@ -382,7 +383,7 @@ private slots:
 
     void quitStoppedByOneWindowClosesNothing() {
         int loopEnds = 0;
-        Application::instance().setLoopEnd([&](int) { ++loopEnds; });
+        LoopEndHook::set([&](int) { ++loopEnds; });
         QuitWindow<1>::refuse = false;
         QuitWindow<2>::refuse = true;
         QuitWindow<3>::refuse = false;
@@ -401,7 +402,7 @@ private slots:
 
     void quitAskedByAllClosesAllAndEndsTheLoop() {
         QList<int> codes;
-        Application::instance().setLoopEnd([&](int code) { codes << code; });
+        LoopEndHook::set([&](int code) { codes << code; });
         QuitWindow<1>::refuse = false;
         QuitWindow<2>::refuse = false;
         QuitWindow<3>::refuse = false;

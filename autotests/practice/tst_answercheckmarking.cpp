@@ -11,6 +11,7 @@
 #include "platform/randomsource.h"
 #include "support/scriptedrandomsource.h"
 #include "support/seededrandomsource.h"
+#include "support/scopedrandomsource.h"
 
 #include <QStandardPaths>
 #include <QTest>

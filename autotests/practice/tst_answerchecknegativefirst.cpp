@@ -7,6 +7,7 @@
 #include "generators/practicesums.h"
 #include "platform/randomsource.h"
 #include "support/seededrandomsource.h"
+#include "support/scopedrandomsource.h"
 #include "practice/answercheck.h"
 #include "state/module1.h"
 

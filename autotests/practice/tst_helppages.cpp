@@ -9,6 +9,7 @@
 #include "practice/practicesession.h"
 #include "practice/tutorialpages.h"
 #include "window1support.h"
+#include "support/scopedrandomsource.h"
 
 using namespace tq;
 using tq::testing::openPages;

@@ -9,6 +9,8 @@
 #include "platform/randomsource.h"
 #include "support/recordingprintservice.h"
 #include "support/seededrandomsource.h"
+#include "support/scopedprintservice.h"
+#include "support/scopedrandomsource.h"
 #include "platform/text.h"
 #include "practice/answercheck.h"
 #include "practice/practicereport.h"

@@ -1,5 +1,6 @@
 #include "platform/printersetup.h"
 #include "support/recordingprintservice.h"
+#include "support/scopedprintservice.h"
 #include "practice/practicereport.h"
 #include "practice/twoplayerreport.h"
 #include "reportprobe.h"

@@ -8,6 +8,7 @@
 #include "practice/infobox.h"
 #include "practice/quitdialogbox.h"
 #include "practice/quitdialogbox2.h"
+#include "support/scopedrandomsource.h"
 
 using namespace tq;
 

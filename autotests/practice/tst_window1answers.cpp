@@ -5,6 +5,7 @@
 #include "practice/window1support.h"
 
 #include "platform/canvas.h"
+#include "support/scopedrandomsource.h"
 
 using namespace tq;
 

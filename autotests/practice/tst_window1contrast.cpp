@@ -8,8 +8,10 @@
 
 #include "app/textink.h"
 #include "platform/fontmapper.h"
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
+#include "support/scopedrandomsource.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 
 using namespace tq;
@@ -76,7 +78,7 @@ QList<Piece> TestWindow1Contrast::piecesOf(Window1* w, Control* c) {
             const double ascent = FontMapper::ascent(r.style);
             const QRectF ink(at.left() + r.x, at.top() + r.y - ascent,
                              FontMapper::width(r.style, r.text),
-                             ascent + FontMapper::descent(r.style));
+                             ascent + QFontMetricsF(FontMapper::font(r.style)).descent());
             out << Piece{canvas->Name() + QStringLiteral(" \"") + r.text + u'"',
                          ink.intersected(QRectF(at)), r.style.color, r.style};
         }

@@ -11,6 +11,7 @@
 // spelling is marked against the sum as drawn, not against a copy the test built.
 
 #include "practice/window1support.h"
+#include "support/scopedrandomsource.h"
 
 using namespace tq;
 

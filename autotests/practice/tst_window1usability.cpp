@@ -7,6 +7,8 @@
 
 #include "platform/printservice.h"
 #include "support/recordingprintservice.h"
+#include "support/scopedprintservice.h"
+#include "support/scopedrandomsource.h"
 
 #include <QClipboard>
 #include <QDropEvent>

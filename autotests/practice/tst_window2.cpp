@@ -9,6 +9,8 @@
 #include "platform/pdfpages.h"
 #include "support/pdfprintservice.h"
 #include "support/recordingprintservice.h"
+#include "support/scopedprintservice.h"
+#include "support/scopedrandomsource.h"
 #include "platform/text.h"
 #include "practice/quitdialogbox2.h"
 #include "practice/window2.h"

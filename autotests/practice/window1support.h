@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 #include "platform/randomsource.h"
 #include "support/recordingalertsink.h"
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 #include "platform/graphics.h"
 #include "support/seededrandomsource.h"
 #include "platform/windowregistry.h"
@@ -19,6 +19,9 @@
 #include "state/module1.h"
 #include "state/topic.h"
 #include "support/fakeclock.h"
+#include "support/loopendhook.h"
+#include "support/scopedalertsink.h"
+#include "support/scopedclock.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,7 +43,7 @@ public:
     }
     static void cleanupTestCase() {
         WindowRegistry::discardAll();
-        Application::instance().setLoopEnd({});
+        LoopEndHook::set({});
     }
 
     void reset() {
@@ -52,7 +55,7 @@ public:
         clock.setTicks(60 * 100);
         clockScope = std::make_unique<ScopedClock>(clock);
         loopEnds.clear();
-        Application::instance().setLoopEnd([this](int code) { loopEnds << code; });
+        LoopEndHook::set([this](int code) { loopEnds << code; });
         dispatched.clear();
         HelpPageDispatch::setObserver([this](int w, int topic, const QString& page) {
             dispatched << QStringLiteral("%1/%2/%3").arg(w).arg(topic).arg(page);

@@ -16,6 +16,7 @@
 #include "shownsprites.h"
 #include "state/module1.h"
 #include "support/fakeclock.h"
+#include "support/scopedclock.h"
 
 #include <QPointer>
 #include <QPushButton>

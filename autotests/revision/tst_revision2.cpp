@@ -19,6 +19,9 @@
 #include "pageclicks.h"
 #include "shownsprites.h"
 #include "support/fakeclock.h"
+#include "support/scopedalertsink.h"
+#include "support/scopedclock.h"
+#include "support/scopedresourcesfolder.h"
 
 #include <QDir>
 #include <QEnterEvent>

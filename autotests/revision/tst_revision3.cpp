@@ -15,6 +15,7 @@
 #include "revision/tilecancelling.h"
 #include "state/module1.h"
 #include "support/fakeclock.h"
+#include "support/scopedclock.h"
 
 #include <QPointer>
 #include <QSet>

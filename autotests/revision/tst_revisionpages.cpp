@@ -12,6 +12,8 @@
 #include "platform/graphics.h"
 #include "platform/resourcesfolder.h"
 #include "support/scriptedrandomsource.h"
+#include "support/scopedrandomsource.h"
+#include "support/scopedresourcesfolder.h"
 #include "platform/windowregistry.h"
 #include "practice/tutorialpages.h"
 #include "revision/bracketpractice.h"

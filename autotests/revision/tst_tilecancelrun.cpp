@@ -9,6 +9,9 @@
 #include "revision/picturecycle.h"
 #include "revision/tilecancelrun.h"
 #include "support/fakeclock.h"
+#include "support/scopedalertsink.h"
+#include "support/scopedclock.h"
+#include "support/scopedresourcesfolder.h"
 
 #include <QPointer>
 #include <QStandardPaths>
@@ -84,7 +87,7 @@ protected:
     WindowLayout windowLayout() const override {
         WindowLayout l;
         l.window.size(300, 120).hidden();
-        l.controls = {ctl::SpriteSurface("SpriteSurface2", 2, 40, 190, 52).frameSpeed(4)};
+        l.controls = {ctl::SpriteSurface("SpriteSurface2", 2, 40, 190, 52)};
         l.bindings = {
             {"SpriteSurface2", "Open", &CancelPage::SpriteSurface2_Open},
             {"SpriteSurface2", "NextFrame", &CancelPage::SpriteSurface2_NextFrame},

@@ -6,6 +6,7 @@
 #include "state/module1.h"
 #include "state/openthefile.h"
 #include "state/testpaperdocument.h"
+#include "support/scopedfiledialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,6 +7,7 @@
 #include "state/module1.h"
 #include "state/savefile.h"
 #include "state/testpaperdocument.h"
+#include "support/scopedfiledialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/printjob.h"
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 
 namespace tq {
 

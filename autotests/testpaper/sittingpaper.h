@@ -8,6 +8,7 @@
 #include "platform/folderitem.h"
 #include "platform/randomsource.h"
 #include "support/seededrandomsource.h"
+#include "support/scopedrandomsource.h"
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
 #include "state/topic.h"

@@ -6,6 +6,10 @@
 #include "platform/printservice.h"
 #include "support/recordingalertsink.h"
 #include "support/recordingprintservice.h"
+#include "support/loopendhook.h"
+#include "support/scopedalertsink.h"
+#include "support/scopedfiledialogs.h"
+#include "support/scopedprintservice.h"
 #include "platform/windowregistry.h"
 #include "pictures/pictures.h"
 #include "practice/window1.h"
@@ -148,14 +152,14 @@ private slots:
         m_program = std::make_unique<Startup>();
         m_program->initialise();
         QVERIFY(m_program->startUp());
-        Application::instance().setLoopEnd([this](int code) { m_loopEnds << code; });
+        LoopEndHook::set([this](int code) { m_loopEnds << code; });
     }
     void cleanup() {
         module1().switch_ = true;
         module1().TextHasChanged = false;
         m_program->finalise();
         m_program.reset();
-        Application::instance().setLoopEnd({});
+        LoopEndHook::set({});
     }
 
     // Awards won in one session are still held in the next: leaving practice puts the

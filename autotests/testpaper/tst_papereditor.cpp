@@ -3,6 +3,9 @@
 #include "support/recordingalertsink.h"
 #include "support/scriptedrandomsource.h"
 #include "support/seededrandomsource.h"
+#include "support/loopendhook.h"
+#include "support/scopedalertsink.h"
+#include "support/scopedrandomsource.h"
 #include "platform/text.h"
 #include "platform/windowregistry.h"
 #include "state/module1.h"
@@ -78,7 +81,7 @@ private slots:
         if (!module1Exists())
             initialiseModule1();
         m_alertScope = std::make_unique<ScopedAlertSink>(m_alerts);
-        Application::instance().setLoopEnd([](int) {});
+        LoopEndHook::set([](int) {});
         m_random = std::make_unique<SeededRandomSource>(4242);
         m_randomScope = std::make_unique<ScopedRandomSource>(*m_random);
     }

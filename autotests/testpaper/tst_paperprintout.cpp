@@ -8,6 +8,8 @@
 #include "platform/pdfpages.h"
 #include "support/recordingprintservice.h"
 #include "support/scriptedrandomsource.h"
+#include "support/scopedprintservice.h"
+#include "support/scopedrandomsource.h"
 #include "practice/reportprobe.h"
 #include "state/module1.h"
 #include "testpaper/answerkeyprint.h"
@@ -20,6 +22,7 @@
 #include "platform/text.h"
 #include "platform/windowregistry.h"
 
+#include <QFontMetricsF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -518,7 +521,7 @@ private slots:
         const double lastLine = 148 + height - measure.TextHeight();
         const auto first = reportprobe::find(*rec, "1. ");
         QCOMPARE(first.y, double(ToInteger(lastLine + 24)));
-        QVERIFY(first.y - 16 > lastLine + FontMapper::descent(measure.style()));
+        QVERIFY(first.y - 16 > lastLine + QFontMetricsF(FontMapper::font(measure.style())).descent());
     }
 
     // A range that begins after the paper's last page prints nothing at all.

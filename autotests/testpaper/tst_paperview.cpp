@@ -5,8 +5,11 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "support/recordingalertsink.h"
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 #include "support/seededrandomsource.h"
+#include "support/loopendhook.h"
+#include "support/scopedalertsink.h"
+#include "support/scopedrandomsource.h"
 #include "platform/text.h"
 #include "platform/windowregistry.h"
 #include "state/module1.h"
@@ -99,7 +102,7 @@ private slots:
         if (!module1Exists())
             initialiseModule1();
         m_alertScope = std::make_unique<ScopedAlertSink>(m_alerts);
-        Application::instance().setLoopEnd([](int) {});
+        LoopEndHook::set([](int) {});
         m_random = std::make_unique<SeededRandomSource>(38);
         m_randomScope = std::make_unique<ScopedRandomSource>(*m_random);
     }

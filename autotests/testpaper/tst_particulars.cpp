@@ -1,6 +1,8 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "support/recordingalertsink.h"
+#include "support/loopendhook.h"
+#include "support/scopedalertsink.h"
 #include "platform/text.h"
 #include "platform/windowregistry.h"
 #include "state/module1.h"
@@ -59,7 +61,7 @@ private slots:
         if (!module1Exists())
             initialiseModule1();
         m_alertScope = std::make_unique<ScopedAlertSink>(m_alerts);
-        Application::instance().setLoopEnd([](int) {});
+        LoopEndHook::set([](int) {});
     }
     void cleanupTestCase() {
         WindowRegistry::discardAll();

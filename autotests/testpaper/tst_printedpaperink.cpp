@@ -8,6 +8,7 @@
 #include "platform/linebreaker.h"
 #include "support/pdfprintservice.h"
 #include "support/recordingprintservice.h"
+#include "support/scopedprintservice.h"
 #include "platform/text.h"
 #include "state/module1.h"
 #include "testpaper/paperprintform.h"

@@ -9,7 +9,7 @@
 #include "platform/controls.h"
 #include "platform/graphics.h"
 #include "support/recordingalertsink.h"
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 #include "platform/text.h"
 #include "platform/windowregistry.h"
 #include "state/module1.h"
@@ -23,6 +23,10 @@
 #include "sittingpaper.h"
 #include "practice/typing.h"
 #include "support/fakeclock.h"
+#include "support/loopendhook.h"
+#include "support/scopedalertsink.h"
+#include "support/scopedclock.h"
+#include "support/scopedfiledialogs.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -120,7 +124,7 @@ private slots:
         m_alertScope = std::make_unique<ScopedAlertSink>(m_alerts);
         m_clockScope = std::make_unique<ScopedClock>(m_clock);
         m_dialogScope = std::make_unique<ScopedFileDialogs>(m_dialogs);
-        Application::instance().setLoopEnd([this](int code) { m_loopEnds << code; });
+        LoopEndHook::set([this](int code) { m_loopEnds << code; });
     }
     void cleanupTestCase() {
         WindowRegistry::discardAll();

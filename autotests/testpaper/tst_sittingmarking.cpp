@@ -11,6 +11,7 @@
 #include "testpaper/sittingclock.h"
 #include "testpaper/sittingmarker.h"
 #include "sittingpaper.h"
+#include "support/scopedrandomsource.h"
 
 #include <QDir>
 #include <QStandardPaths>

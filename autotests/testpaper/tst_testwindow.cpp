@@ -2,6 +2,8 @@
 #include "platform/binarystream.h"
 #include "platform/controls.h"
 #include "support/recordingalertsink.h"
+#include "support/loopendhook.h"
+#include "support/scopedalertsink.h"
 #include "platform/windowregistry.h"
 #include "state/module1.h"
 #include "testpaper/particularsfile.h"
@@ -86,7 +88,7 @@ private slots:
         if (!module1Exists())
             initialiseModule1();
         m_alertScope = std::make_unique<ScopedAlertSink>(m_alerts);
-        Application::instance().setLoopEnd([this](int code) { m_loopEnds << code; });
+        LoopEndHook::set([this](int code) { m_loopEnds << code; });
     }
     void cleanupTestCase() {
         WindowRegistry::discardAll();

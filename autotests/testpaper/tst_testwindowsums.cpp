@@ -1,5 +1,6 @@
 #include "platform/randomsource.h"
 #include "support/seededrandomsource.h"
+#include "support/scopedrandomsource.h"
 #include "platform/windowregistry.h"
 #include "state/module1.h"
 #include "state/testpaperdocument.h"

@@ -1,4 +1,4 @@
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 #include "platform/text.h"
 #include "typeset/fractiontypesetter.h"
 #include "typesetprobe.h"

@@ -1,4 +1,4 @@
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 #include "typeset/indextypesetter.h"
 #include "typeset/textsettings.h"
 #include "typesetprobe.h"

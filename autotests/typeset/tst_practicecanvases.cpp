@@ -1,5 +1,5 @@
 #include "platform/fontmapper.h"
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 #include "state/module1.h"
 #include "typeset/practicecanvases.h"
 #include "state/topic.h"

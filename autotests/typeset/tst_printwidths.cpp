@@ -1,4 +1,4 @@
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 #include "state/module1.h"
 #include "typeset/printwidths.h"
 #include "typesetprobe.h"

@@ -1,4 +1,4 @@
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 #include "state/sumslot.h"
 #include "typeset/qdisplaypieces.h"
 #include "typesetprobe.h"

@@ -4,7 +4,7 @@
 // work out by hand, and a one-line description of every piece drawn.
 
 #include "platform/graphics.h"
-#include "platform/recordinggraphicsbackend.h"
+#include "support/recordinggraphicsbackend.h"
 
 #include <QStringList>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "generators/norepeatdraw.h"
 #include "platform/graphics.h"
 #include "platform/randomsource.h"
-#include "platform/recordinggraphicsbackend.h"
+#include "platform/metricsbackend.h"
 #include "platform/text.h"
 #include "state/module1.h"
 
@@ -62,7 +62,7 @@ bool drawFractionSum(Module1& m, Random& r, const PracticeOptions& options) {
     if (options.measurer)
         return GetSumsAFractions(m, *options.measurer, r, options.maxDraws);
     static Graphics fixedWidths = [] {
-        auto backend = std::make_shared<RecordingGraphicsBackend>();
+        auto backend = std::make_shared<MetricsBackend>();
         backend->setFixedMetrics(7);
         return Graphics(backend);
     }();

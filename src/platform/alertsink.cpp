@@ -4,31 +4,15 @@
 
 namespace tq {
 
-namespace {
-
-AlertSink*& current() {
+AlertSink*& installedAlertSink() {
     static AlertSink* sink = nullptr;
     return sink;
 }
 
-} // namespace
-
 AlertSink& alertSink() {
     static QtAlertSink real;
-    AlertSink* sink = current();
+    AlertSink* sink = installedAlertSink();
     return sink ? *sink : real;
-}
-
-void setAlertSink(AlertSink* sink) {
-    current() = sink;
-}
-
-ScopedAlertSink::ScopedAlertSink(AlertSink& sink) : m_previous(current()) {
-    current() = &sink;
-}
-
-ScopedAlertSink::~ScopedAlertSink() {
-    current() = m_previous;
 }
 
 } // namespace tq

@@ -16,19 +16,7 @@ public:
 
 // The sink in force (never null).
 AlertSink& alertSink();
-// Installs `sink` (not owned); nullptr restores the message box and the beep.
-void setAlertSink(AlertSink* sink);
-
-// Swaps a sink in for the lifetime of the guard.
-class ScopedAlertSink {
-public:
-    explicit ScopedAlertSink(AlertSink& sink);
-    ~ScopedAlertSink();
-    ScopedAlertSink(const ScopedAlertSink&) = delete;
-    ScopedAlertSink& operator=(const ScopedAlertSink&) = delete;
-
-private:
-    AlertSink* m_previous;
-};
+// The sink installed in place of the message box and the beep (not owned); null: none.
+AlertSink*& installedAlertSink();
 
 } // namespace tq

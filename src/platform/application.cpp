@@ -41,10 +41,6 @@ void Application::Quit(int exitCode) {
     }
 }
 
-void Application::setLoopEnd(LoopEnd end) {
-    m_loopEnd = std::move(end);
-}
-
 void Application::setMenuBarFactory(MenuBarFactory factory) {
     m_menuBarFactory = std::move(factory);
 }

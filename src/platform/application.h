@@ -6,6 +6,7 @@ class QMenuBar;
 
 namespace tq {
 
+class LoopEndHook;
 class Window;
 
 // The application object's framework side: quitting, and the hooks the program's own
@@ -21,9 +22,9 @@ public:
     void Quit(int exitCode = 0);
     bool isQuitting() const { return m_quitting; }
 
-    // What ends the event loop; QCoreApplication::exit unless replaced (tests record it).
+    // What ends the event loop: QCoreApplication::exit, unless a LoopEndHook has put
+    // another end in its place (tests record the exit code instead).
     using LoopEnd = std::function<void(int exitCode)>;
-    void setLoopEnd(LoopEnd end);
 
     // Makes the menu bar of a window that shows one; none until the menus are installed.
     using MenuBarFactory = std::function<QMenuBar*(Window&)>;
@@ -31,6 +32,7 @@ public:
     QMenuBar* makeMenuBar(Window& window) const;
 
 private:
+    friend class LoopEndHook;
     Application() = default;
 
     bool m_quitting = false;

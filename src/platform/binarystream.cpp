@@ -13,88 +13,48 @@
 
 namespace tq {
 
-BinaryStream::BinaryStream() = default;
-
 BinaryStream::BinaryStream(QIODevice* device) : m_device(device) {
     if (device && device->isOpen())
         m_status = Status::Ok;
+}
+
+BinaryStream::BinaryStream(std::unique_ptr<QIODevice> device, bool commitOnClose,
+                           const QString& error)
+    : BinaryStream(device.get()) {
+    m_owned = std::move(device);
+    m_commitOnClose = commitOnClose && ok();
+    m_error = error;
 }
 
 BinaryStream BinaryStream::ReadFrom(const QByteArray& bytes) {
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
-    BinaryStream s(buffer.get());
-    s.m_owned = std::move(buffer);
-    return s;
+    return BinaryStream(std::move(buffer), false);
 }
 
 BinaryStream BinaryStream::WriteTo(QByteArray& bytes) {
     auto buffer = std::make_unique<QBuffer>(&bytes);
     buffer->open(QIODevice::WriteOnly | QIODevice::Append);
-    BinaryStream s(buffer.get());
-    s.m_owned = std::move(buffer);
-    return s;
+    return BinaryStream(std::move(buffer), false);
 }
 
 BinaryStream BinaryStream::Open(const FolderItem& file) {
-    BinaryStream s;
-    if (file.isNull() || file.Directory()) {
-        s.m_error = QStringLiteral("not a file");
-        return s;
-    }
+    if (file.isNull() || file.Directory())
+        return BinaryStream(nullptr, false, QStringLiteral("not a file"));
     auto f = std::make_unique<QFile>(file.path());
-    if (!f->open(QIODevice::ReadOnly)) {
-        s.m_error = f->errorString();
-        return s;
-    }
-    s.m_device = f.get();
-    s.m_owned = std::move(f);
-    s.m_status = Status::Ok;
-    return s;
+    if (!f->open(QIODevice::ReadOnly))
+        return BinaryStream(nullptr, false, f->errorString());
+    return BinaryStream(std::move(f), false);
 }
 
 BinaryStream BinaryStream::CreateBinaryFile(const FolderItem& file) {
-    BinaryStream s;
-    if (file.isNull() || file.Directory()) {
-        s.m_error = QStringLiteral("not a file");
-        return s;
-    }
+    if (file.isNull() || file.Directory())
+        return BinaryStream(nullptr, false, QStringLiteral("not a file"));
     auto f = std::make_unique<QSaveFile>(file.path());
-    if (!f->open(QIODevice::WriteOnly)) {
-        s.m_error = f->errorString();
-        return s;
-    }
-    s.m_device = f.get();
-    s.m_owned = std::move(f);
-    s.m_commitOnClose = true;
-    s.m_status = Status::Ok;
-    return s;
-}
-
-BinaryStream::BinaryStream(BinaryStream&& other) noexcept
-    : m_owned(std::move(other.m_owned)), m_device(other.m_device),
-      m_commitOnClose(other.m_commitOnClose), m_status(other.m_status),
-      m_error(std::move(other.m_error)) {
-    other.m_device = nullptr;
-    other.m_commitOnClose = false;
-    other.m_status = Status::NotOpen;
-}
-
-BinaryStream& BinaryStream::operator=(BinaryStream&& other) noexcept {
-    if (this != &other) {
-        if (m_commitOnClose)
-            static_cast<QSaveFile*>(m_device)->cancelWriting();
-        m_owned = std::move(other.m_owned);
-        m_device = other.m_device;
-        m_commitOnClose = other.m_commitOnClose;
-        m_status = other.m_status;
-        m_error = std::move(other.m_error);
-        other.m_device = nullptr;
-        other.m_commitOnClose = false;
-        other.m_status = Status::NotOpen;
-    }
-    return *this;
+    if (!f->open(QIODevice::WriteOnly))
+        return BinaryStream(nullptr, false, f->errorString());
+    return BinaryStream(std::move(f), true);
 }
 
 BinaryStream::~BinaryStream() {

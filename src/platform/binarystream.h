@@ -38,8 +38,6 @@ public:
         WriteFailed,     // the device refused the bytes, or the file could not be committed
     };
 
-    // A closed stream: every call fails with NotOpen.
-    BinaryStream();
     // Reads a copy of `bytes` from the start.
     static BinaryStream ReadFrom(const QByteArray& bytes);
     // Appends to `bytes` (the array must outlive the stream).
@@ -52,8 +50,9 @@ public:
     // the old file stays as it was, and a failed or abandoned write leaves it untouched.
     static BinaryStream CreateBinaryFile(const FolderItem& file);
 
-    BinaryStream(BinaryStream&&) noexcept;
-    BinaryStream& operator=(BinaryStream&&) noexcept;
+    // A stream stays where it was made (the factories above hand it over in place).
+    BinaryStream(BinaryStream&&) = delete;
+    BinaryStream& operator=(BinaryStream&&) = delete;
     BinaryStream(const BinaryStream&) = delete;
     BinaryStream& operator=(const BinaryStream&) = delete;
     // Abandons a created file that was not closed: the old file is kept.
@@ -93,6 +92,11 @@ public:
     static double SingleToDouble(float value);
 
 private:
+    // Works on `device`, owned, when it is open (a created file is replaced at Close when
+    // `commitOnClose`); otherwise a closed stream that gives `error` as its reason.
+    BinaryStream(std::unique_ptr<QIODevice> device, bool commitOnClose,
+                 const QString& error = QString());
+
     bool fail(Status status, const QString& error = QString());
     bool put(const char* data, qint64 size);
     bool take(char* data, qint64 size);

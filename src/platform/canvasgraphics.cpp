@@ -16,22 +16,10 @@ CanvasGraphics::PaintScope CanvasGraphics::paintWith(QPainter& painter) {
     return PaintScope(m_canvas, previous);
 }
 
-bool CanvasGraphics::isPainting() const { return m_canvas->painter() != nullptr; }
-
-void CanvasGraphics::redirect(std::shared_ptr<GraphicsBackend> backend) {
-    m_graphics.setBackend(backend ? std::move(backend) : m_canvas);
-}
-
 CanvasGraphics::PaintScope::PaintScope(std::shared_ptr<PainterGraphicsBackend> backend,
                                        QPainter* previous)
     : m_backend(std::move(backend)), m_previous(previous) {}
 
-CanvasGraphics::PaintScope::PaintScope(PaintScope&& other) noexcept
-    : m_backend(std::move(other.m_backend)), m_previous(other.m_previous) {}
-
-CanvasGraphics::PaintScope::~PaintScope() {
-    if (m_backend)
-        m_backend->setPainter(m_previous);
-}
+CanvasGraphics::PaintScope::~PaintScope() { m_backend->setPainter(m_previous); }
 
 } // namespace tq

@@ -21,7 +21,6 @@ class PainterGraphicsBackend;
 //     auto scope = own.paintWith(p);
 //     Graphics g = makePainterGraphics(p, width(), height());
 //     handler(g);                  // may also draw through own.graphics()
-// A test can send everything drawn through graphics() to a recorder with redirect().
 class CanvasGraphics {
 public:
     explicit CanvasGraphics(double width = 0, double height = 0);
@@ -32,10 +31,11 @@ public:
     void setSize(double width, double height);
 
     // Lends `painter` for as long as the scope lives; drawing through graphics() then
-    // lands on it.  Scopes nest: the end of one gives back the painter it replaced.
+    // lands on it.  Scopes nest: the end of one gives back the painter it replaced.  A
+    // scope stays where paintWith made it (it is neither copied nor moved).
     class PaintScope {
     public:
-        PaintScope(PaintScope&& other) noexcept;
+        PaintScope(PaintScope&&) = delete;
         PaintScope& operator=(PaintScope&&) = delete;
         PaintScope(const PaintScope&) = delete;
         PaintScope& operator=(const PaintScope&) = delete;
@@ -48,11 +48,6 @@ public:
         QPainter* m_previous;
     };
     [[nodiscard]] PaintScope paintWith(QPainter& painter);
-    bool isPainting() const;
-
-    // From now on graphics() draws and measures on `backend` (a recorder in a test), its
-    // settings unchanged; null returns it to the canvas.
-    void redirect(std::shared_ptr<GraphicsBackend> backend);
 
 private:
     std::shared_ptr<PainterGraphicsBackend> m_canvas;

@@ -23,18 +23,21 @@ SystemClock& systemClock() {
     return c;
 }
 
-Clock* g_clock = nullptr;
-
 } // namespace
 
-Clock& clock() { return g_clock ? *g_clock : systemClock(); }
+Clock*& installedClock() {
+    static Clock* installed = nullptr;
+    return installed;
+}
+
+Clock& clock() {
+    Clock* installed = installedClock();
+    return installed ? *installed : systemClock();
+}
 
 qint64 Ticks() { return clock().ticks(); }
 QDate Today() { return clock().today(); }
 
 QString ShortDate(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
-
-ScopedClock::ScopedClock(Clock& c) : m_previous(g_clock) { g_clock = &c; }
-ScopedClock::~ScopedClock() { g_clock = m_previous; }
 
 } // namespace tq

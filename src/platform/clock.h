@@ -22,15 +22,7 @@ qint64 Ticks();
 QString ShortDate(const QDate& date);
 QDate Today();
 
-class ScopedClock {
-public:
-    explicit ScopedClock(Clock& c);
-    ~ScopedClock();
-    ScopedClock(const ScopedClock&) = delete;
-    ScopedClock& operator=(const ScopedClock&) = delete;
-
-private:
-    Clock* m_previous;
-};
+// The clock installed in place of the system's (not owned); null: none.
+Clock*& installedClock();
 
 } // namespace tq

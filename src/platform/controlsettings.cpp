@@ -149,10 +149,6 @@ ControlSettings& ControlSettings::period(int ms) {
     Period = ms;
     return *this;
 }
-ControlSettings& ControlSettings::frameSpeed(int ticks) {
-    FrameSpeed = ticks;
-    return *this;
-}
 ControlSettings& ControlSettings::parent(const QString& controlName) {
     InitialParent = controlName;
     return *this;

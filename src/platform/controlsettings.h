@@ -132,7 +132,6 @@ struct ControlSettings {
     ControlSettings& fill(const QColor& c);
     ControlSettings& mode(int m);
     ControlSettings& period(int ms);
-    ControlSettings& frameSpeed(int ticks);
     ControlSettings& parent(const QString& controlName);
     ControlSettings& onTab(int tabPanelIndex);
     ControlSettings& anchors(bool left, bool top, bool right, bool bottom);

@@ -6,8 +6,6 @@ namespace tq {
 
 namespace {
 
-FileDialogs* g_current = nullptr;
-
 FileDialogs& qtDialogs() {
     static QtFileDialogs dialogs;
     return dialogs;
@@ -15,12 +13,14 @@ FileDialogs& qtDialogs() {
 
 } // namespace
 
-FileDialogs& fileDialogs() { return g_current ? *g_current : qtDialogs(); }
-
-ScopedFileDialogs::ScopedFileDialogs(FileDialogs& dialogs) : m_previous(g_current) {
-    g_current = &dialogs;
+FileDialogs*& installedFileDialogs() {
+    static FileDialogs* installed = nullptr;
+    return installed;
 }
 
-ScopedFileDialogs::~ScopedFileDialogs() { g_current = m_previous; }
+FileDialogs& fileDialogs() {
+    FileDialogs* installed = installedFileDialogs();
+    return installed ? *installed : qtDialogs();
+}
 
 } // namespace tq

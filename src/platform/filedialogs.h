@@ -24,16 +24,7 @@ public:
 
 // The dialogs in force (never null): the program's own Qt dialogs unless replaced.
 FileDialogs& fileDialogs();
-
-class ScopedFileDialogs {
-public:
-    explicit ScopedFileDialogs(FileDialogs& dialogs);
-    ~ScopedFileDialogs();
-    ScopedFileDialogs(const ScopedFileDialogs&) = delete;
-    ScopedFileDialogs& operator=(const ScopedFileDialogs&) = delete;
-
-private:
-    FileDialogs* m_previous;
-};
+// The dialogs installed in place of the Qt dialogs (not owned); null: none.
+FileDialogs*& installedFileDialogs();
 
 } // namespace tq

@@ -26,11 +26,4 @@ QString FileType::dialogFilter() const {
     return Name + QStringLiteral(" (") + globs.join(u' ') + u')';
 }
 
-bool FileType::matches(const QString& fileName) const {
-    for (const QString& e : extensionList())
-        if (fileName.endsWith(u'.' + e, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
 } // namespace tq

@@ -21,8 +21,6 @@ public:
     QString primarySuffix() const;
     // "Name (*.ext1 *.ext2)", the filter text of a file dialog.
     QString dialogFilter() const;
-    // Whether `fileName` ends in one of the extensions (letter case ignored).
-    bool matches(const QString& fileName) const;
 };
 
 } // namespace tq

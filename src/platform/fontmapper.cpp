@@ -119,8 +119,6 @@ double FontMapper::width(const TextStyle& style, const QString& text) {
 
 double FontMapper::ascent(const TextStyle& style) { return metricsFor(style).ascent(); }
 
-double FontMapper::descent(const TextStyle& style) { return metricsFor(style).descent(); }
-
 double FontMapper::lineHeight(const TextStyle& style) {
     return metricsFor(style).lineSpacing();
 }

@@ -48,7 +48,6 @@ public:
     // Real metrics, in pixels of the style's size.  A width counts blanks at both ends.
     static double width(const TextStyle& style, const QString& text);
     static double ascent(const TextStyle& style);
-    static double descent(const TextStyle& style);
     static double lineHeight(const TextStyle& style);
     // The tight line metrics the lesson and revision pages are laid out in (a page's
     // coordinates assume them, whatever the stand-in font's own line gap): the first

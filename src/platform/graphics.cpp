@@ -57,10 +57,6 @@ void Graphics::FillRect(double x, double y, double w, double h) {
     m_backend->fillRect(ForeColor, x, y, w, h);
 }
 
-void Graphics::DrawRect(double x, double y, double w, double h) {
-    m_backend->drawRect(ForeColor, PenWidth, x, y, w, h);
-}
-
 void Graphics::ClearRect(double x, double y, double w, double h) {
     m_backend->clearRect(x, y, w, h);
 }

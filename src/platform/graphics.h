@@ -33,8 +33,6 @@ public:
     virtual void drawLine(const QColor& color, int penWidth, double x1, double y1, double x2,
                           double y2) = 0;
     virtual void fillRect(const QColor& color, double x, double y, double w, double h) = 0;
-    virtual void drawRect(const QColor& color, int penWidth, double x, double y, double w,
-                          double h) = 0;
     virtual void clearRect(double x, double y, double w, double h) = 0;
     virtual void drawCautionIcon(double x, double y) = 0;
     virtual void drawPicture(const QImage& picture, double x, double y) = 0;
@@ -66,7 +64,7 @@ public:
 // text takes at that wrap width (hard line breaks included; "" takes none) times
 // TextHeight.  An empty text draws nothing.  A TextSize of 0 or less means 12.
 // UseOldRenderer is carried to the backend but changes nothing in how text is set.
-// PenWidth is the thickness of DrawLine and DrawRect; FillRect and the text use ForeColor.
+// PenWidth is the thickness of DrawLine; FillRect and the text use ForeColor.
 //
 // A Graphics is a value: copies share the surface but each keeps its own settings.
 class Graphics {
@@ -91,7 +89,6 @@ public:
     double TextHeight();
     void DrawLine(double x1, double y1, double x2, double y2);
     void FillRect(double x, double y, double w, double h);
-    void DrawRect(double x, double y, double w, double h);
     void ClearRect(double x, double y, double w, double h);
     void DrawCautionIcon(double x, double y);
     void DrawPicture(const QImage& picture, double x, double y);

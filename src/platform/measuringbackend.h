@@ -20,7 +20,6 @@ public:
     double textHeight(const TextStyle& style) override;
     void drawLine(const QColor&, int, double, double, double, double) override {}
     void fillRect(const QColor&, double, double, double, double) override {}
-    void drawRect(const QColor&, int, double, double, double, double) override {}
     void clearRect(double, double, double, double) override {}
     void drawCautionIcon(double, double) override {}
     void drawPicture(const QImage&, double, double) override {}

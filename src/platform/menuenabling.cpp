@@ -15,7 +15,6 @@ namespace {
 bool g_installed = false;
 bool g_running = false;
 bool g_scheduled = false;
-int g_passes = 0;
 QMetaObject::Connection g_focusConnection;
 } // namespace
 
@@ -50,7 +49,6 @@ void MenuEnabling::raise() {
     struct Done {
         ~Done() { g_running = false; }
     } done;
-    ++g_passes;
     if (tq::MenuBar* bar = app->MenuBar())
         bar->prepareForEnabling();
     app->Event_EnableMenuItems();
@@ -72,10 +70,6 @@ void MenuEnabling::schedule() {
         g_scheduled = false;
         raiseGuarded();
     });
-}
-
-int MenuEnabling::passCount() {
-    return g_passes;
 }
 
 bool MenuEnabling::eventFilter(QObject* watched, QEvent* event) {

@@ -27,8 +27,6 @@ public:
     static void raiseGuarded();
     // One pass once control is back in the event loop (several requests make one pass).
     static void schedule();
-    // How many passes have run (tests).
-    static int passCount();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -36,22 +36,6 @@ QStringList linesOf(const TextStyle& style, const QString& text, double wrapWidt
 PainterGraphicsBackend::PainterGraphicsBackend(QPainter* painter, double width, double height)
     : m_painter(painter), m_width(width), m_height(height) {}
 
-PainterGraphicsBackend::PainterGraphicsBackend(QPaintDevice* device) {
-    if (!device)
-        return;
-    m_width = device->width();
-    m_height = device->height();
-    m_ownPainter = std::make_unique<QPainter>();
-    // A device that cannot be painted (an empty image) leaves a surface that only measures.
-    if (m_ownPainter->begin(device))
-        m_painter = m_ownPainter.get();
-}
-
-PainterGraphicsBackend::~PainterGraphicsBackend() {
-    if (m_ownPainter && m_ownPainter->isActive())
-        m_ownPainter->end();
-}
-
 void PainterGraphicsBackend::setPainter(QPainter* painter) { m_painter = painter; }
 
 void PainterGraphicsBackend::setSize(double width, double height) {
@@ -122,21 +106,6 @@ void PainterGraphicsBackend::fillRect(const QColor& color, double x, double y, d
     SavedPainter saved(*m_painter);
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->fillRect(QRectF(x, y, w, h), color);
-}
-
-void PainterGraphicsBackend::drawRect(const QColor& color, int penWidth, double x, double y,
-                                      double w, double h) {
-    if (!m_painter || w <= 0 || h <= 0)
-        return;
-    // The frame lies inside the rectangle, as wide as the pen, whatever the painter's pen
-    // geometry rules would make of a stroked outline.
-    const double t = std::min({double(std::max(1, penWidth)), w, h});
-    SavedPainter saved(*m_painter);
-    m_painter->setRenderHint(QPainter::Antialiasing, false);
-    m_painter->fillRect(QRectF(x, y, w, t), color);
-    m_painter->fillRect(QRectF(x, y + h - t, w, t), color);
-    m_painter->fillRect(QRectF(x, y, t, h), color);
-    m_painter->fillRect(QRectF(x + w - t, y, t, h), color);
 }
 
 void PainterGraphicsBackend::clearRect(double x, double y, double w, double h) {

@@ -7,7 +7,6 @@
 #include <memory>
 
 class QPainter;
-class QPaintDevice;
 
 namespace tq {
 
@@ -25,15 +24,11 @@ class PainterGraphicsBackend : public GraphicsBackend {
 public:
     // Draws on `painter`, which the caller owns and keeps alive; null measures only.
     PainterGraphicsBackend(QPainter* painter, double width, double height);
-    // Opens and owns a painter on `device` (a QImage, say) until destroyed; the size is
-    // the device's, and the device must outlive this backend.
-    explicit PainterGraphicsBackend(QPaintDevice* device);
-    ~PainterGraphicsBackend() override;
     PainterGraphicsBackend(const PainterGraphicsBackend&) = delete;
     PainterGraphicsBackend& operator=(const PainterGraphicsBackend&) = delete;
 
     QPainter* painter() const { return m_painter; }
-    // Lends another painter (not owned; null detaches).  An owned painter stays open.
+    // Lends another painter (not owned; null detaches).
     void setPainter(QPainter* painter);
     void setSize(double width, double height);
     // What ClearRect paints with; white unless set.
@@ -50,8 +45,6 @@ public:
     void drawLine(const QColor& color, int penWidth, double x1, double y1, double x2,
                   double y2) override;
     void fillRect(const QColor& color, double x, double y, double w, double h) override;
-    void drawRect(const QColor& color, int penWidth, double x, double y, double w,
-                  double h) override;
     void clearRect(double x, double y, double w, double h) override;
     // A 32 x 32 yellow warning triangle with "!", its top left corner at (x, y).
     void drawCautionIcon(double x, double y) override;
@@ -64,7 +57,6 @@ public:
     static constexpr int CautionIconSize = 32;
 
 private:
-    std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
     double m_width = 0;
     double m_height = 0;

@@ -7,17 +7,12 @@
 
 namespace tq {
 
-namespace {
-int g_reads = 0;
-}
-
 QImage OpenAsPicture(const FolderItem& file) {
     if (file.isNull())
         return {};
     const QFileInfo info(file.path());
     if (!info.isFile())
         return {};
-    ++g_reads;
     QImage picture = DecodedPictureCache::load(file.path());
     if (!picture.isNull())
         return picture;
@@ -26,10 +21,6 @@ QImage OpenAsPicture(const FolderItem& file) {
     picture = reader.read();
     DecodedPictureCache::store(file.path(), picture);
     return picture;
-}
-
-int PictureFileReads() {
-    return g_reads;
 }
 
 } // namespace tq

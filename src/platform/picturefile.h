@@ -12,8 +12,4 @@ namespace tq {
 // as "Star.pict" or "Bomb" whatever their format.
 QImage OpenAsPicture(const FolderItem& file);
 
-// How many files OpenAsPicture has tried to read in this run (tests use it to see that a
-// kept picture is not read again).
-int PictureFileReads();
-
 } // namespace tq

@@ -7,8 +7,6 @@ namespace tq {
 
 namespace {
 
-PrintService* g_service = nullptr;
-
 PrintService& realService() {
     static QtPrintService service;
     return service;
@@ -16,13 +14,15 @@ PrintService& realService() {
 
 } // namespace
 
-PrintService& printService() { return g_service ? *g_service : realService(); }
-
-ScopedPrintService::ScopedPrintService(PrintService& service) : m_previous(g_service) {
-    g_service = &service;
+PrintService*& installedPrintService() {
+    static PrintService* installed = nullptr;
+    return installed;
 }
 
-ScopedPrintService::~ScopedPrintService() { g_service = m_previous; }
+PrintService& printService() {
+    PrintService* installed = installedPrintService();
+    return installed ? *installed : realService();
+}
 
 std::optional<Graphics> OpenPrinterDialog(const PrinterSetup* setup, PrintCopies copies) {
     return printService().openPrinterDialog(setup, copies);

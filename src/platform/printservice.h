@@ -33,18 +33,8 @@ public:
 
 // The service in force (never null).
 PrintService& printService();
-
-// Swaps a service in for the lifetime of the guard.
-class ScopedPrintService {
-public:
-    explicit ScopedPrintService(PrintService& service);
-    ~ScopedPrintService();
-    ScopedPrintService(const ScopedPrintService&) = delete;
-    ScopedPrintService& operator=(const ScopedPrintService&) = delete;
-
-private:
-    PrintService* m_previous;
-};
+// The service installed in place of the Qt dialogs and printer (not owned); null: none.
+PrintService*& installedPrintService();
 
 // The print dialog with `setup` (null: none) and no
 // parent window; the printer page, or nothing when the user cancelled.  The job is

@@ -25,16 +25,16 @@ SystemRandomSource& systemSource() {
     return source;
 }
 
-RandomSource* g_current = nullptr;
-
 } // namespace
 
-RandomSource& randomSource() { return g_current ? *g_current : systemSource(); }
-
-ScopedRandomSource::ScopedRandomSource(RandomSource& source) : m_previous(g_current) {
-    g_current = &source;
+RandomSource*& installedRandomSource() {
+    static RandomSource* installed = nullptr;
+    return installed;
 }
 
-ScopedRandomSource::~ScopedRandomSource() { g_current = m_previous; }
+RandomSource& randomSource() {
+    RandomSource* installed = installedRandomSource();
+    return installed ? *installed : systemSource();
+}
 
 } // namespace tq

@@ -21,19 +21,8 @@ public:
 // The program's source: the one a window or driver hands down when it starts a draw
 // (never null).  Seeded from the platform unless a test has swapped another in.
 RandomSource& randomSource();
-
-// Swaps a source in for the program's for the lifetime of the guard, for tests that drive
-// a whole window.
-class ScopedRandomSource {
-public:
-    explicit ScopedRandomSource(RandomSource& source);
-    ~ScopedRandomSource();
-    ScopedRandomSource(const ScopedRandomSource&) = delete;
-    ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
-
-private:
-    RandomSource* m_previous;
-};
+// The source installed in place of the platform's (not owned); null: none.
+RandomSource*& installedRandomSource();
 
 // Draws from the source it is given: `Random r(source); r.InRange(1, 6)` and `r.Rnd()`.
 // It holds the source by reference; the source must outlive it.

@@ -7,11 +7,6 @@ namespace tq {
 
 namespace {
 
-FolderItem& overrideFolder() {
-    static FolderItem folder;
-    return folder;
-}
-
 FolderItem existingFolder(const QString& path) {
     if (path.isEmpty())
         return {};
@@ -21,9 +16,14 @@ FolderItem existingFolder(const QString& path) {
 
 } // namespace
 
+FolderItem& resourcesFolderOverride() {
+    static FolderItem folder;
+    return folder;
+}
+
 FolderItem ResourcesFolder() {
-    if (!overrideFolder().isNull())
-        return overrideFolder();
+    if (!resourcesFolderOverride().isNull())
+        return resourcesFolderOverride();
     if (QCoreApplication::instance()) {
         const FolderItem besideProgram =
             existingFolder(QCoreApplication::applicationDirPath() +
@@ -35,19 +35,6 @@ FolderItem ResourcesFolder() {
         !installed.isNull())
         return installed;
     return existingFolder(QStringLiteral(TQ_SOURCE_RESOURCES_DIR));
-}
-
-void SetResourcesFolderOverride(const FolderItem& folder) {
-    overrideFolder() = folder;
-}
-
-ScopedResourcesFolder::ScopedResourcesFolder(const FolderItem& folder)
-    : m_previous(overrideFolder()) {
-    overrideFolder() = folder;
-}
-
-ScopedResourcesFolder::~ScopedResourcesFolder() {
-    overrideFolder() = m_previous;
 }
 
 } // namespace tq

@@ -11,19 +11,7 @@ namespace tq {
 // appears while the program runs is found.
 FolderItem ResourcesFolder();
 
-// Puts `folder` in place of the search above until reset with a nil item (tests).
-void SetResourcesFolderOverride(const FolderItem& folder);
-
-// Swaps an override in for the lifetime of the guard.
-class ScopedResourcesFolder {
-public:
-    explicit ScopedResourcesFolder(const FolderItem& folder);
-    ~ScopedResourcesFolder();
-    ScopedResourcesFolder(const ScopedResourcesFolder&) = delete;
-    ScopedResourcesFolder& operator=(const ScopedResourcesFolder&) = delete;
-
-private:
-    FolderItem m_previous;
-};
+// The folder put in place of the search above; a nil item: none, the search decides.
+FolderItem& resourcesFolderOverride();
 
 } // namespace tq

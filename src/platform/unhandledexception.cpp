@@ -10,12 +10,13 @@
 namespace tq {
 
 namespace {
-UnhandledExceptionHandler& handlerSlot() {
+bool g_reporting = false;
+} // namespace
+
+UnhandledExceptionHandler& unhandledExceptionHandler() {
     static UnhandledExceptionHandler handler;
     return handler;
 }
-bool g_reporting = false;
-} // namespace
 
 const char* describeException(std::exception_ptr error) {
     try {
@@ -29,7 +30,7 @@ const char* describeException(std::exception_ptr error) {
 }
 
 void RuntimeUnhandledException(std::exception_ptr error) {
-    if (const UnhandledExceptionHandler& h = handlerSlot()) {
+    if (const UnhandledExceptionHandler& h = unhandledExceptionHandler()) {
         h(error);
         return;
     }
@@ -48,10 +49,6 @@ void RuntimeUnhandledException(std::exception_ptr error) {
     }
     if (QCoreApplication::instance())
         QCoreApplication::exit(1);
-}
-
-void SetUnhandledExceptionHandler(UnhandledExceptionHandler handler) {
-    handlerSlot() = std::move(handler);
 }
 
 } // namespace tq

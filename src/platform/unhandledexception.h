@@ -11,9 +11,9 @@ namespace tq {
 // program's state can no longer be trusted.
 void RuntimeUnhandledException(std::exception_ptr error);
 
-// Replaces the default (tests record instead); nullptr restores it.
+// The handler put in place of the default (tests record instead); empty: the default.
 using UnhandledExceptionHandler = std::function<void(std::exception_ptr)>;
-void SetUnhandledExceptionHandler(UnhandledExceptionHandler handler);
+UnhandledExceptionHandler& unhandledExceptionHandler();
 
 // The text the default handler shows for `error`.
 const char* describeException(std::exception_ptr error);

@@ -6,27 +6,15 @@
 
 namespace tq {
 
-namespace {
-
-UrlOpener*& current() {
+UrlOpener*& installedUrlOpener() {
     static UrlOpener* opener = nullptr;
     return opener;
 }
 
-} // namespace
-
 UrlOpener& urlOpener() {
     static DesktopUrlOpener real;
-    UrlOpener* opener = current();
+    UrlOpener* opener = installedUrlOpener();
     return opener ? *opener : real;
-}
-
-ScopedUrlOpener::ScopedUrlOpener(UrlOpener& opener) : m_previous(current()) {
-    current() = &opener;
-}
-
-ScopedUrlOpener::~ScopedUrlOpener() {
-    current() = m_previous;
 }
 
 void ShowURL(const QString& address) {

@@ -14,18 +14,8 @@ public:
 
 // The opener in force (never null).
 UrlOpener& urlOpener();
-
-// Swaps an opener in for the lifetime of the guard.
-class ScopedUrlOpener {
-public:
-    explicit ScopedUrlOpener(UrlOpener& opener);
-    ~ScopedUrlOpener();
-    ScopedUrlOpener(const ScopedUrlOpener&) = delete;
-    ScopedUrlOpener& operator=(const ScopedUrlOpener&) = delete;
-
-private:
-    UrlOpener* m_previous;
-};
+// The opener installed in place of the system's browser (not owned); null: none.
+UrlOpener*& installedUrlOpener();
 
 // Opens a web page in the system's browser.  Only web addresses are passed on (http or
 // https, "www.example.com" read as http): anything else, a local file or another

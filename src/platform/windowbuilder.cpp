@@ -20,8 +20,8 @@ template <class C> WindowBuilder::Factory factoryOf() {
     };
 }
 
-std::map<ControlKind, WindowBuilder::Factory>& factories() {
-    static std::map<ControlKind, WindowBuilder::Factory> table{
+const std::map<ControlKind, WindowBuilder::Factory>& factories() {
+    static const std::map<ControlKind, WindowBuilder::Factory> table{
         {ControlKind::StaticText, factoryOf<StaticText>()},
         {ControlKind::PushButton, factoryOf<PushButton>()},
         {ControlKind::TextField, factoryOf<TextField>()},
@@ -48,10 +48,6 @@ QString describe(const QString& name, int index) {
 }
 
 } // namespace
-
-void WindowBuilder::registerKind(ControlKind kind, Factory factory) {
-    factories()[kind] = std::move(factory);
-}
 
 std::unique_ptr<Control> WindowBuilder::makeControl(Window& window,
                                                     const ControlSettings& settings) {

@@ -21,8 +21,6 @@ public:
 
     static void build(Window& window, const WindowLayout& layout);
 
-    // A control kind made elsewhere: its factory from now on.
-    static void registerKind(ControlKind kind, Factory factory);
     static std::unique_ptr<Control> makeControl(Window& window, const ControlSettings& settings);
 
 private:

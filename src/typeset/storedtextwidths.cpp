@@ -1,6 +1,6 @@
 #include "typeset/storedtextwidths.h"
 
-#include "platform/recordinggraphicsbackend.h"
+#include "platform/metricsbackend.h"
 
 #include <array>
 #include <memory>
@@ -104,7 +104,7 @@ double StoredTextWidths::width(const TextStyle& style, const QString& text) {
 
 Graphics& StoredTextWidths::measurer() {
     static Graphics surface = [] {
-        auto backend = std::make_shared<RecordingGraphicsBackend>();
+        auto backend = std::make_shared<MetricsBackend>();
         backend->setWidthFunction(&StoredTextWidths::width);
         return Graphics(backend);
     }();

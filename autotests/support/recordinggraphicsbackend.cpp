@@ -1,57 +1,17 @@
-#include "platform/recordinggraphicsbackend.h"
-
-#include "platform/fontmapper.h"
-#include "platform/linebreaker.h"
+#include "support/recordinggraphicsbackend.h"
 
 namespace tq {
 
 namespace {
 
-int usableSize(int size) { return size > 0 ? size : FontMapper::DefaultSize; }
-
 QString number(double v) { return QString::number(v, 'g', 10); }
 
 } // namespace
-
-RecordingGraphicsBackend::RecordingGraphicsBackend(double width, double height)
-    : m_width(width), m_height(height) {
-    setRealMetrics();
-}
-
-void RecordingGraphicsBackend::setRealMetrics() {
-    m_widthOf = [](const TextStyle& style, const QString& text) {
-        return FontMapper::width(style, text);
-    };
-    m_fixedLineHeight = -1;
-}
-
-void RecordingGraphicsBackend::setFixedMetrics(double charWidth, double lineHeight) {
-    m_widthOf = [charWidth](const TextStyle&, const QString& text) {
-        return double(text.size()) * charWidth;
-    };
-    m_fixedLineHeight = std::max(0.0, lineHeight);
-}
-
-void RecordingGraphicsBackend::setWidthFunction(WidthFunction width) {
-    if (width)
-        m_widthOf = std::move(width);
-}
-
-void RecordingGraphicsBackend::setSize(double width, double height) {
-    m_width = width;
-    m_height = height;
-}
 
 void RecordingGraphicsBackend::setPrintChoice(int copies, int firstPage, int lastPage) {
     m_copies = copies;
     m_firstPage = firstPage;
     m_lastPage = lastPage;
-}
-
-double RecordingGraphicsBackend::lineHeightOf(const TextStyle& style) const {
-    if (m_fixedLineHeight < 0)
-        return FontMapper::lineHeight(style);
-    return m_fixedLineHeight > 0 ? m_fixedLineHeight : double(usableSize(style.size));
 }
 
 RecordingGraphicsBackend::Record& RecordingGraphicsBackend::add(Op op, double x, double y) {
@@ -72,28 +32,6 @@ void RecordingGraphicsBackend::drawString(const TextStyle& style, const QString&
     r.style = style;
 }
 
-double RecordingGraphicsBackend::stringWidth(const TextStyle& style, const QString& text) {
-    if (text.isEmpty())
-        return 0.0;
-    return LineBreaker::widestLine(
-        text, [this, &style](const QString& line) { return m_widthOf(style, line); });
-}
-
-double RecordingGraphicsBackend::stringHeight(const TextStyle& style, const QString& text,
-                                              double wrapWidth) {
-    const QStringList lines = LineBreaker::lines(
-        text, wrapWidth, [this, &style](const QString& piece) { return stringWidth(style, piece); });
-    return double(lines.size()) * lineHeightOf(style);
-}
-
-double RecordingGraphicsBackend::textAscent(const TextStyle& style) {
-    if (m_fixedLineHeight < 0)
-        return FontMapper::ascent(style);
-    return lineHeightOf(style) * 0.8;
-}
-
-double RecordingGraphicsBackend::textHeight(const TextStyle& style) { return lineHeightOf(style); }
-
 void RecordingGraphicsBackend::drawLine(const QColor& color, int penWidth, double x1, double y1,
                                         double x2, double y2) {
     Record& r = add(Op::DrawLine, x1, y1);
@@ -108,15 +46,6 @@ void RecordingGraphicsBackend::fillRect(const QColor& color, double x, double y,
     Record& r = add(Op::FillRect, x, y);
     r.w = w;
     r.h = h;
-    r.style.color = color;
-}
-
-void RecordingGraphicsBackend::drawRect(const QColor& color, int penWidth, double x, double y,
-                                        double w, double h) {
-    Record& r = add(Op::DrawRect, x, y);
-    r.w = w;
-    r.h = h;
-    r.penWidth = penWidth;
     r.style.color = color;
 }
 
@@ -175,8 +104,6 @@ QString RecordingGraphicsBackend::opName(Op op) {
         return QStringLiteral("DrawLine");
     case Op::FillRect:
         return QStringLiteral("FillRect");
-    case Op::DrawRect:
-        return QStringLiteral("DrawRect");
     case Op::ClearRect:
         return QStringLiteral("ClearRect");
     case Op::DrawCautionIcon:
@@ -215,13 +142,10 @@ QString RecordingGraphicsBackend::describe(const Record& r) {
              colour;
         break;
     case Op::FillRect:
-    case Op::DrawRect:
     case Op::ClearRect:
     case Op::DrawPicture:
         s += at + QStringLiteral(" %1 x %2").arg(number(r.w), number(r.h));
-        if (r.op == Op::DrawRect)
-            s += QStringLiteral(" pen %1").arg(r.penWidth);
-        if (r.op == Op::FillRect || r.op == Op::DrawRect)
+        if (r.op == Op::FillRect)
             s += colour;
         break;
     case Op::DrawCautionIcon:

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/metricsbackend.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace tq {
 
 // A Graphics surface for tests: it draws nothing and keeps a record of every call with the
-// settings in force.  It measures with the real fonts by default (the same numbers as a
-// canvas or printer page), or with a fixed metric that makes widths exact:
+// settings in force.  It measures as MetricsBackend does: with the real fonts by default
+// (the same numbers as a canvas or printer page), or with a fixed metric that makes widths
+// exact:
 //     auto rec = std::make_shared<RecordingGraphicsBackend>();
 //     rec->setFixedMetrics(6);             // every character 6 wide, blanks too
 //     Graphics g(rec);
@@ -19,13 +19,12 @@ namespace tq {
 //     QCOMPARE(rec->texts(), QStringList{...});    // on failure, print rec->dump()
 // As a printer page it has a page size, counts pages (NextPage adds a record and
 // reports true) and answers Copies, FirstPage and LastPage as set.
-class RecordingGraphicsBackend : public GraphicsBackend {
+class RecordingGraphicsBackend : public MetricsBackend {
 public:
     enum class Op {
         DrawString,
         DrawLine,
         FillRect,
-        DrawRect,
         ClearRect,
         DrawCautionIcon,
         DrawPicture,
@@ -42,29 +41,18 @@ public:
         double w = 0;   // rectangles; DrawPicture: the picture's size
         double h = 0;
         double wrap = 0;
-        int penWidth = 0; // DrawLine, DrawRect
+        int penWidth = 0; // DrawLine
         int page = 1;     // the page it was drawn on
         TextStyle style;  // DrawString: the settings in force; other drawing: its colour
     };
 
-    using WidthFunction = std::function<double(const TextStyle&, const QString&)>;
-
     // A US Letter page in points unless told otherwise.
-    explicit RecordingGraphicsBackend(double width = 612, double height = 792);
+    explicit RecordingGraphicsBackend(double width = 612, double height = 792)
+        : MetricsBackend(width, height) {}
 
     QList<Record> records;
 
-    // ---- measuring ----
-    // The real fonts, through FontMapper (the default).
-    void setRealMetrics();
-    // Every character `charWidth` wide, blanks counted; lines `lineHeight` high (0: the
-    // text size) with an ascent of 4/5 of that.
-    void setFixedMetrics(double charWidth, double lineHeight = 0);
-    // Any width rule; heights stay as they were.
-    void setWidthFunction(WidthFunction width);
-
     // ---- pages ----
-    void setSize(double width, double height);
     // The printed part of the page, as a printer's margins leave it (unset: the whole page).
     void setPageRect(const QRectF& rect) { m_pageRect = rect; }
     void setPrintChoice(int copies, int firstPage, int lastPage);
@@ -81,15 +69,9 @@ public:
 
     void drawString(const TextStyle& style, const QString& text, double x, double y,
                     double wrapWidth) override;
-    double stringWidth(const TextStyle& style, const QString& text) override;
-    double stringHeight(const TextStyle& style, const QString& text, double wrapWidth) override;
-    double textAscent(const TextStyle& style) override;
-    double textHeight(const TextStyle& style) override;
     void drawLine(const QColor& color, int penWidth, double x1, double y1, double x2,
                   double y2) override;
     void fillRect(const QColor& color, double x, double y, double w, double h) override;
-    void drawRect(const QColor& color, int penWidth, double x, double y, double w,
-                  double h) override;
     void clearRect(double x, double y, double w, double h) override;
     void drawCautionIcon(double x, double y) override;
     void drawPicture(const QImage& picture, double x, double y) override;
@@ -97,20 +79,13 @@ public:
     int copies() const override { return m_copies; }
     int firstPage() const override { return m_firstPage; }
     int lastPage() const override { return m_lastPage; }
-    double width() const override { return m_width; }
-    double height() const override { return m_height; }
     QRectF pageRect() const override {
-        return m_pageRect.isNull() ? QRectF(0, 0, m_width, m_height) : m_pageRect;
+        return m_pageRect.isNull() ? QRectF(0, 0, width(), height()) : m_pageRect;
     }
 
 private:
     Record& add(Op op, double x, double y);
-    double lineHeightOf(const TextStyle& style) const;
 
-    WidthFunction m_widthOf;
-    double m_fixedLineHeight = -1; // < 0: real metrics; 0: the text size; > 0: as given
-    double m_width;
-    double m_height;
     QRectF m_pageRect;
     int m_page = 1;
     int m_copies = 1;
