@@ -9,7 +9,6 @@
 #include "support/recordingprintservice.h"
 #include "support/scriptedrandomsource.h"
 #include "support/scopedprintservice.h"
-#include "support/scopedrandomsource.h"
 #include "practice/reportprobe.h"
 #include "state/module1.h"
 #include "testpaper/answerkeyprint.h"

@@ -11,7 +11,6 @@
 #include "testpaper/sittingclock.h"
 #include "testpaper/sittingmarker.h"
 #include "sittingpaper.h"
-#include "support/scopedrandomsource.h"
 
 #include <QDir>
 #include <QStandardPaths>
