@@ -8,12 +8,30 @@
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
 
+#include <QBuffer>
 #include <QByteArray>
 
 #include <cstdint>
 #include <cstdlib>
 
 using namespace tq;
+
+namespace {
+
+// Read and written as a document file is, on a stream over memory.
+TestPaperDocument::ReadResult read(const QByteArray& bytes) {
+    BinaryStream in = BinaryStream::ReadFrom(bytes);
+    return TestPaperDocument::Read(in);
+}
+
+bool write(const TestPaperDocument& document, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryStream out(&buffer);
+    return !document.Write(out);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =
@@ -24,26 +42,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)TestPaperDocument::PeekStatus(in);
     }
 
-    const TestPaperDocument::ReadResult read = TestPaperDocument::FromBytes(bytes);
-    if (!read.ok()) {
-        if (!(read.document == TestPaperDocument()))
+    const TestPaperDocument::ReadResult first = read(bytes);
+    if (!first.ok()) {
+        if (!(first.document == TestPaperDocument()))
             std::abort();
         return 0;
     }
-    if (read.document.N() > TestPaperDocument::MaxSums)
+    if (first.document.N() > TestPaperDocument::MaxSums)
         std::abort();
 
-    TestPaperDocument::WriteProblem problem;
-    const auto again = read.document.ToBytes(&problem);
-    if (!again)
+    QByteArray again;
+    if (!write(first.document, again))
         std::abort();
-    const TestPaperDocument::ReadResult reread = TestPaperDocument::FromBytes(*again);
-    if (!reread.ok() || !(reread.document == read.document))
+    const TestPaperDocument::ReadResult reread = read(again);
+    if (!reread.ok() || !(reread.document == first.document))
         std::abort();
 
     static Module1* store = new Module1;
-    read.document.LoadInto(*store);
-    if (store->N != read.document.N())
+    first.document.LoadInto(*store);
+    if (store->N != first.document.N())
         std::abort();
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "pictures/pictures.h"
+#include "support/picturetable.h"
 #include "platform/resourcesfolder.h"
 
 #include <QFile>

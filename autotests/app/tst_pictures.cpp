@@ -1,4 +1,6 @@
 #include "pictures/pictures.h"
+#include "platform/picturefile.h"
+#include "support/picturetable.h"
 #include "platform/resourcesfolder.h"
 #include "support/scopedresourcesfolder.h"
 

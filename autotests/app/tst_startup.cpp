@@ -22,6 +22,7 @@
 #include "state/savefile.h"
 #include "state/testpaperdocument.h"
 #include "testpaper/particularsfile.h"
+#include "support/documentbytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +42,12 @@
 using namespace tq;
 
 namespace {
+
+// Whether the program's application object is the registered one.
+bool appRegistered() { return qobject_cast<App*>(getAppObject()) != nullptr; }
+
+// Whether the document file type is built.
+bool fileTypeBuilt() { return FileTypes::pTermoQuillDocument() != nullptr; }
 
 // Notes what exists at the moment the first window comes on screen.
 class FirstShowWatcher : public QObject {
@@ -113,7 +120,7 @@ private:
         m_program->initialise();
         Module1& m = module1();
         samples::smallPaper(m);
-        const std::optional<QByteArray> bytes = TestPaperDocument::FromPaper(m).ToBytes();
+        const std::optional<QByteArray> bytes = documentBytes(TestPaperDocument::FromPaper(m));
         QVERIFY(bytes && bytes->size() > 200);
         const QString file = QDir(folder).filePath(QStringLiteral("Paper.tqt"));
         const QByteArray old("the paper as it was");
@@ -169,7 +176,7 @@ private slots:
         m_program.reset();
         QVERIFY(!module1Exists());
         QVERIFY(!Menu::exists());
-        QVERIFY(!App::exists());
+        QVERIFY(!appRegistered());
     }
 
     // The whole run: the state module first, then the file type, the application object
@@ -183,7 +190,7 @@ private slots:
         bool loopSawEverything = false;
         Startup program([&log](const QString& step) { log << step; });
         const int status = program.run([&] {
-            loopSawEverything = module1Exists() && FileTypes::initialised() && App::exists() &&
+            loopSawEverything = module1Exists() && fileTypeBuilt() && appRegistered() &&
                                 Menu::exists() && App::instance().MenuBar() == &Menu::instance() &&
                                 windowIsLive<Window1>() && Window1::instance()->Visible();
             return 7;
@@ -198,8 +205,8 @@ private slots:
         // bindings: nothing of the program ran before the state module existed.
         QCOMPARE(watcher.stepsDone, int(expectedStartUp().size()) - 1);
         QVERIFY(!module1Exists());
-        QVERIFY(!FileTypes::initialised());
-        QVERIFY(!App::exists());
+        QVERIFY(!fileTypeBuilt());
+        QVERIFY(!appRegistered());
         QVERIFY(!Menu::exists());
         QVERIFY(!windowIsLive<Window1>());
     }
@@ -235,8 +242,8 @@ private slots:
         QCOMPARE(log.mid(at + 1), QStringList{"start-up failed"} + Shutdown);
         QVERIFY(!module1Exists());
         QVERIFY(!Menu::exists());
-        QVERIFY(!App::exists());
-        QVERIFY(!FileTypes::initialised());
+        QVERIFY(!appRegistered());
+        QVERIFY(!fileTypeBuilt());
     }
 
     // An exception out of the event loop goes to the handler, and the release follows.

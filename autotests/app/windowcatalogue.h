@@ -7,6 +7,7 @@
 #include "help/aboutbox.h"
 #include "help/mainhelp.h"
 #include "lessons/pageengine.h"
+#include "support/pagenames.h"
 #include "lessons/pagewindow.h"
 #include "platform/window.h"
 #include "practice/infobox.h"
@@ -104,16 +105,16 @@ Window* opened(Window1Fixture& fx) {
 }
 
 // The test window set up for one of its three activities.
-inline Window* testWindow(Window1Fixture& fx, void (TestWindow::*setUp)()) {
+inline Window* testWindow(Window1Fixture& fx, ActivityMode activity) {
     fx.open();
     TestWindow* w = TestWindow::instance();
-    (w->*setUp)();
+    w->setUp(activity);
     return w;
 }
 
 // Every lesson and revision page, as it opens.
 inline void addPages(std::vector<Entry>& entries) {
-    for (const QString& name : PageEngine::pageNames()) {
+    for (const QString& name : pageNames()) {
         entries.push_back({QStringLiteral("page ") + name, [name](Window1Fixture& fx) -> Window* {
                                fx.open();
                                TutorialPages::install();
@@ -150,11 +151,11 @@ inline std::vector<Entry> windows() {
         {"quit dialog", &opened<QuitDialogBox>},
         {"quit dialog after printing", &opened<QuitDialogBox2>},
         {"test window, preparing",
-         [](Window1Fixture& fx) { return testWindow(fx, &TestWindow::PrepareTests); }},
+         [](Window1Fixture& fx) { return testWindow(fx, ActivityMode::PrepareTest); }},
         {"test window, sitting",
-         [](Window1Fixture& fx) { return testWindow(fx, &TestWindow::SitForTest); }},
+         [](Window1Fixture& fx) { return testWindow(fx, ActivityMode::SitTest); }},
         {"test window, checking",
-         [](Window1Fixture& fx) { return testWindow(fx, &TestWindow::CkAnsScripts); }},
+         [](Window1Fixture& fx) { return testWindow(fx, ActivityMode::CheckAScripts); }},
         {"particulars window", &opened<PartWindow>},
         {"save prompt", &opened<QuitDialogBox3>},
         {"hand-up confirmation", &opened<ConfirmHandUp>},

@@ -44,11 +44,7 @@ private:
     Then m_then;
 };
 
-std::unique_ptr<Module1> freshModule() {
-    auto m = std::make_unique<Module1>();
-    m->reset();
-    return m;
-}
+std::unique_ptr<Module1> freshModule() { return std::make_unique<Module1>(); }
 
 } // namespace
 

@@ -106,11 +106,7 @@ QString problemWith(const IndexSum& sum, Gen g, bool negative) {
     return {};
 }
 
-std::unique_ptr<Module1> freshModule() {
-    auto m = std::make_unique<Module1>();
-    m->reset();
-    return m;
-}
+std::unique_ptr<Module1> freshModule() { return std::make_unique<Module1>(); }
 
 constexpr int kSeeds = 40;
 constexpr int kSumsPerSeed = 250;

@@ -40,11 +40,7 @@ const PaperKind& Kind(int k) {
     return kinds[k - 1];
 }
 
-std::unique_ptr<Module1> freshModule() {
-    auto m = std::make_unique<Module1>();
-    m->reset();
-    return m;
-}
+std::unique_ptr<Module1> freshModule() { return std::make_unique<Module1>(); }
 
 // What holds for the test-paper fields of any fraction sum, whatever its kind: the answer
 // copies, the centring offsets measured anew in "Times" 14.

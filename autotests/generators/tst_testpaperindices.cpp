@@ -36,11 +36,7 @@ Generator generatorOf(int g) {
     return nullptr;
 }
 
-std::unique_ptr<Module1> freshModule() {
-    auto m = std::make_unique<Module1>();
-    m->reset();
-    return m;
-}
+std::unique_ptr<Module1> freshModule() { return std::make_unique<Module1>(); }
 
 QString q(const char* s) {
     // The rows write the division sign as "/" for readability.

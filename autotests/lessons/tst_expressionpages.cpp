@@ -38,7 +38,7 @@ class TestExpressionPages : public QObject {
 private slots:
     void initTestCase() { testing::preparePages(); }
     void init() {
-        module1().reset();
+        module1() = Module1();
         g_easy = false;
         // Help Me may install the practice window's own reading of the box; the walk
         // reads this one.

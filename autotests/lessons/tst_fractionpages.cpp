@@ -70,7 +70,7 @@ class TestFractionPages : public QObject {
 
 private slots:
     void initTestCase() { testing::preparePages(); }
-    void init() { module1().reset(); }
+    void init() { module1() = Module1(); }
     void cleanup() { WindowRegistry::discardAll(); }
 
     void continueRevealsStepByStep_data();

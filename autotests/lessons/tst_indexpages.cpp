@@ -42,7 +42,7 @@ class TestIndexPages : public QObject {
 
 private slots:
     void initTestCase() { testing::preparePages(); }
-    void init() { module1().reset(); }
+    void init() { module1() = Module1(); }
     void cleanup() { WindowRegistry::discardAll(); }
 
     void everyCodeOpensItsPageAlone_data() {

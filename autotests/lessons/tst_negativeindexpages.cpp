@@ -494,7 +494,7 @@ class TestNegativeIndexPages : public QObject {
 
 private slots:
     void initTestCase() { testing::preparePages(); }
-    void init() { module1().reset(); }
+    void init() { module1() = Module1(); }
     void cleanup() { WindowRegistry::discardAll(); }
 
     void theReaderReadsThePagesNotation_data();
@@ -631,7 +631,7 @@ void TestNegativeIndexPages::everyCodeTheIndexGeneratorsSetOpensItsPage() {
     for (int level = 1; level <= 3; ++level) {
         for (quint32 seed = 1; seed <= 40; ++seed) {
             Module1 m;
-            m.reset();
+            m = Module1();
             m.Level = level;
             m.NveIndices = 1;
             SeededRandomSource source(seed * 7919 + quint32(level));

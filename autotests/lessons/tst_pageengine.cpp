@@ -4,6 +4,7 @@
 
 #include "lessons/pagebehaviour.h"
 #include "lessons/pageengine.h"
+#include "support/pagenames.h"
 #include "lessons/pageloader.h"
 #include "lessons/pagewindow.h"
 #include "lessons/pageprobe.h"
@@ -95,6 +96,7 @@ private slots:
     void lawLinesKeepTheirBoxes_data();
     void lawLinesKeepTheirBoxes();
     void aDamagedFileNeverBuildsAPage();
+    void aPageOfAnotherFolderIsReadAfresh();
     void pictures();
 };
 
@@ -298,7 +300,7 @@ void TestPageEngine::eachPropertySetsItsSetting() {
 
 void TestPageEngine::everyPageFileLoads_data() {
     QTest::addColumn<QString>("page");
-    const QStringList names = PageEngine::pageNames();
+    const QStringList names = pageNames();
     QVERIFY(names.size() >= 8);
     for (const QString& n : names)
         QTest::newRow(qPrintable(n)) << n;
@@ -423,6 +425,31 @@ void TestPageEngine::lawLinesKeepTheirBoxes() {
     QCOMPARE(found.first(), box);
 }
 
+// A page read from one resources folder does not stand in for the page of the same
+// name in another: each folder's file is read and checked on its own.
+void TestPageEngine::aPageOfAnotherFolderIsReadAfresh() {
+    QTemporaryDir sound, damaged;
+    for (QTemporaryDir* dir : {&sound, &damaged})
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("pages")));
+    const auto put = [](const QTemporaryDir& dir, const QByteArray& bytes) {
+        QFile f(dir.filePath(QStringLiteral("pages/P.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put(sound, pageWith(QString()));
+    put(damaged, pageWith(QStringLiteral(R"(, {"name": "T", "rect": [1, 2, 3, 4], "size": "big"})")));
+    const auto read = [](const QTemporaryDir& dir, QString* error) {
+        ScopedResourcesFolder folder{FolderItem(dir.path())};
+        return PageEngine::data(QStringLiteral("P"), error) != nullptr;
+    };
+    QString error;
+    QVERIFY2(read(sound, &error), qPrintable(error));
+    QVERIFY(!read(damaged, &error));
+    QVERIFY2(error.endsWith(QStringLiteral("\"size\" must be a whole number")), qPrintable(error));
+    QVERIFY2(read(sound, &error), qPrintable(error));
+    QVERIFY(error.isEmpty());
+}
+
 void TestPageEngine::aDamagedFileNeverBuildsAPage() {
     // A page with no file does not exist: nothing opens, nothing is said.
     RecordingAlertSink alerts;
@@ -441,7 +468,6 @@ void TestPageEngine::aDamagedFileNeverBuildsAPage() {
                          {"name": "T", "rect": [1, 2, 3, 4], "size": "big"}]})");
     f.close();
     ScopedResourcesFolder folder{FolderItem(dir.path())};
-    PageEngine::forgetData();
     QVERIFY(PageEngine::exists(QStringLiteral("HelpWindow998")));
     QVERIFY(!PageEngine::page(QStringLiteral("HelpWindow998")));
     QVERIFY(!PageEngine::open(QStringLiteral("HelpWindow998")));
@@ -450,7 +476,6 @@ void TestPageEngine::aDamagedFileNeverBuildsAPage() {
     QVERIFY2(alerts.messages[0].endsWith(
                  QStringLiteral("HelpWindow998: item 2 \"T\": \"size\" must be a whole number")),
              qPrintable(alerts.messages[0]));
-    PageEngine::forgetData();
 }
 
 // Pictures of every page for the eye, into the folder TQ_PAGE_SHOTS names: as opened
@@ -460,7 +485,7 @@ void TestPageEngine::pictures() {
     if (folder.isEmpty())
         QSKIP("TQ_PAGE_SHOTS names no folder");
     module1().N = 0;
-    for (const QString& name : PageEngine::pageNames()) {
+    for (const QString& name : pageNames()) {
         PageWindow* w = PageEngine::page(name);
         QVERIFY(w);
         QVERIFY(w->frame()->grab().save(QStringLiteral("%1/%2.png").arg(folder, name)));

@@ -6,6 +6,7 @@
 // fault.
 
 #include "lessons/pageengine.h"
+#include "support/pagenames.h"
 #include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
 #include "platform/clock.h"
@@ -282,7 +283,7 @@ private:
 private slots:
     void initTestCase() { testing::preparePages(); }
     void init() {
-        module1().reset();
+        module1() = Module1();
         m_clock.setTicks(10);
         m_clockScope = std::make_unique<ScopedClock>(m_clock);
     }
@@ -300,7 +301,7 @@ private slots:
 
 void TestPageReading::everyPageReadsRightAtEveryStep_data() {
     QTest::addColumn<QString>("page");
-    const QStringList names = PageEngine::pageNames();
+    const QStringList names = pageNames();
     QVERIFY(names.size() >= 60);
     for (const QString& n : names)
         QTest::newRow(qPrintable(n)) << n;
@@ -375,12 +376,10 @@ void TestPageReading::eachRuleFindsItsFault() {
                 .toUtf8());
     f.close();
     ScopedResourcesFolder folder{FolderItem(dir.path())};
-    PageEngine::forgetData();
     QString error;
     QVERIFY2(PageEngine::data(QStringLiteral("P"), &error), qPrintable(error));
     const QStringList found = readWholePage(QStringLiteral("P"), m_clock);
     WindowRegistry::discardAll();
-    PageEngine::forgetData();
     QCOMPARE(found.size(), faults.size());
     for (qsizetype i = 0; i < faults.size(); ++i)
         QVERIFY2(found[i].startsWith(faults[i]), qPrintable(found[i]));

@@ -43,7 +43,7 @@ private slots:
         PageEngine::setCondition(QStringLiteral("EasyCkBox"), [] { return g_easy; });
     }
     void init() {
-        module1().reset();
+        module1() = Module1();
         g_easy = false;
     }
     void cleanup() { WindowRegistry::discardAll(); }
@@ -281,7 +281,6 @@ void TestPageWalk::groupBButtonsFollowTheSameRule() {
                 .toUtf8());
     f.close();
     ScopedResourcesFolder folder{FolderItem(dir.path())};
-    PageEngine::forgetData();
     module1().N = n;
     PageWindow* p = PageEngine::page(QStringLiteral("HelpWindow101"));
     QVERIFY(p);
@@ -293,7 +292,6 @@ void TestPageWalk::groupBButtonsFollowTheSameRule() {
     for (const char* b : {"BButton", "CButton", "NButton"})
         QCOMPARE(p->pushButton(QLatin1String(b)).Default(), defaultButton == QLatin1String(b));
     WindowRegistry::discardAll();
-    PageEngine::forgetData();
 }
 
 QTEST_MAIN(TestPageWalk)

@@ -67,7 +67,7 @@ inline RecordingGraphicsBackend::Record find(const RecordingGraphicsBackend& rec
 
 // A state module with the mark glyphs set and no sums.
 inline void startSession(Module1& m) {
-    m.reset();
+    m = Module1();
     m.MaxNo = 200;
     m.Fon = QStringLiteral("Zapf Dingbats");
     m.Tik = QStringLiteral("\u2713");

@@ -2,7 +2,6 @@
 // that it never reads an answer as a different product.
 
 #include "practice/indicescleanans.h"
-#include "state/module1.h"
 
 #include "answervalue.h"
 #include "support/seededrandomsource.h"
@@ -23,7 +22,6 @@ private slots:
 
     void canonical_data();
     void canonical();
-    void readsY1();
     void typedProductsMeetTheirModelAnswer();
     void neverReadsAnotherProduct();
 };
@@ -71,14 +69,6 @@ void TestAnswerCheckIndices::canonical() {
     QFETCH(QString, in);
     QFETCH(QString, out);
     QCOMPARE(IndicesCleanAns(in), out);
-}
-
-void TestAnswerCheckIndices::readsY1() {
-    Module1 m;
-    m.Y1 = "3b^2a";
-    m.Y2 = "untouched";
-    QCOMPARE(IndicesCleanAns(m), QStringLiteral("3a^1b^2"));
-    QCOMPARE(m.Y2, QStringLiteral("untouched"));
 }
 
 // A product typed in any order, with or without "^1" and a coefficient 1, gives the

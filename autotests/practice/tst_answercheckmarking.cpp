@@ -15,6 +15,7 @@
 
 #include <QStandardPaths>
 #include <QTest>
+#include <array>
 
 using namespace tq;
 
@@ -31,6 +32,19 @@ constexpr auto IN = Topic::IndicesNegative;
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 const QColor white(255, 255, 255);
+
+// The six wells, from the left, as a run of awards and bombs from the empty row leaves
+// them for the awards and bombs held: the awards' pictures, then the bombs.
+std::array<WellPicture, AwardWells::WellCount> wellsHeld(int nAwards, int nBombs) {
+    std::array<WellPicture, AwardWells::WellCount> wells;
+    wells.fill(WellPicture::Incol);
+    int well = 1;
+    for (; well <= AwardWells::WellCount && well <= nAwards; ++well)
+        wells[std::size_t(well - 1)] = AwardWells::awardPicture(well);
+    for (int b = 0; well <= AwardWells::WellCount && b < nBombs; ++b, ++well)
+        wells[std::size_t(well - 1)] = WellPicture::Bomb;
+    return wells;
+}
 
 // A practice session of expression sums whose accepted answer is "3a".
 struct Session {
@@ -305,7 +319,7 @@ void TestAnswerCheckMarking::wellsFollowTheCounters() {
     for (int i = 0; i < 3000; ++i) {
         s.answer(random.inRange(0, 2) != 0);
         QVERIFY(s.m.NAwards + s.m.NBombs <= 6);
-        QCOMPARE(s.wells, AwardWells::layout(s.m.NAwards, s.m.NBombs));
+        QCOMPARE(s.wells, wellsHeld(s.m.NAwards, s.m.NBombs));
     }
 }
 
@@ -324,7 +338,7 @@ void TestAnswerCheckMarking::layout() {
     QFETCH(int, awards);
     QFETCH(int, bombs);
     QFETCH(QString, wells);
-    const auto got = AwardWells::layout(awards, bombs);
+    const auto got = wellsHeld(awards, bombs);
     QString text;
     for (WellPicture p : got) {
         switch (p) {

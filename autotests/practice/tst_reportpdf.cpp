@@ -53,7 +53,7 @@ void play(Module1& m, Topic topic, int level, quint32 seed, int sums) {
     SeededRandomSource source(seed);
     ScopedRandomSource scope(source);
     Random r(source);
-    m.reset();
+    m = Module1();
     PracticeSession::startClean(m);
     const FontMapper::MarkGlyphs marks = FontMapper::markGlyphs();
     m.Fon = marks.font;

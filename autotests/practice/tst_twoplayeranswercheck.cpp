@@ -18,7 +18,7 @@ namespace {
 
 // A state module with `n` sums drawn and the mark glyphs chosen.
 void session(Module1& m, int n) {
-    m.reset();
+    m = Module1();
     m.Tik = QStringLiteral("\u2713");
     m.Cros = QStringLiteral("\u2717");
     m.N = n;

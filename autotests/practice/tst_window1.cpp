@@ -447,12 +447,9 @@ void TestWindow1::teachMeBeforeTheFirstSum() {
     Module1& m = module1();
     m.Helpmarks = 4;
     m.HelpUse = false;
-    int opened = 0;
-    HelpPageDispatch::registerPage(page, [&opened] { ++opened; });
+    QVERIFY(fx.openPages().isEmpty());
     QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
-    HelpPageDispatch::registerPage(page, {});
-    QCOMPARE(fx.dispatched, QStringList{QStringLiteral("0/%1/%2").arg(topic).arg(page)});
-    QCOMPARE(opened, 1);
+    QCOMPARE(fx.openPages(), QStringList{page});
     QCOMPARE(m.Helpmarks, 0);
     QCOMPARE(m.HelpUse, false);
 }
@@ -465,9 +462,9 @@ void TestWindow1::helpMeDuringASession() {
     Module1& m = module1();
     const int code = m.w;
     QVERIFY(code >= 1 && code <= 12);
+    QVERIFY(fx.openPages().isEmpty());
     QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
-    QCOMPARE(fx.dispatched,
-             QStringList{QStringLiteral("%1/0/%2").arg(code).arg(HelpPageDispatch::pageName(code, 0))});
+    QCOMPARE(fx.openPages(), QStringList{HelpPageDispatch::pageName(code, 0)});
     QCOMPARE(m.HelpUse, true);
     // A right answer after help earns 9 marks and counts as helped.
     fx.answer(m.Ans1);

@@ -14,7 +14,7 @@
 #include "platform/graphics.h"
 #include "support/seededrandomsource.h"
 #include "platform/windowregistry.h"
-#include "practice/helppagedispatch.h"
+#include "lessons/pagewindow.h"
 #include "practice/window1.h"
 #include "state/module1.h"
 #include "state/topic.h"
@@ -48,7 +48,7 @@ public:
 
     void reset() {
         WindowRegistry::discardAll();
-        module1().reset();
+        module1() = Module1();
         alerts = RecordingAlertSink{};
         alertScope = std::make_unique<ScopedAlertSink>(alerts);
         clock = FakeClock{};
@@ -56,15 +56,10 @@ public:
         clockScope = std::make_unique<ScopedClock>(clock);
         loopEnds.clear();
         LoopEndHook::set([this](int code) { loopEnds << code; });
-        dispatched.clear();
-        HelpPageDispatch::setObserver([this](int w, int topic, const QString& page) {
-            dispatched << QStringLiteral("%1/%2/%3").arg(w).arg(topic).arg(page);
-        });
     }
 
     void tearDown() {
         WindowRegistry::discardAll();
-        HelpPageDispatch::setObserver({});
         clockScope.reset();
         alertScope.reset();
     }
@@ -132,12 +127,20 @@ public:
         return true;
     }
 
+    // The tutorial pages open on screen, by name.
+    static QStringList openPages() {
+        QStringList names;
+        for (const auto& window : WindowRegistry::openWindows())
+            if (auto* page = qobject_cast<PageWindow*>(window.data()))
+                names << page->pageName();
+        return names;
+    }
+
     RecordingAlertSink alerts;
     std::unique_ptr<ScopedAlertSink> alertScope;
     FakeClock clock;
     std::unique_ptr<ScopedClock> clockScope;
     QList<int> loopEnds;
-    QStringList dispatched;
 };
 
 } // namespace tq

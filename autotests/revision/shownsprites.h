@@ -2,7 +2,7 @@
 
 // What a sprite surface shows, by picture name and place, for comparing frames.
 
-#include "pictures/pictures.h"
+#include "support/picturetable.h"
 #include "platform/spritesurface.h"
 
 #include <QList>

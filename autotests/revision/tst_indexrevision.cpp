@@ -215,7 +215,7 @@ private slots:
         TutorialPages::install();
     }
     void init() {
-        module1().reset();
+        module1() = Module1();
         m_clock.setTicks(10);
         m_clockScope = std::make_unique<ScopedClock>(m_clock);
     }

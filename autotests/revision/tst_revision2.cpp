@@ -181,7 +181,6 @@ private slots:
             if (name != "APositive.gif" && name != "APositive2.gif")
                 QVERIFY(QFile::copy(real.filePath(name), copy.filePath(name)));
         }
-        PageEngine::forgetData();
         RecordingAlertSink alerts;
         {
             ScopedResourcesFolder noTiles{FolderItem(copy.path())};
@@ -205,7 +204,6 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QCOMPARE(alerts.messages, QStringList{SpriteSurface::missingPictureMessage()});
-        PageEngine::forgetData();
         QVERIFY(!APositive().isNull());
     }
 

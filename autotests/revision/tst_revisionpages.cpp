@@ -166,7 +166,6 @@ void TestRevisionPages::aWaitingStepHoldsItsButton() {
         "reveal": {"Go": [{"show": "T1", "marker": "T1", "wait": true, "call": "Start"}, {"show": "T2"}]}})");
     f.close();
     ScopedResourcesFolder folder{FolderItem(dir.path())};
-    PageEngine::forgetData();
     PageWindow* p = PageEngine::page(QStringLiteral("Animated"));
     QVERIFY(p);
     press(p, QStringLiteral("Go"));
@@ -188,7 +187,6 @@ void TestRevisionPages::aWaitingStepHoldsItsButton() {
     press(p, QStringLiteral("CButton"));
     QVERIFY(p->isClosed());
     WindowRegistry::discardAll();
-    PageEngine::forgetData();
 }
 
 void TestRevisionPages::hoverMarksShowTheirNotes() {

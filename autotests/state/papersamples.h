@@ -25,7 +25,7 @@ inline QByteArray readData(const QString& name) {
 
 // A paper with no sums and every header text after the magic empty.
 inline void emptyPaper(Module1& m) {
-    m.reset();
+    m = Module1();
     m.TQVerNo = 500;
 }
 
@@ -78,7 +78,7 @@ inline void fillSum(SumSlot& s, int i, int topic) {
 
 // Three sums (an expression, a fraction, an indices sum) and every header field set.
 inline void smallPaper(Module1& m) {
-    m.reset();
+    m = Module1();
     m.TQVerNo = 500;
     m.FileStatus = QStringLiteral("ReadyTest");
     m.School = QStringLiteral("Hillside School");

@@ -2,6 +2,7 @@
 
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
+#include "support/documentbytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
 
-        const auto read = TestPaperDocument::FromBytes(bytes);
+        const auto read = readDocument(bytes);
         if (expect >= 0)
             QCOMPARE(read.ok(), expect == 1);
         if (!read.ok()) {
@@ -59,9 +60,9 @@ private slots:
         }
         QVERIFY(read.document.N() <= TestPaperDocument::MaxSums);
         TestPaperDocument::WriteProblem problem;
-        const auto again = read.document.ToBytes(&problem);
+        const auto again = documentBytes(read.document, &problem);
         QVERIFY2(again.has_value(), qPrintable(problem.message));
-        const auto reread = TestPaperDocument::FromBytes(*again);
+        const auto reread = readDocument(*again);
         QVERIFY(reread.ok());
         QVERIFY(reread.document == read.document);
         auto store = std::make_unique<Module1>();

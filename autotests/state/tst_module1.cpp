@@ -392,17 +392,6 @@ private slots:
         m.DataReplace();
         QCOMPARE(m.slot(3).Q, QString("sum 3"));
     }
-
-    void resetEmptiesEverything() {
-        Module1 m;
-        m.N = 5;
-        m.School = "Hill School";
-        fill(m.slot(201), "z");
-        m.reset();
-        QCOMPARE(m.N, 0);
-        QCOMPARE(m.School, QString());
-        QCOMPARE(m.slot(201), SumSlot{});
-    }
 };
 
 QTEST_GUILESS_MAIN(TestModule1)

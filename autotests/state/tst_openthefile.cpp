@@ -6,6 +6,7 @@
 #include "state/module1.h"
 #include "state/openthefile.h"
 #include "state/testpaperdocument.h"
+#include "support/documentbytes.h"
 #include "support/scopedfiledialogs.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ QByteArray paperBytes(const QString& status, int sums = 3) {
     samples::smallPaper(*m);
     m->FileStatus = status;
     m->N = sums;
-    return *TestPaperDocument::FromPaper(*m).ToBytes();
+    return *documentBytes(TestPaperDocument::FromPaper(*m));
 }
 
 // Everything an open may change, to show that a refused open changed none of it.
@@ -366,18 +367,6 @@ private slots:
         QCOMPARE(m->Document2, dialogs.openAnswer);
     }
 
-    void receiveOpenDocument() {
-        const FolderItem file(QStringLiteral("/papers/a.tqt"));
-        m->TextHasChanged = true;
-        QCOMPARE(ReceiveOpenDocument(*m, file), OpenDocumentStep::AskToSaveChanges);
-        QCOMPARE(m->Document2, file);
-        QCOMPARE(m->flag2, PendingAction::OpenReceived);
-        m->TextHasChanged = false;
-        m->flag2 = PendingAction::None;
-        QCOMPARE(ReceiveOpenDocument(*m, file), OpenDocumentStep::OpenNow);
-        QCOMPARE(m->flag2, PendingAction::OpenReceived);
-    }
-
     void commandLineArguments_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("documents");
@@ -409,13 +398,14 @@ private slots:
         QList<FolderItem> received;
         OpenOutcome outcome;
         auto* events = new OpenDocumentEvents(*QCoreApplication::instance(), [&](const FolderItem& f) {
+            // As the window takes a document from outside with nothing unsaved.
             received << f;
-            if (ReceiveOpenDocument(*m, f) == OpenDocumentStep::OpenNow) {
-                OpenRequest request;
-                request.activity = ActivityMode::None;
-                request.switchActivity = [this](ActivityMode a) { switches << a; };
-                outcome = OpenTheFile(*m, request);
-            }
+            m->Document2 = f;
+            m->flag2 = PendingAction::OpenReceived;
+            OpenRequest request;
+            request.activity = ActivityMode::None;
+            request.switchActivity = [this](ActivityMode a) { switches << a; };
+            outcome = OpenTheFile(*m, request);
         });
         OpenDocumentEvents::PostCommandLineDocuments(*QCoreApplication::instance(),
                                                      {QStringLiteral("termoquill"), path});

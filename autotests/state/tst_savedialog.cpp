@@ -7,6 +7,7 @@
 #include "state/module1.h"
 #include "state/savefile.h"
 #include "state/testpaperdocument.h"
+#include "support/documentbytes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -112,7 +113,7 @@ private slots:
             QVERIFY(QDir().mkpath(path(QStringLiteral("papers"))));
             QFile f(path(document));
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(*TestPaperDocument::FromPaper(*m_paper).ToBytes());
+            f.write(*documentBytes(TestPaperDocument::FromPaper(*m_paper)));
             f.close();
             m_paper->Document = FolderItem(path(document));
             title = m_paper->Document.Name();

@@ -7,6 +7,7 @@
 #include "state/module1.h"
 #include "state/savefile.h"
 #include "state/testpaperdocument.h"
+#include "support/documentbytes.h"
 #include "support/scopedfiledialogs.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ QByteArray paperBytes(const QString& status) {
     auto m = std::make_unique<Module1>();
     samples::smallPaper(*m);
     m->FileStatus = status;
-    return *TestPaperDocument::FromPaper(*m).ToBytes();
+    return *documentBytes(TestPaperDocument::FromPaper(*m));
 }
 
 // What a failed or cancelled save must leave as it was.
@@ -209,7 +210,7 @@ private slots:
         QCOMPARE(m->UndMenuActive, UndoKind::Nothing);
         QVERIFY(!m->SaveCancelled);
 
-        auto read = TestPaperDocument::FromBytes(fileBytes(dialogs.saveAnswer.path()));
+        auto read = readDocument(fileBytes(dialogs.saveAnswer.path()));
         QVERIFY(read.ok());
         QCOMPARE(read.status, QStringLiteral("ReadyTest"));
         QCOMPARE(read.document.N(), 3);
@@ -222,7 +223,7 @@ private slots:
         QCOMPARE(out.result, SaveResult::Saved);
         QCOMPARE(dialogs.saveCalls, 1);
         QCOMPARE(out.title, QStringLiteral("Algebra.tqt"));
-        read = TestPaperDocument::FromBytes(fileBytes(dialogs.saveAnswer.path()));
+        read = readDocument(fileBytes(dialogs.saveAnswer.path()));
         QCOMPARE(read.document.WSTitle, QStringLiteral("Changed"));
         QCOMPARE(read.status, QString());
     }
@@ -291,7 +292,7 @@ private slots:
                                               ActivityMode::CheckAScripts, true});
         QCOMPARE(out.result, SaveResult::Saved);
         QCOMPARE(dialogs.saveCalls, 0);
-        QCOMPARE(TestPaperDocument::FromBytes(fileBytes(file)).status, QStringLiteral("AScript"));
+        QCOMPARE(readDocument(fileBytes(file)).status, QStringLiteral("AScript"));
     }
 
     void shorterPaperLeavesNoOldBytes() {
@@ -308,8 +309,8 @@ private slots:
                  SaveResult::Saved);
         const QByteArray bytes = fileBytes(file);
         QVERIFY(bytes.size() < longer);
-        QCOMPARE(bytes, *TestPaperDocument::FromPaper(*m).ToBytes());
-        QCOMPARE(TestPaperDocument::FromBytes(bytes).document.N(), 1);
+        QCOMPARE(bytes, *documentBytes(TestPaperDocument::FromPaper(*m)));
+        QCOMPARE(readDocument(bytes).document.N(), 1);
     }
 
     void failedWriteKeepsOldFileAndFlags() {
@@ -440,7 +441,7 @@ private slots:
         QCOMPARE(dialogs.proposedName, QStringLiteral("Algebra (Year 9)(Ann).tqt"));
         QCOMPARE(out.result, SaveResult::Saved);
         QCOMPARE(fileBytes(paper), paperOnDisk);
-        QCOMPARE(TestPaperDocument::FromBytes(fileBytes(dialogs.saveAnswer.path())).status,
+        QCOMPARE(readDocument(fileBytes(dialogs.saveAnswer.path())).status,
                  QStringLiteral("AScript"));
         QCOMPARE(m->Document, dialogs.saveAnswer);
     }
@@ -473,7 +474,7 @@ private slots:
                                               ActivityMode::SitTest, false});
         QCOMPARE(out.result, SaveResult::Saved);
         QCOMPARE(dialogs.saveCalls, 0);
-        QCOMPARE(TestPaperDocument::FromBytes(fileBytes(script)).status, QStringLiteral("AScript"));
+        QCOMPARE(readDocument(fileBytes(script)).status, QStringLiteral("AScript"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
+#include "support/documentbytes.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -93,7 +94,7 @@ QByteArray handWritten(const Module1& m) {
 }
 
 QByteArray encode(const Module1& m) {
-    const auto bytes = TestPaperDocument::FromPaper(m).ToBytes();
+    const auto bytes = documentBytes(TestPaperDocument::FromPaper(m));
     Q_ASSERT(bytes);
     return *bytes;
 }
@@ -138,7 +139,7 @@ int recordOffset(const Module1& m, int sum, int number) {
     for (int i = 1; i < sum; ++i)
         at += recordSize(m.slot(i));
     const SumSlot& s = m.slot(sum);
-    for (const auto& f : TestPaperDocument::RecordFields()) {
+    for (const auto& f : TestPaperDocument::Records) {
         if (f.number == number)
             return at;
         at += f.encoding == TestPaperDocument::Encoding::PString ? 1 + u8(s.*f.text)
@@ -216,7 +217,7 @@ private slots:
     void roundTripKeepsEverySavedField() {
         auto m = freshModule();
         samples::smallPaper(*m);
-        const auto read = TestPaperDocument::FromBytes(encode(*m));
+        const auto read = readDocument(encode(*m));
         QVERIFY2(read.ok(), qPrintable(read.detail));
         auto back = freshModule();
         back->ElapsedTime = 55;
@@ -246,7 +247,7 @@ private slots:
         for (int i = 1; i <= 3; ++i) {
             const SumSlot& want = m->slot(i);
             const SumSlot& got = back->slot(i);
-            for (const auto& f : TestPaperDocument::RecordFields()) {
+            for (const auto& f : TestPaperDocument::Records) {
                 const QByteArray where = QByteArray("sum ") + QByteArray::number(i) + ' ' + f.name;
                 if (f.text)
                     QVERIFY2(got.*f.text == want.*f.text, where.constData());
@@ -271,7 +272,7 @@ private slots:
         samples::smallPaper(*m);
         m->slot(1).A1d = 123.9;
         m->score1 = -12.7;
-        const auto read = TestPaperDocument::FromBytes(encode(*m));
+        const auto read = readDocument(encode(*m));
         QVERIFY(read.ok());
         QCOMPARE(read.document.sums[0].A1d, 123.0);
         QCOMPARE(read.document.score1, -12.0);
@@ -324,7 +325,7 @@ private slots:
         QByteArray bytes = prefix;
         if (prefix.size() == 13)
             bytes += encode(*m).mid(13); // the rest of an empty paper
-        const auto read = TestPaperDocument::FromBytes(bytes);
+        const auto read = readDocument(bytes);
         QCOMPARE(read.error, error);
     }
 
@@ -334,13 +335,13 @@ private slots:
         samples::smallPaper(*m);
         const QByteArray bytes = encode(*m);
         for (int size = 0; size < bytes.size(); ++size) {
-            const auto read = TestPaperDocument::FromBytes(bytes.left(size));
+            const auto read = readDocument(bytes.left(size));
             QVERIFY2(!read.ok(), qPrintable(QStringLiteral("cut at %1").arg(size)));
             QCOMPARE(read.error, size < 11 ? TestPaperDocument::ReadError::NotADocument
                                            : TestPaperDocument::ReadError::Damaged);
             QCOMPARE(read.document, TestPaperDocument());
         }
-        QVERIFY(TestPaperDocument::FromBytes(bytes).ok());
+        QVERIFY(readDocument(bytes).ok());
     }
 
     void damagedValues_data() {
@@ -400,7 +401,7 @@ private slots:
         QByteArray bytes = encode(*m);
         QVERIFY(at >= 0);
         bytes.replace(at, patch.size(), patch);
-        const auto read = TestPaperDocument::FromBytes(bytes);
+        const auto read = readDocument(bytes);
         QCOMPARE(read.ok(), loads);
         if (!loads) {
             QCOMPARE(read.error, TestPaperDocument::ReadError::Damaged);
@@ -429,7 +430,7 @@ private slots:
         const QByteArray extra = bytes.mid(recordOffset(*m, 1, 1), recordSize(m->slot(1)));
         for (int i = 201; i <= present; ++i)
             bytes += extra;
-        const auto read = TestPaperDocument::FromBytes(bytes);
+        const auto read = readDocument(bytes);
         QVERIFY2(read.ok(), qPrintable(read.detail));
         QCOMPARE(read.declaredSums, declared);
         QCOMPARE(read.document.N(), 200);
@@ -465,32 +466,9 @@ private slots:
         else if (field == QLatin1String("A1d"))
             m->slot(1).A1d = 40000.0;
         TestPaperDocument::WriteProblem problem;
-        QVERIFY(!TestPaperDocument::FromPaper(*m).ToBytes(&problem));
+        QVERIFY(!documentBytes(TestPaperDocument::FromPaper(*m), &problem));
         QCOMPARE(problem.field, field);
         QVERIFY(problem.message.startsWith(QStringLiteral("The paper cannot be saved: ")));
-    }
-
-    void durationCheck_data() {
-        QTest::addColumn<int>("hours");
-        QTest::addColumn<int>("minutes");
-        QTest::addColumn<int>("seconds"); // -1: refused
-        QTest::newRow("none") << 0 << 0 << 0;
-        QTest::newRow("2 h 20 min") << 2 << 20 << 8400;
-        QTest::newRow("9 h 6 min fits") << 9 << 6 << 32760;
-        QTest::newRow("9 h 7 min does not") << 9 << 7 << -1;
-        QTest::newRow("10 h") << 10 << 0 << -1;
-        QTest::newRow("546 min fits") << 0 << 546 << 32760;
-        QTest::newRow("negative") << 0 << -5 << -1;
-        QTest::newRow("huge") << 1000000 << 0 << -1;
-    }
-    void durationCheck() {
-        QFETCH(int, hours);
-        QFETCH(int, minutes);
-        QFETCH(int, seconds);
-        const auto d = TestPaperDocument::DurationSeconds(hours, minutes);
-        QCOMPARE(d.has_value(), seconds >= 0);
-        if (d)
-            QCOMPARE(*d, seconds);
     }
 
 private:

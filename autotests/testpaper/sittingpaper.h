@@ -14,6 +14,7 @@
 #include "state/topic.h"
 #include "typeset/qdisplaypieces.h"
 #include "typeset/storedtextwidths.h"
+#include "support/documentbytes.h"
 
 #include <QFile>
 #include <QStringList>
@@ -76,7 +77,7 @@ inline bool addSum(Module1& m, Topic topic, int level, double marks, QStringList
 
 // A paper of `perTopicLevel` sums of every topic and level, drawn from `seed`.
 inline QList<QStringList> makePaper(Module1& m, quint32 seed, int perTopicLevel = 1) {
-    m.reset();
+    m = Module1();
     m.TQVerNo = 500;
     SeededRandomSource source(seed);
     ScopedRandomSource scoped(source);
@@ -100,7 +101,7 @@ inline QList<QStringList> makePaper(Module1& m, quint32 seed, int perTopicLevel 
 }
 
 inline bool writePaper(const Module1& m, const QString& path) {
-    const std::optional<QByteArray> bytes = TestPaperDocument::FromPaper(m).ToBytes();
+    const std::optional<QByteArray> bytes = documentBytes(TestPaperDocument::FromPaper(m));
     if (!bytes)
         return false;
     QFile f(path);
@@ -111,7 +112,7 @@ inline bool readPaper(Module1& m, const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const TestPaperDocument::ReadResult r = TestPaperDocument::FromBytes(f.readAll());
+    const TestPaperDocument::ReadResult r = readDocument(f.readAll());
     if (!r.ok())
         return false;
     r.document.LoadInto(m);

@@ -93,7 +93,7 @@ private slots:
     }
     void init() {
         WindowRegistry::discardAll();
-        module1().reset();
+        module1() = Module1();
         m_alerts.messages.clear();
         m_alerts.beeps = 0;
         QFile::remove(ParticularsFile::location().path());

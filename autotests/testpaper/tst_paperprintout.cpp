@@ -40,7 +40,7 @@ const QString Rule124 = QString(124, u'-');
 
 // A paper of `n` expression sums "3a + 2a" worth 2 marks each, answered "5a".
 void paper(Module1& m, int n) {
-    m.reset();
+    m = Module1();
     m.Fon = QStringLiteral("Zapf Dingbats");
     m.Tik = QStringLiteral("\u2713");
     m.Cros = QStringLiteral("\u2717");
@@ -658,7 +658,7 @@ private slots:
         service.cancelPrint = true;
         ScopedPrintService scoped(service);
         TestWindow* w = TestWindow::instance();
-        w->SitForTest();
+        w->setUp(ActivityMode::SitTest);
         w->pushButton("CandidateQuit").SetVisible(false);
         w->pushButton("PrintAScript").SetEnabled(true);
         w->pushButton("PrintAScript").Push();

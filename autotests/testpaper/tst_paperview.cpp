@@ -18,6 +18,7 @@
 #include "testpaper/papereditor.h"
 #include "testpaper/paperview.h"
 #include "testpaper/testwindow.h"
+#include "support/documentbytes.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -35,7 +36,7 @@ TestWindow* window() { return TestWindow::instance(); }
 // A marked script of a shuffled paper: sums of every topic, answered and marked, its
 // candidate's order not drawn yet, particulars stored that differ from the fields.
 void shuffledScript(Module1& m) {
-    m.reset();
+    m = Module1();
     m.School = QStringLiteral("Hill School");
     m.WSTitle = QStringLiteral("Stored title");
     m.NameSp = QStringLiteral("Stored name");
@@ -128,7 +129,7 @@ private slots:
         Module1 m;
         shuffledScript(m);
         const Module1 before = m;
-        const auto bytes = TestPaperDocument::FromPaper(m).ToBytes();
+        const auto bytes = documentBytes(TestPaperDocument::FromPaper(m));
         QVERIFY(bytes);
         PaperViewInput in = fields(activity);
         in.displayListIndex = order;
@@ -136,9 +137,9 @@ private slots:
         Graphics g(rec);
         const PaperViewLayout layout = PaperView::layOut(g, m, in);
         PaperView::paint(g, m, layout);
-        PaperView::paint(g, m, in);
+        PaperView::paint(g, m, PaperView::layOut(g, m, in));
         QVERIFY(rec->texts().contains(QStringLiteral("Simplify ")));
-        QCOMPARE(TestPaperDocument::FromPaper(m).ToBytes(), bytes);
+        QCOMPARE(documentBytes(TestPaperDocument::FromPaper(m)), bytes);
         for (int s = 0; s <= Module1::StagingMaxSlot; ++s)
             QVERIFY2(m.slot(s) == before.slot(s), qPrintable(QStringLiteral("slot %1").arg(s)));
         QCOMPARE(m.WSTitle, before.WSTitle);
@@ -196,7 +197,7 @@ private slots:
     // foot on the view.
     void scrollBarFollowsThePaper() {
         WindowRegistry::discardAll();
-        module1().reset();
+        module1() = Module1();
         ActivitySwitch::StartNewTestPp();
         TestWindow* w = window();
         w->radioButton("RadioButton1").SetValue(true);

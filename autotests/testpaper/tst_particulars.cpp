@@ -35,7 +35,10 @@ void putFile(const QByteArray& bytes) {
     f.write(bytes);
 }
 
-void putParticulars(const Particulars& p) { putFile(*ParticularsFile::ToBytes(p)); }
+// The file as the program saves it.
+void putParticulars(const Particulars& p) {
+    QCOMPARE(ParticularsFile::Save(p), ParticularsFile::Status::Written);
+}
 
 // A PString field: its length byte, then the text.
 QByteArray pstring(const QByteArray& utf8) { return char(utf8.size()) + utf8; }
@@ -70,21 +73,25 @@ private slots:
     }
     void init() {
         WindowRegistry::discardAll();
-        module1().reset();
+        module1() = Module1();
         m_alerts.messages.clear();
         PreferencesFolder().CreateAsFolder();
         QFile::remove(ParticularsFile::location().path());
     }
 
-    // The worked example: a three-byte school and the five default lines make 253 bytes.
+    // The worked example: a three-byte school and the five default lines make 253 bytes,
+    // saved and read back whole.
     void theExampleFileByteForByte() {
         const QString lines = ParticularsFile::DefaultInstructions();
         QCOMPARE(lines.toUtf8().size(), 242);
         const Particulars p{"ABC", lines, 1, 0, 1};
-        const QByteArray bytes = *ParticularsFile::ToBytes(p);
+        QCOMPARE(ParticularsFile::Save(p), ParticularsFile::Status::Written);
+        const QByteArray bytes = fileBytes();
         QCOMPARE(bytes.size(), 253);
         QCOMPARE(bytes, pstring("ABC") + pstring(lines.toUtf8()) + shorts(1, 0, 1));
-        QCOMPARE(*ParticularsFile::FromBytes(bytes), p);
+        Particulars back;
+        QCOMPARE(ParticularsFile::Load(&back), ParticularsFile::Status::Read);
+        QCOMPARE(back, p);
     }
 
     void damagedFiles_data() {
@@ -175,14 +182,14 @@ private slots:
         QVERIFY(p->checkBox("CheckBox2").Visible() && p->checkBox("CheckBox2").Value());
         p->checkBox("CheckBox1").SetValue(false);
         p->pushButton("PushButton1").Push();
-        QCOMPARE(fileBytes(), *ParticularsFile::ToBytes({"Hill", "Do all.", 0, 1, 0}));
+        QCOMPARE(fileBytes(), pstring("Hill") + pstring("Do all.") + shorts(0, 1, 0));
         p = PartWindow::instance();
         QVERIFY(!p->checkBox("CheckBox1").Value());
         QVERIFY(!p->checkBox("CheckBox2").Visible() && !p->checkBox("CheckBox2").Value());
         p->checkBox("CheckBox1").SetValue(true);
         QVERIFY(p->checkBox("CheckBox2").Visible() && !p->checkBox("CheckBox2").Value());
         p->pushButton("PushButton1").Push();
-        QCOMPARE(fileBytes(), *ParticularsFile::ToBytes({"Hill", "Do all.", 1, 0, 0}));
+        QCOMPARE(fileBytes(), pstring("Hill") + pstring("Do all.") + shorts(1, 0, 0));
     }
 
     void okTrimsAndAppliesToThePaper() {

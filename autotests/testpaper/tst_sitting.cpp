@@ -74,9 +74,9 @@ private:
         const QString file = path(QStringLiteral("Algebra.tqt"));
         if (!sitting::writePaper(m, file))
             return nullptr;
-        m.reset();
+        m = Module1();
         TestWindow* w = TestWindow::instance();
-        w->SitForTest();
+        w->setUp(ActivityMode::SitTest);
         m.Document2 = FolderItem(file);
         m.flag2 = PendingAction::None;
         if (!w->openTheFile())
@@ -134,7 +134,7 @@ private slots:
     }
     void init() {
         WindowRegistry::discardAll();
-        module1().reset();
+        module1() = Module1();
         m_loopEnds.clear();
         m_alerts.messages.clear();
         m_alerts.beeps = 0;
@@ -262,9 +262,9 @@ private slots:
 
         // Read back into a fresh sitting: it resumes at once, in the same order.
         WindowRegistry::discardAll();
-        m.reset();
+        m = Module1();
         TestWindow* again = TestWindow::instance();
-        again->SitForTest();
+        again->setUp(ActivityMode::SitTest);
         m.Document2 = FolderItem(script);
         QVERIFY(again->openTheFile());
         QCOMPARE(alert(again), QStringLiteral("Please continue with the test."));
@@ -406,9 +406,9 @@ private slots:
         m.ElapsedTime = std::numeric_limits<qint32>::max();
         const QString script = path(QStringLiteral("Algebra(Ann Lee).tqt"));
         QVERIFY(sitting::writePaper(m, script));
-        m.reset();
+        m = Module1();
         TestWindow* w = TestWindow::instance();
-        w->SitForTest();
+        w->setUp(ActivityMode::SitTest);
         m.Document2 = FolderItem(script);
         QVERIFY(w->openTheFile());
         QCOMPARE(alert(w), QStringLiteral("Please continue with the test."));
@@ -731,9 +731,9 @@ private slots:
             QVERIFY(sitting::writePaper(file, script));
         }
         WindowRegistry::discardAll();
-        m.reset();
+        m = Module1();
         w = TestWindow::instance();
-        w->CkAnsScripts();
+        w->setUp(ActivityMode::CheckAScripts);
         m.Document2 = FolderItem(script);
         QVERIFY(w->openTheFile());
         QCOMPARE(m.Score, score);
@@ -878,7 +878,7 @@ private slots:
             in.activity = mode;
             in.displayListIndex = listIndex;
             in.maxMarks = QString();
-            PaperView::paint(g, m, in);
+            PaperView::paint(g, m, PaperView::layOut(g, m, in));
             QStringList questions;
             for (const auto& op : backend->strings())
                 if (op.x == 126 && op.style.italic)

@@ -144,7 +144,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, cursorToEnd);
         Module1& m = module1();
-        m.reset();
+        m = Module1();
         m.N = 1;
         m.slot(1).Topic = topic;
         m.slot(1).Marks = 1;
@@ -187,7 +187,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, verdict);
         Module1& m = module1();
-        m.reset();
+        m = Module1();
         m.N = 1;
         SumSlot& s = m.slot(1);
         s.Topic = topic;
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         Module1& m = module1();
-        m.reset();
+        m = Module1();
         m.N = 1;
         m.slot(1).Topic = topic;
         const SittingPress p = SittingMarker::mark(m, 1, typed);
@@ -238,7 +238,7 @@ private slots:
     // A fraction sum is normalised with its own letters, not those of the last sum.
     void fractionLettersAreTheSumsOwn() {
         Module1& m = module1();
-        m.reset();
+        m = Module1();
         m.N = 2;
         SumSlot& s = m.slot(1);
         s.Topic = FractionsTopicCode;

@@ -97,7 +97,7 @@ private slots:
     }
     void init() {
         WindowRegistry::discardAll();
-        module1().reset();
+        module1() = Module1();
         m_loopEnds.clear();
         QFile::remove(ParticularsFile::location().path());
     }
@@ -314,7 +314,7 @@ private slots:
         w->timer("Timer3").SetMode(2);
         m.HandUpFlag = true;
         w->staticText("AlertText").SetText("Time's up.");
-        w->SitForTest();
+        w->setUp(ActivityMode::SitTest);
         QCOMPARE(w->timer("Timer3").Mode(), 0);
         QCOMPARE(w->textField("DurationMin").Text(), QStringLiteral("0"));
         QVERIFY(w->textField("DurationMin").ReadOnly());
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(m.Instructions, QString());
 
         w->textField("DurationMin").SetText("30");
-        w->CkAnsScripts();
+        w->setUp(ActivityMode::CheckAScripts);
         QCOMPARE(w->textField("DurationMin").Text(), QStringLiteral("30"));
         QCOMPARE(m.Instructions, QString());
     }
@@ -339,8 +339,8 @@ private slots:
         TestWindow* w = TestWindow::instance();
         w->SetTitle("Algebra.tqt");
         w->textField("NameSpField").SetText("Ann");
-        w->SitForTest();
-        w->CkAnsScripts();
+        w->setUp(ActivityMode::SitTest);
+        w->setUp(ActivityMode::CheckAScripts);
         w->PrepareTests();
         QCOMPARE(m.N, 2);
         QCOMPARE(m.slot(2).Q, QStringLiteral("3a + 2a"));

@@ -5,6 +5,7 @@
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
 #include "testpaper/testwindow.h"
+#include "support/documentbytes.h"
 
 #include <QSet>
 #include <QStandardPaths>
@@ -26,7 +27,7 @@ private slots:
             initialiseModule1();
     }
     void cleanupTestCase() { WindowRegistry::discardAll(); }
-    void init() { module1().reset(); }
+    void init() { module1() = Module1(); }
 
     void mixedPaperRoundTrips() {
         SeededRandomSource seeded(2024);
@@ -55,9 +56,9 @@ private slots:
         }
 
         const TestPaperDocument paper = TestPaperDocument::FromPaper(m);
-        const auto bytes = paper.ToBytes();
+        const auto bytes = documentBytes(paper);
         QVERIFY(bytes.has_value());
-        const TestPaperDocument::ReadResult read = TestPaperDocument::FromBytes(*bytes);
+        const TestPaperDocument::ReadResult read = readDocument(*bytes);
         QVERIFY2(read.ok(), qPrintable(read.detail));
         QCOMPARE(read.document.N(), 120);
         for (int n = 1; n <= 120; ++n) {

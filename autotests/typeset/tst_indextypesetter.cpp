@@ -223,9 +223,7 @@ void TestIndexTypesetter::measuringGivesTheDrawnWidth_data() {
     const QList<std::pair<const char*, IndexLayout>> questionLayouts{
         {"practice question", IndexLayout::PracticeQuestion()},
         {"paper question", IndexLayout::PaperQuestion(40, 200)},
-        {"sitting question", IndexLayout::SittingQuestion()},
-        {"practice question width", IndexLayout::PracticeQuestionWidth()},
-        {"paper question width", IndexLayout::PaperQuestionWidth()}};
+        {"sitting question", IndexLayout::SittingQuestion()}};
     for (const auto& [name, layout] : questionLayouts) {
         for (const QString& q : questions)
             QTest::addRow("%s: '%s'", name, qPrintable(q)) << q << true << layout;

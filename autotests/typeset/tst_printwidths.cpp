@@ -16,10 +16,6 @@ class TestPrintWidths : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void questionWidth_data();
-    void questionWidth();
-    void questionWidthIsWholeAfterEveryStep();
-    void questionWidthThroughTheStateModule();
     void indexModelAnswer_data();
     void indexModelAnswer();
     void indexTypedAnswer_data();
@@ -32,63 +28,6 @@ private slots:
     void answerWidthsThroughTheStateModule();
     void nothingIsDrawn();
 };
-
-void TestPrintWidths::questionWidth_data() {
-    QTest::addColumn<QString>("question");
-    QTest::addColumn<int>("practice");
-    QTest::addColumn<int>("paper");
-
-    QTest::newRow("a^3 x a^5") << "a^3 x a^5" << 41 << 42;
-    // The division sign is measured in "Geneva" like the times sign, with no gap.
-    QTest::newRow("a^3 ÷ a^5") << "a^3 ÷ a^5" << 41 << 42;
-    QTest::newRow("one term a^5") << "a^5" << 13 << 12;
-    QTest::newRow("index 1 adds nothing") << "a^1b^2" << 19 << 19;
-    QTest::newRow("negative index with its sign") << "a^-3b" << 23 << 24;
-    QTest::newRow("bracketed power") << "(a^2b^3)^2" << 38 << 42;
-    QTest::newRow("fifth field as written") << "a^2b^3c^4d^1x" << 47 << 53;
-    QTest::newRow("empty question") << "" << 4 << 1;
-}
-
-void TestPrintWidths::questionWidth() {
-    QFETCH(QString, question);
-    QFETCH(int, practice);
-    QFETCH(int, paper);
-    auto rec = probe::recorder(0.5);
-    Graphics g(rec);
-    SumSlot s;
-    s.Q1 = question;
-    QCOMPARE(PrintWidths::practiceQuestion(g, s), practice);
-    QCOMPARE(s.A1d, double(practice));
-    QCOMPARE(PrintWidths::paperQuestion(g, s), paper);
-    QCOMPARE(s.A1d, double(paper));
-}
-
-// 0.55 a point: a width summed first and converted once would be 44.
-void TestPrintWidths::questionWidthIsWholeAfterEveryStep() {
-    auto rec = probe::recorder(0.55);
-    Graphics g(rec);
-    SumSlot s;
-    s.Q1 = QStringLiteral("a^3 x a^5");
-    QCOMPARE(PrintWidths::practiceQuestion(g, s), 42);
-}
-
-void TestPrintWidths::questionWidthThroughTheStateModule() {
-    auto rec = probe::recorder(0.5);
-    Graphics g(rec);
-    Module1 m;
-    m.slot(7).Q1 = QStringLiteral("a^3 x a^5");
-    QCOMPARE(PrintWidths::L8CalQLen(g, m, 7), 41);
-    QCOMPARE(m.slot(7).A1d, 41.0);
-    QCOMPARE(PrintWidths::L8CalQLen(g, m, 7), 41); // the same twice
-    QVERIFY(g.UseOldRenderer);
-    QCOMPARE(g.TextSize, 8);
-
-    Graphics paper(probe::recorder(0.5));
-    m.slot(7).A1d = 0;
-    QCOMPARE(PrintWidths::L8CalQLenT(paper, m, 7), 42);
-    QCOMPARE(m.slot(7).A1d, 42.0);
-    QVERIFY(!paper.UseOldRenderer);
-}
 
 void TestPrintWidths::indexModelAnswer_data() {
     QTest::addColumn<QString>("answer");
@@ -190,12 +129,8 @@ void TestPrintWidths::answerWidthsThroughTheStateModule() {
     Graphics canvas3(probe::recorder(0.5));
     Module1 m;
     SumSlot& s = m.slot(4);
-    s.Ans11 = QStringLiteral(" 6 ");
-    s.Ans22 = QStringLiteral("1");
     s.YA = QStringLiteral("/x/xyz");
     s.An1 = QStringLiteral("3a^2b^5");
-    QCOMPARE(PrintWidths::CalStdAnsLen(canvas2, m, 4), 5);
-    QCOMPARE(s.Ans11, QStringLiteral("6"));
     QCOMPARE(PrintWidths::CalYrAnsLen(canvas3, m, 4), 12);
     QCOMPARE(PrintWidths::L8StdAnsLen(canvas2, m, 4), 36);
     s.YA = QStringLiteral("a^1b^2");
@@ -206,12 +141,9 @@ void TestPrintWidths::nothingIsDrawn() {
     auto rec = probe::recorder(0.5);
     Graphics g(rec);
     SumSlot s;
-    s.Q1 = QStringLiteral("2a^3b x a^2");
     s.Ans11 = QStringLiteral("3");
     s.Ans22 = QStringLiteral("4");
     s.tq1 = QStringLiteral("-");
-    PrintWidths::practiceQuestion(g, s);
-    PrintWidths::paperQuestion(g, s);
     PrintWidths::fractionModelAnswer(g, s);
     PrintWidths::fractionTypedAnswer(g, QStringLiteral("-/3/4"));
     PrintWidths::indexModelAnswer(g, QStringLiteral("3a^2b"));

@@ -23,6 +23,14 @@ private:
         return s;
     }
 
+    // The characters the table gives for each style: blank to "~", the en dash and "÷".
+    static QString tableCharacters() {
+        QString chars;
+        for (char16_t u = u' '; u <= u'~'; ++u)
+            chars += QChar(u);
+        return chars + QChar(u'\u2013') + QChar(u'\u00f7');
+    }
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -43,8 +51,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         const TextStyle style = TestStoredTextWidths::style(font, size, bold, italic);
-        QVERIFY(StoredTextWidths::covers(style));
-        const QString chars = StoredTextWidths::tableCharacters();
+        const QString chars = tableCharacters();
         for (const QChar c : chars)
             QVERIFY2(StoredTextWidths::width(style, QString(c)) == FontMapper::width(style, QString(c)),
                      qPrintable(QStringLiteral("width of \"%1\"").arg(c)));
@@ -72,7 +79,6 @@ private slots:
     }
 
     void otherStylesScaleTimes14() {
-        QVERIFY(!StoredTextWidths::covers(style("Geneva", 13, true, false)));
         QCOMPARE(StoredTextWidths::width(style("Geneva", 28, false, false), QStringLiteral("ab")),
                  2 * StoredTextWidths::width(style("Times", 14, false, false), QStringLiteral("ab")));
     }

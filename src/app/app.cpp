@@ -31,10 +31,6 @@ App& App::instance() {
     return *app;
 }
 
-bool App::exists() {
-    return qobject_cast<App*>(getAppObject()) != nullptr;
-}
-
 MenuSnapshot App::menuSnapshot() {
     MenuSnapshot s;
     if (windowIsLive<Window1>()) {

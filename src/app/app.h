@@ -20,7 +20,6 @@ public:
     // The registered application object; NilObjectException while there is none (before
     // start-up registers it, after shutdown).
     static App& instance();
-    static bool exists();
 
     void Event_EnableMenuItems() override;
     void Event_OpenDocument(const FolderItem& item) override;

@@ -7,7 +7,6 @@
 #include "platform/windowregistry.h"
 #include "state/module1.h"
 
-#include <QDir>
 #include <deque>
 #include <exception>
 #include <QFile>
@@ -63,10 +62,13 @@ bool PageEngine::exists(const QString& name) {
 }
 
 std::shared_ptr<const PageData> PageEngine::data(const QString& name, QString* error) {
-    auto it = loaded().find(name);
+    // Kept by the file it was read from, so that pages of another resources folder are
+    // read afresh.
+    const FolderItem file = pageFile(name);
+    const QString key = file.isNull() ? name : file.path();
+    auto it = loaded().find(key);
     if (it == loaded().end()) {
         Loaded entry;
-        const FolderItem file = pageFile(name);
         QFile f(file.path());
         if (file.isNull() || !file.Exists()) {
             entry.error = QStringLiteral("%1: there is no such page").arg(name);
@@ -78,25 +80,12 @@ std::shared_ptr<const PageData> PageEngine::data(const QString& name, QString* e
                 entry.page = std::make_shared<const PageData>(std::move(*r.page));
             entry.error = r.error;
         }
-        it = loaded().insert(name, entry);
+        it = loaded().insert(key, entry);
     }
     if (error)
         *error = it->error;
     return it->page;
 }
-
-QStringList PageEngine::pageNames() {
-    const FolderItem folder = pagesFolder();
-    if (folder.isNull())
-        return {};
-    QStringList names;
-    for (const QString& f : QDir(folder.path()).entryList({QStringLiteral("*.json")}, QDir::Files,
-                                                         QDir::Name))
-        names << f.chopped(5);
-    return names;
-}
-
-void PageEngine::forgetData() { loaded().clear(); }
 
 PageWindow* PageEngine::openPage(const QString& name) {
     const auto it = live().constFind(name);

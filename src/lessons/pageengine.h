@@ -3,7 +3,6 @@
 #include "lessons/pageloader.h"
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -14,9 +13,10 @@ struct PageBehaviourKind;
 
 // Builds any lesson or revision page from its data file (resources/pages/<name>.json)
 // and keeps one window per page: the accessor returns the open page, or builds a fresh
-// one once it has been closed.  Page files are read and checked once and kept; a page
-// whose file is missing does not exist (nothing opens), and one whose file breaks the
-// schema is never built: opening it shows the error instead.
+// one once it has been closed.  Page files are read and checked once and kept, each by
+// its file (a page of another resources folder is read afresh); a page whose file is
+// missing does not exist (nothing opens), and one whose file breaks the schema is never
+// built: opening it shows the error instead.
 class PageEngine {
 public:
     // The accessor: the open page of that name, or a newly built (and shown) one;
@@ -32,10 +32,6 @@ public:
     // The page's checked data, read on first use; nullptr (and `error` set) when missing
     // or damaged.
     static std::shared_ptr<const PageData> data(const QString& name, QString* error = nullptr);
-    // Every page file's name, sorted.
-    static QStringList pageNames();
-    // Forgets what was read (tests that change the folder).
-    static void forgetData();
 
     // The behaviours pages may name.  Explicit tables, added by the layers that hold them.
     static void addBehaviour(const PageBehaviourKind& kind);

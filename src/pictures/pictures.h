@@ -79,13 +79,70 @@ const QImage& NExplode12();
 const QImage& NExplode13();
 const QImage& NExplode14();
 
-// Every picture: its name, its file and its loader, in the order above.
-struct PictureEntry {
-    const char* name;
-    const char* fileName;
-    const QImage& (*loader)();
-};
+// The file of every picture in the resources folder, in the order of the loaders above.
 constexpr int PictureCount = 59;
-const std::array<PictureEntry, PictureCount>& pictureTable();
+// clang-format off
+inline constexpr std::array<const char*, PictureCount> PictureFiles{{
+    "Bomb",
+    "Cup",
+    "Star.pict",
+    "Medal.pict",
+    "Incol1",
+    "Incol2",
+    "Incol3",
+    "Incol4",
+    "Incol5",
+    "Incol6",
+    "TQ Back4",
+    "TQ Icon.jpg",
+    "TQ Select Type.jpg",
+    "white.gif",
+    "Dog.gif",
+    "APositive.gif",
+    "ANegative.gif",
+    "BPositive.gif",
+    "BNegative.gif",
+    "APositive2.gif",
+    "ANegative2.gif",
+    "BPositive2.gif",
+    "BNegative2.gif",
+    "Pos1a.gif",
+    "Pos2a.gif",
+    "Pos3a.gif",
+    "Pos4a.gif",
+    "Pos5a.gif",
+    "Pos6a.gif",
+    "Neg1a.gif",
+    "Neg2a.gif",
+    "Neg3a.gif",
+    "Neg4a.gif",
+    "Neg5a.gif",
+    "Pos4a1b.gif",
+    "Pos4a2b.gif",
+    "Neg5a1b.gif",
+    "Neg5a2b.gif",
+    "Pa.gif",
+    "P2a.gif",
+    "P2b.gif",
+    "N2a.gif",
+    "N2b.gif",
+    "Banner.gif",
+    "Banner2.gif",
+    "NExplode.gif",
+    "NExplode2.gif",
+    "NExplode3.gif",
+    "NExplode4.gif",
+    "NExplode5.gif",
+    "NExplode6.gif",
+    "NExplode7.gif",
+    "NExplode8.gif",
+    "NExplode9.gif",
+    "NExplode10.gif",
+    "NExplode11.gif",
+    "NExplode12.gif",
+    "NExplode13.gif",
+    "NExplode14.gif",
+}};
+// clang-format on
 
 } // namespace tq

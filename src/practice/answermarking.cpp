@@ -1,5 +1,6 @@
 #include "practice/answermarking.h"
 
+#include "generators/practicesums.h"
 #include "platform/text.h"
 #include "state/module1.h"
 
@@ -36,22 +37,11 @@ bool AnswerMarking::accepts(const QString& answer, const QString& accepted) {
 }
 
 bool AnswerMarking::isRight(const Module1& m, Topic topic) {
-    const auto matches = &AnswerMarking::accepts;
-    switch (topic) {
-    case Topic::Expressions:
-        return matches(m.Y1, m.Ans1) || matches(m.Y1, m.Ans2);
-    case Topic::Fractions: {
-        const SumSlot& s = m.slot(m.N);
-        for (int k = 1; k <= 8; ++k)
-            if (matches(m.Y2, s.An(k)))
-                return true;
-        return false;
-    }
-    case Topic::IndicesPositive:
-    case Topic::IndicesNegative:
-        return matches(m.Y2, m.slot(m.N).An1);
-    }
-    return false;
+    // Expression answers are prepared into Y1, fraction and index answers into Y2.
+    const QString& prepared = topic == Topic::Expressions ? m.Y1 : m.Y2;
+    const QStringList accepted = practiceAnswers(m, topic);
+    return std::any_of(accepted.cbegin(), accepted.cend(),
+                       [&prepared](const QString& a) { return accepts(prepared, a); });
 }
 
 double AnswerMarking::percentage(int sBoard, int n) {

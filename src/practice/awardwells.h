@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 namespace tq {
@@ -34,10 +33,6 @@ public:
     // True when `count` answers complete a step of `perStep`.  A step of 0 or less (a
     // sum whose driver set no NQ) never completes: without it every answer would win.
     static bool stepDue(int count, int perStep);
-
-    // The six wells, from the left, for the awards and bombs held, as they stand after a
-    // run of awards and bombs from the empty row.
-    static std::array<WellPicture, WellCount> layout(int nAwards, int nBombs);
 };
 
 } // namespace tq

@@ -3,7 +3,6 @@
 #include "lessons/pageengine.h"
 #include "practice/tutorialpages.h"
 
-#include <QHash>
 #include <array>
 
 namespace tq {
@@ -37,16 +36,6 @@ constexpr std::array<NamedCode, 6> NamedCodes{{
     {112, "helpWindow112"},
 }};
 
-QHash<QString, HelpPageDispatch::Opener>& openers() {
-    static QHash<QString, HelpPageDispatch::Opener> table;
-    return table;
-}
-
-HelpPageDispatch::Observer& observer() {
-    static HelpPageDispatch::Observer o;
-    return o;
-}
-
 } // namespace
 
 QString HelpPageDispatch::pageName(int w, int topic) {
@@ -74,32 +63,11 @@ QString HelpPageDispatch::pageName(int w, int topic) {
 
 QString HelpPageDispatch::open(int w, int topic) {
     const QString page = pageName(w, topic);
-    if (observer())
-        observer()(w, topic, page);
-    if (page.isEmpty())
-        return {};
-    const auto it = openers().constFind(page);
-    if (it != openers().constEnd() && *it) {
-        // A copy: the page may register or remove openers while it opens.
-        const Opener opener = *it;
-        opener();
-        return page;
-    }
-    // The pages written as data open through the page engine; one that does not exist
-    // yet opens nothing.
-    if (!PageEngine::exists(page))
+    // The pages are written as data; one that does not exist yet opens nothing.
+    if (page.isEmpty() || !PageEngine::exists(page))
         return {};
     TutorialPages::install();
     return PageEngine::open(page) ? page : QString();
 }
-
-void HelpPageDispatch::registerPage(const QString& name, Opener opener) {
-    if (opener)
-        openers().insert(name, std::move(opener));
-    else
-        openers().remove(name);
-}
-
-void HelpPageDispatch::setObserver(Observer o) { observer() = std::move(o); }
 
 } // namespace tq

@@ -1,7 +1,6 @@
 #include "practice/indicescleanans.h"
 
 #include "platform/text.h"
-#include "state/module1.h"
 
 #include <map>
 #include <optional>
@@ -192,7 +191,5 @@ QString IndicesCleanAns(const QString& typedWithoutBlanks) {
         return read;
     return typedWithoutBlanks;
 }
-
-QString IndicesCleanAns(const Module1& m) { return IndicesCleanAns(m.Y1); }
 
 } // namespace tq

@@ -4,8 +4,6 @@
 
 namespace tq {
 
-class Module1;
-
 // `CanonicalIndexForm`: the one spelling of a product of powers that index answers are
 // compared in.  The coefficient first (left out when it is 1 and there are letters),
 // then each letter with "^" and its index, "^1" included, in alphabetical order of the
@@ -16,8 +14,5 @@ class Module1;
 // as a product of powers either comes out in a form no model answer has, or comes back
 // as typed.
 QString IndicesCleanAns(const QString& typedWithoutBlanks);
-
-// The state module's spelling: reads Module1::Y1.
-QString IndicesCleanAns(const Module1& m);
 
 } // namespace tq

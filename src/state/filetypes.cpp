@@ -21,8 +21,6 @@ void FileTypes::Initialize() {
 
 void FileTypes::release() { g_document.reset(); }
 
-bool FileTypes::initialised() { return bool(g_document); }
-
 const FileType* FileTypes::pTermoQuillDocument() { return g_document.get(); }
 
 } // namespace tq

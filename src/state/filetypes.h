@@ -11,7 +11,6 @@ public:
     // Builds the test-paper document type (calling it again rebuilds the same type).
     static void Initialize();
     static void release();
-    static bool initialised();
     // The test-paper document type; nullptr before Initialize and after release.
     static const FileType* pTermoQuillDocument();
 };

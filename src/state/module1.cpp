@@ -66,8 +66,6 @@ void Module1::DataReplace() {
     to.Marks = from.Marks;
 }
 
-void Module1::reset() { *this = Module1(); }
-
 namespace {
 std::unique_ptr<Module1> g_module;
 }

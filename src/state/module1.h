@@ -33,8 +33,6 @@ public:
     void DataReplace();
     // Both work on slots 0 to 200; any other slot number throws std::out_of_range and
     // changes nothing.
-    // Sets every property back to its start-of-run value and empties every slot.
-    void reset();
 
     // Each property below says what it holds and which routines write it; a property
     // that serves two roles is listed under its main one.

@@ -183,10 +183,4 @@ bool ChooseDocumentToOpen(Module1& m) {
     return true;
 }
 
-OpenDocumentStep ReceiveOpenDocument(Module1& m, const FolderItem& file) {
-    m.Document2 = file;
-    m.flag2 = PendingAction::OpenReceived;
-    return m.TextHasChanged ? OpenDocumentStep::AskToSaveChanges : OpenDocumentStep::OpenNow;
-}
-
 } // namespace tq

@@ -61,11 +61,4 @@ QString UnreadableMessage(const QString& fileName);
 // Document2; false when the dialog is cancelled.
 bool ChooseDocumentToOpen(Module1& m);
 
-// The model's share of the application's open-document event (a document opened from
-// the file manager or named on the command line): the file goes into Document2 and the
-// open is marked as coming from outside (flag2 OpenReceived).  With unsaved changes the window
-// first asks whether to save them, and opens afterwards; otherwise it opens now.
-enum class OpenDocumentStep { AskToSaveChanges, OpenNow };
-OpenDocumentStep ReceiveOpenDocument(Module1& m, const FolderItem& file);
-
 } // namespace tq

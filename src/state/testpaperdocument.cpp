@@ -134,7 +134,7 @@ bool passes(Check check, int value) {
 }
 
 void copySaved(const SumSlot& from, SumSlot& to) {
-    for (const RecordField& f : kRecord) {
+    for (const RecordField& f : Doc::Records) {
         if (f.text)
             to.*f.text = from.*f.text;
         else if (f.whole)
@@ -263,9 +263,9 @@ bool readValue(BinaryStream& in, Enc e, QString* t, int* w, double* r, bool& not
 
 } // namespace
 
-QString TestPaperDocument::Magic() { return QStringLiteral("TermoQuill"); }
+const std::array<RecordField, Doc::RecordFieldCount> TestPaperDocument::Records = kRecord;
 
-std::span<const RecordField> TestPaperDocument::RecordFields() { return kRecord; }
+QString TestPaperDocument::Magic() { return QStringLiteral("TermoQuill"); }
 
 TestPaperDocument TestPaperDocument::FromPaper(const Module1& m) {
     TestPaperDocument d;
@@ -357,7 +357,7 @@ std::optional<TestPaperDocument::WriteProblem> TestPaperDocument::Write(BinarySt
     }
     for (int i = 1; i <= N(); ++i) {
         const SumSlot& s = sums[i - 1];
-        for (const RecordField& f : kRecord) {
+        for (const RecordField& f : Doc::Records) {
             if (!writeValue(out, f.encoding, f.text ? &(s.*f.text) : nullptr,
                             f.whole ? &(s.*f.whole) : nullptr, f.real ? &(s.*f.real) : nullptr))
                 return problemFor(out, QString::fromLatin1(f.name), recordWhat(f, i));
@@ -366,20 +366,6 @@ std::optional<TestPaperDocument::WriteProblem> TestPaperDocument::Write(BinarySt
     if (!out.ok())
         return problemFor(out, QString(), QString());
     return std::nullopt;
-}
-
-std::optional<QByteArray> TestPaperDocument::ToBytes(WriteProblem* problem) const {
-    QByteArray bytes;
-    {
-        BinaryStream out = BinaryStream::WriteTo(bytes);
-        if (auto p = Write(out)) {
-            if (problem)
-                *problem = *p;
-            return std::nullopt;
-        }
-        out.Close();
-    }
-    return bytes;
 }
 
 TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
@@ -459,7 +445,7 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
     d.sums.reserve(count);
     for (int i = 1; i <= count; ++i) {
         SumSlot s;
-        for (const RecordField& f : kRecord) {
+        for (const RecordField& f : Doc::Records) {
             const QString where =
                 QStringLiteral("record %1 field %2 (%3)").arg(i).arg(f.number).arg(f.name);
             bool notFinite = false;
@@ -486,25 +472,11 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
     return r;
 }
 
-TestPaperDocument::ReadResult TestPaperDocument::FromBytes(const QByteArray& bytes) {
-    BinaryStream in = BinaryStream::ReadFrom(bytes);
-    return Read(in);
-}
-
 std::optional<QString> TestPaperDocument::PeekStatus(BinaryStream& in) {
     const auto magic = in.ReadPString();
     if (!magic || !TextEq(*magic, Magic()) || !in.ReadShort())
         return std::nullopt;
     return in.ReadPString();
-}
-
-std::optional<int> TestPaperDocument::DurationSeconds(int hours, int minutes) {
-    if (hours < 0 || minutes < 0)
-        return std::nullopt;
-    const qint64 seconds = qint64(hours) * 3600 + qint64(minutes) * 60;
-    if (seconds > MaxDurationSeconds)
-        return std::nullopt;
-    return int(seconds);
 }
 
 QString TestPaperDocument::DurationTooLongMessage() {

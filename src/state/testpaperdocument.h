@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
-#include <span>
+#include <array>
 
 namespace tq {
 
@@ -54,7 +54,8 @@ public:
         double SumSlot::*real;
         Check check;
     };
-    static std::span<const RecordField> RecordFields();
+    // The fields of a record in their order; the reader and the writer both walk it.
+    static const std::array<RecordField, RecordFieldCount> Records;
 
     // ---- the header ----
     int version = CurrentVersion;
@@ -98,7 +99,6 @@ public:
     // (a text over 255 bytes, a number beyond 16 bits, marks that are not a number) or at
     // a device failure, and says which.  Nothing is ever cut or wrapped.
     std::optional<WriteProblem> Write(BinaryStream& out) const;
-    std::optional<QByteArray> ToBytes(WriteProblem* problem = nullptr) const;
 
     // ---- reading ----
     enum class ReadError {
@@ -114,14 +114,10 @@ public:
     // UTF-8, a topic other than 2, 8 or 10, an order position outside 0..200 and marks
     // that are not a finite number make the document Damaged.
     static ReadResult Read(BinaryStream& in);
-    static ReadResult FromBytes(const QByteArray& bytes);
     // The status of the document `in` holds, reading no further than the status itself;
     // nothing when it is not one of our documents.
     static std::optional<QString> PeekStatus(BinaryStream& in);
 
-    // A duration of `hours` and `minutes` in seconds, or nothing when it cannot be
-    // stored (negative, or over 32767 s, that is over 9 h 6 min 7 s).
-    static std::optional<int> DurationSeconds(int hours, int minutes);
     static QString DurationTooLongMessage();
 
     bool operator==(const TestPaperDocument&) const = default;

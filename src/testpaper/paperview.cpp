@@ -368,12 +368,6 @@ void PaperView::paint(Graphics& g, const Module1& m, const PaperViewLayout& l) {
     }
 }
 
-PaperViewOutput PaperView::paint(Graphics& g, const Module1& m, const PaperViewInput& in) {
-    const PaperViewLayout layout = layOut(g, m, in);
-    paint(g, m, layout);
-    return layout.controls;
-}
-
 void PaperView::keep(Module1& m, const PaperViewLayout& l) {
     m.WSTitle = l.title;
     m.NameSp = l.name;

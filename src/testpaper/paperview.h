@@ -85,8 +85,6 @@ class PaperView {
 public:
     static PaperViewLayout layOut(Graphics& g, const Module1& m, const PaperViewInput& in);
     static void paint(Graphics& g, const Module1& m, const PaperViewLayout& layout);
-    // Lays out and draws in one go; what the window puts on its controls.
-    static PaperViewOutput paint(Graphics& g, const Module1& m, const PaperViewInput& in);
     // Into the paper, what the rest of the window reads of the view last painted: the
     // particulars and the examiner's maximum as typed, the marks the paper is out of and,
     // when the paper was shown, its bottom (yDocLastLine).

@@ -46,19 +46,6 @@ QString ParticularsFile::DamagedMessage() {
                           "saved again.");
 }
 
-std::optional<QByteArray> ParticularsFile::ToBytes(const Particulars& p) {
-    QByteArray bytes;
-    BinaryStream out = BinaryStream::WriteTo(bytes);
-    out.WritePString(p.school);
-    out.WritePString(p.instructions);
-    out.WriteShort(p.shuffle);
-    out.WriteShort(p.original);
-    out.WriteShort(p.key);
-    if (!out.ok())
-        return std::nullopt;
-    return bytes;
-}
-
 std::optional<ParticularsFile::Particulars> ParticularsFile::FromBytes(const QByteArray& bytes) {
     BinaryStream in = BinaryStream::ReadFrom(bytes);
     const auto school = in.ReadPString();

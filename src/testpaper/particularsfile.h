@@ -41,8 +41,6 @@ public:
     static QString DefaultInstructions();
     static QString DamagedMessage();
 
-    // The file's bytes for the particulars; nullopt when a text does not fit its field.
-    static std::optional<QByteArray> ToBytes(const Particulars& p);
     // The particulars in the bytes, or nullopt unless the bytes are exactly five fields.
     static std::optional<Particulars> FromBytes(const QByteArray& bytes);
 

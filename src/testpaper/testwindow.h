@@ -17,9 +17,9 @@ enum class SittingVerdict;
 
 // The one window of the three test activities: the examiner prepares a paper in it, a
 // candidate sits a paper in it, and the examiner checks answer scripts in it.  All its
-// controls are made at once from its table, many hidden; the set-ups PrepareTests,
-// SitForTest and CkAnsScripts show, hide, enable and disable them for an activity, and
-// the visibility of three labels they leave behind is the activity (activity()).
+// controls are made at once from its table, many hidden; the set-up of an activity
+// (setUp) shows, hides, enables and disables them for it, and the visibility of three
+// labels it leaves behind is the activity (activity()).
 //
 // The window is split by role: the table and its life-cycle here, the set-ups in
 // testwindow_setup.cpp, opening and saving documents in testwindow_files.cpp.  The
@@ -45,11 +45,10 @@ public:
     // PrepareTest while StaticText5 shows, SitTest while StaticText13 shows,
     // CheckAScripts while StaticText18 is hidden; None for a window no set-up has touched.
     ActivityMode activity() const;
-    // The set-ups: each puts the window into the starting state of its activity and
-    // leaves TextHasChanged false.  Calling one twice leaves what calling it once does.
+    // The set-up: puts the window into the starting state of the activity and leaves
+    // TextHasChanged false.  Calling it twice leaves what calling it once does.
+    // PrepareTests is the set-up of preparing a paper.
     void PrepareTests();
-    void SitForTest();
-    void CkAnsScripts();
     void setUp(ActivityMode mode);
 
     // ---- documents ---------------------------------------------------------------------

@@ -200,7 +200,5 @@ void TestWindow::setUp(ActivityMode mode) {
 }
 
 void TestWindow::PrepareTests() { setUp(ActivityMode::PrepareTest); }
-void TestWindow::SitForTest() { setUp(ActivityMode::SitTest); }
-void TestWindow::CkAnsScripts() { setUp(ActivityMode::CheckAScripts); }
 
 } // namespace tq

@@ -52,10 +52,6 @@ struct IndexLayout {
     static IndexLayout PaperQuestion(int colPosition, int yDocLastLine);
     // The same question on the candidate's sitting canvas (8 pixels in from its frame).
     static IndexLayout SittingQuestion();
-    // The printed width of a question on the practice report.
-    static IndexLayout PracticeQuestionWidth();
-    // The printed width of a question on the test paper.
-    static IndexLayout PaperQuestionWidth();
     // The pupil's marked answer on the typed-answer canvas.
     static IndexLayout TypedAnswer();
     // The model answer beside "The correct answer is", with its full stop.

@@ -41,24 +41,6 @@ int PrintWidths::indexTypedAnswer(Graphics& g, const QString& typed) {
                                     TypesetMode::Measure);
 }
 
-int PrintWidths::practiceQuestion(Graphics& g, SumSlot& s) {
-    const int width = IndexTypesetter::setQuestion(g, s.Q1, IndexLayout::PracticeQuestionWidth(),
-                                                   TypesetMode::Measure);
-    s.A1d = width;
-    return width;
-}
-
-int PrintWidths::paperQuestion(Graphics& g, SumSlot& s) {
-    const int width = IndexTypesetter::setQuestion(g, s.Q1, IndexLayout::PaperQuestionWidth(),
-                                                   TypesetMode::Measure);
-    s.A1d = width;
-    return width;
-}
-
-int PrintWidths::CalStdAnsLen(Graphics& canvas2, Module1& m, int sum) {
-    return fractionModelAnswer(canvas2, m.slot(sum));
-}
-
 int PrintWidths::CalYrAnsLen(Graphics& canvas3, const Module1& m, int sum) {
     return fractionTypedAnswer(canvas3, m.slot(sum).YA);
 }
@@ -69,14 +51,6 @@ int PrintWidths::L8StdAnsLen(Graphics& canvas2, const Module1& m, int sum) {
 
 int PrintWidths::L8YrAnsLen(Graphics& canvas3, const Module1& m, int sum) {
     return indexTypedAnswer(canvas3, m.slot(sum).YA);
-}
-
-int PrintWidths::L8CalQLen(Graphics& canvas1, Module1& m, int sum) {
-    return practiceQuestion(canvas1, m.slot(sum));
-}
-
-int PrintWidths::L8CalQLenT(Graphics& paper, Module1& m, int sum) {
-    return paperQuestion(paper, m.slot(sum));
 }
 
 } // namespace tq

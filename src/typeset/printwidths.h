@@ -5,11 +5,10 @@
 
 namespace tq {
 
-// Widths, in whole pixels, of answers and index questions as the practice report and
-// the test paper print them, measured without drawing.  Each routine sets what it
-// measures with on `surface` and leaves it so; pass the canvas whose metrics the page
-// shares (any Graphics measures alike here, since every surface measures through the
-// same fonts).
+// Widths, in whole pixels, of answers as the practice report prints them, measured
+// without drawing.  Each routine sets what it measures with on `surface` and leaves it
+// so; pass the canvas whose metrics the page shares (any Graphics measures alike here,
+// since every surface measures through the same fonts).
 class PrintWidths {
 public:
     // ---- by slot or text ----
@@ -25,19 +24,12 @@ public:
     static int indexModelAnswer(Graphics& surface, const QString& modelAnswer);
     // The pupil's answer to an index sum.
     static int indexTypedAnswer(Graphics& surface, const QString& typed);
-    // An index question as the practice report prints it; also stored in slot.A1d.
-    static int practiceQuestion(Graphics& surface, SumSlot& slot);
-    // An index question as the test paper prints it; also stored in slot.A1d.
-    static int paperQuestion(Graphics& surface, SumSlot& slot);
 
-    // ---- by sum number, as the report and the paper view call them ----
+    // ---- by sum number, as the report calls them ----
     // `sum` is the slot measured; each returns the width it measured.
-    static int CalStdAnsLen(Graphics& canvas2, Module1& m, int sum);
     static int CalYrAnsLen(Graphics& canvas3, const Module1& m, int sum);
     static int L8StdAnsLen(Graphics& canvas2, const Module1& m, int sum);
     static int L8YrAnsLen(Graphics& canvas3, const Module1& m, int sum);
-    static int L8CalQLen(Graphics& canvas1, Module1& m, int sum); // also into A1d of the sum
-    static int L8CalQLenT(Graphics& paper, Module1& m, int sum);  // also into A1d of the sum
 };
 
 } // namespace tq

@@ -87,8 +87,6 @@ int entryOf(QChar c) {
 
 } // namespace
 
-bool StoredTextWidths::covers(const TextStyle& style) { return find(style) != nullptr; }
-
 double StoredTextWidths::width(const TextStyle& style, const QString& text) {
     const StyleWidths* s = find(style);
     double scale = 1.0;
@@ -109,15 +107,6 @@ Graphics& StoredTextWidths::measurer() {
         return Graphics(backend);
     }();
     return surface;
-}
-
-QString StoredTextWidths::tableCharacters() {
-    QString chars;
-    for (char16_t u = FirstAscii; u <= LastAscii; ++u)
-        chars += QChar(u);
-    chars += QChar(EnDash);
-    chars += QChar(Divide);
-    return chars;
 }
 
 } // namespace tq

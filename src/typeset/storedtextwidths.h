@@ -21,14 +21,9 @@ class StoredTextWidths {
 public:
     // The width in pixels of `text` in `style` (blanks at both ends counted).
     static double width(const TextStyle& style, const QString& text);
-    // Whether `style` (font, size, bold, italic) is one of the table's.
-    static bool covers(const TextStyle& style);
     // A surface that draws nothing and measures with width(); its text settings are the
     // caller's to set, as on a canvas.  Shared: set the style before every measurement.
     static Graphics& measurer();
-
-    // The characters each style's table gives: blank to "~", then the en dash and "÷".
-    static QString tableCharacters();
 };
 
 } // namespace tq

@@ -1,0 +1,72 @@
+#include "support/picturetable.h"
+
+namespace tq {
+
+const std::array<PictureEntry, PictureCount>& pictureTable() {
+    // clang-format off
+    static const std::array<PictureEntry, PictureCount> table{{
+        {"bomb", PictureFiles[0], &bomb},
+        {"Cup", PictureFiles[1], &Cup},
+        {"star", PictureFiles[2], &star},
+        {"Medal", PictureFiles[3], &Medal},
+        {"Incol1", PictureFiles[4], &Incol1},
+        {"Incol2", PictureFiles[5], &Incol2},
+        {"Incol3", PictureFiles[6], &Incol3},
+        {"Incol4", PictureFiles[7], &Incol4},
+        {"Incol5", PictureFiles[8], &Incol5},
+        {"Incol6", PictureFiles[9], &Incol6},
+        {"TQBack4", PictureFiles[10], &TQBack4},
+        {"TQIcon", PictureFiles[11], &TQIcon},
+        {"TQSelectType", PictureFiles[12], &TQSelectType},
+        {"white", PictureFiles[13], &white},
+        {"Dog", PictureFiles[14], &Dog},
+        {"APositive", PictureFiles[15], &APositive},
+        {"ANegative", PictureFiles[16], &ANegative},
+        {"BPositive", PictureFiles[17], &BPositive},
+        {"BNegative", PictureFiles[18], &BNegative},
+        {"APositive2", PictureFiles[19], &APositive2},
+        {"ANegative2", PictureFiles[20], &ANegative2},
+        {"BPositive2", PictureFiles[21], &BPositive2},
+        {"BNegative2", PictureFiles[22], &BNegative2},
+        {"Pos1a", PictureFiles[23], &Pos1a},
+        {"Pos2a", PictureFiles[24], &Pos2a},
+        {"Pos3a", PictureFiles[25], &Pos3a},
+        {"Pos4a", PictureFiles[26], &Pos4a},
+        {"Pos5a", PictureFiles[27], &Pos5a},
+        {"Pos6a", PictureFiles[28], &Pos6a},
+        {"Neg1a", PictureFiles[29], &Neg1a},
+        {"Neg2a", PictureFiles[30], &Neg2a},
+        {"Neg3a", PictureFiles[31], &Neg3a},
+        {"Neg4a", PictureFiles[32], &Neg4a},
+        {"Neg5a", PictureFiles[33], &Neg5a},
+        {"Pos4a1b", PictureFiles[34], &Pos4a1b},
+        {"Pos4a2b", PictureFiles[35], &Pos4a2b},
+        {"Neg5a1b", PictureFiles[36], &Neg5a1b},
+        {"Neg5a2b", PictureFiles[37], &Neg5a2b},
+        {"Pa", PictureFiles[38], &Pa},
+        {"P2a", PictureFiles[39], &P2a},
+        {"P2b", PictureFiles[40], &P2b},
+        {"N2a", PictureFiles[41], &N2a},
+        {"N2b", PictureFiles[42], &N2b},
+        {"Banner", PictureFiles[43], &Banner},
+        {"Banner2", PictureFiles[44], &Banner2},
+        {"NExplode", PictureFiles[45], &NExplode},
+        {"NExplode2", PictureFiles[46], &NExplode2},
+        {"NExplode3", PictureFiles[47], &NExplode3},
+        {"NExplode4", PictureFiles[48], &NExplode4},
+        {"NExplode5", PictureFiles[49], &NExplode5},
+        {"NExplode6", PictureFiles[50], &NExplode6},
+        {"NExplode7", PictureFiles[51], &NExplode7},
+        {"NExplode8", PictureFiles[52], &NExplode8},
+        {"NExplode9", PictureFiles[53], &NExplode9},
+        {"NExplode10", PictureFiles[54], &NExplode10},
+        {"NExplode11", PictureFiles[55], &NExplode11},
+        {"NExplode12", PictureFiles[56], &NExplode12},
+        {"NExplode13", PictureFiles[57], &NExplode13},
+        {"NExplode14", PictureFiles[58], &NExplode14},
+    }};
+    // clang-format on
+    return table;
+}
+
+} // namespace tq
