@@ -31,7 +31,8 @@ protected:
     WindowLayout windowLayout() const override {
         WindowLayout l;
         l.window.size(240, 120).hidden();
-        l.controls = {ctl::SpriteSurface("Surface", 2, 64, 190, 52).frameSpeed(4)};
+        l.controls = {
+            ctl::make(ControlKind::SpriteSurface, "Surface", 2, 64, 190, 52).frameSpeed(4)};
         l.bindings = {
             {"Surface", "Open", &SpritePage::Surface_Open},
             {"Surface", "NextFrame", &SpritePage::Surface_NextFrame},
