@@ -100,7 +100,7 @@ inline void keepScreenshot(const Window& window, const QString& name) {
     QDir().mkpath(folder);
     QString file = name;
     file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    window.frame()->grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
+    window.surface()->window()->grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
 }
 
 } // namespace tq::textink

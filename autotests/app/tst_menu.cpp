@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/menuenabling.h"
 #include "platform/nilobjectexception.h"
+#include "support/controlprobe.h"
 #include "support/recordingalertsink.h"
 #include "support/loopendhook.h"
 #include "support/scopedalertsink.h"
@@ -94,12 +95,14 @@ private slots:
         const QStringList names{"FileMenu", "EditMenu", "Activity", "HelpMenu"};
         const QStringList captions{"File", "&Edit", "Activity", "Help"};
         const QList<bool> autoEnable{false, true, false, true};
+        const std::vector<MenuItem*> titles = menuTitles(bar);
+        QCOMPARE(int(titles.size()), 4);
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(bar.Item(i)->Name(), names[i]);
-            QCOMPARE(bar.Item(i)->Text(), captions[i]);
-            QCOMPARE(bar.Item(i)->AutoEnable(), autoEnable[i]);
-            QCOMPARE(bar.Item(i)->KeyboardShortcut(), QString());
-            QVERIFY(bar.Item(i)->menu());
+            QCOMPARE(titles[i]->Name(), names[i]);
+            QCOMPARE(titles[i]->Text(), captions[i]);
+            QCOMPARE(titles[i]->AutoEnable(), autoEnable[i]);
+            QCOMPARE(titles[i]->KeyboardShortcut(), QString());
+            QVERIFY(titles[i]->menu());
         }
     }
 
@@ -191,8 +194,10 @@ private slots:
 
     void menusHoldNothingElse() {
         const QList<int> counts{9, 8, 14, 2};
+        const std::vector<MenuItem*> titles = menuTitles(Menu::instance());
+        QCOMPARE(int(titles.size()), 4);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(Menu::instance().Item(i)->Count(), counts[i]);
+            QCOMPARE(titles[i]->Count(), counts[i]);
         QCOMPARE(int(Menu::instance().entries().size()), 4 + 9 + 8 + 14 + 2);
     }
 
@@ -283,33 +288,33 @@ private slots:
         EnableMenuItems();
         for (MenuItem* e : Menu::instance().entries()) {
             if (e->parentItem() == nullptr) {
-                QVERIFY2(e->Enabled(), qPrintable(e->Name()));
+                QVERIFY2(e->action()->isEnabled(), qPrintable(e->Name()));
                 continue;
             }
             if (e->isSeparator() || e->AutoEnable())
                 continue;
             const bool alwaysOn = e->Name() == "FilePageSetup" || e->Name() == "FileQuit" ||
                                   e->Name() == "AboutTermoQuill" || e->Name() == "Practice";
-            QCOMPARE(e->Enabled(), alwaysOn);
+            QCOMPARE(e->action()->isEnabled(), alwaysOn);
         }
         QCOMPARE(FileOpen().Text(), QStringLiteral("Open Answer Script..."));
-        QVERIFY(!Teach().Visible());
+        QVERIFY(!Teach().action()->isVisible());
         // Items with automatic enabling: those with a handler are on; Cut and Copy need a
         // selection in a focused text field.
-        QVERIFY(Menu::instance().FindItem("Info")->Enabled());
-        QVERIFY(Menu::instance().FindItem("ProgHelp")->Enabled());
+        QVERIFY(Menu::instance().FindItem("Info")->action()->isEnabled());
+        QVERIFY(Menu::instance().FindItem("ProgHelp")->action()->isEnabled());
         Teach().SetVisible(true);
     }
 
     // A menu raises the pass before it opens, and a press on a bar before the bar takes it.
     void passBeforeAMenuOpens() {
-        QWidget* frame = Window1::instance()->frame();
+        QWidget* frame = Window1::instance()->surface()->window();
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
         FileNew().SetEnabled(true);
         QMenu* file = Menu::instance().Child("FileMenu")->menu();
         file->popup(frame->mapToGlobal(QPoint(10, 10)));
-        QVERIFY(!FileNew().Enabled());
+        QVERIFY(!FileNew().action()->isEnabled());
         file->close();
 
         QMenuBar* bar = frame->findChild<QMenuBar*>();
@@ -318,7 +323,7 @@ private slots:
         MenuItem& activity = *Menu::instance().FindItem("Activity");
         activity.SetEnabled(false);
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(activity.Enabled());
+        QVERIFY(activity.action()->isEnabled());
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                           : static_cast<QWidget*>(bar),
@@ -328,8 +333,8 @@ private slots:
     // One bar for every document window: each shows the same menus, so a caption or an
     // enabling set through an item shows in every window.  Dialogs show none.
     void everyDocumentWindowShowsTheOneBar() {
-        QMenuBar* practiceBar = Window1::instance()->frame()->findChild<QMenuBar*>();
-        QMenuBar* otherBar = OtherDocument::instance()->frame()->findChild<QMenuBar*>();
+        QMenuBar* practiceBar = Window1::instance()->surface()->window()->findChild<QMenuBar*>();
+        QMenuBar* otherBar = OtherDocument::instance()->surface()->window()->findChild<QMenuBar*>();
         QVERIFY(practiceBar);
         QVERIFY(otherBar);
         QVERIFY(practiceBar != otherBar);
@@ -343,7 +348,7 @@ private slots:
             QCOMPARE(print->text(), QStringLiteral("Print results..."));
             QVERIFY(print->isEnabled());
         }
-        QVERIFY(!SomeDialog::instance()->frame()->findChild<QMenuBar*>());
+        QVERIFY(!SomeDialog::instance()->surface()->window()->findChild<QMenuBar*>());
         OtherDocument::instance()->Close();
         SomeDialog::instance()->Close();
     }

@@ -1,4 +1,5 @@
 #include "practice/infobox.h"
+#include "support/controlprobe.h"
 #include "support/recordingprintservice.h"
 #include "app/app.h"
 #include "app/menu.h"
@@ -348,11 +349,11 @@ private slots:
     // The practice window shows the application's one bar.
     void practiceWindowShowsTheBar() {
         startProgram();
-        QMenuBar* bar = Window1::instance()->frame()->findChild<QMenuBar*>();
+        QMenuBar* bar = Window1::instance()->surface()->window()->findChild<QMenuBar*>();
         QVERIFY(bar);
         QCOMPARE(bar->actions().size(), 4);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(bar->actions()[i], Menu::instance().Item(i)->action());
+            QCOMPARE(bar->actions()[i], menuTitles(Menu::instance())[std::size_t(i)]->action());
     }
 
     // A shortcut runs the enabling pass before it is matched: Ctrl+Q (enabled by every
@@ -361,12 +362,12 @@ private slots:
     void shortcutsAreMatchedAfterTheEnablingPass() {
         startProgram();
         module1().switch_ = true;
-        QWidget* frame = Window1::instance()->frame();
+        QWidget* frame = Window1::instance()->surface()->window();
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
         FilePrint().SetEnabled(true);
         QTest::keyClick(frame, Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(!FilePrint().Enabled());
+        QVERIFY(!FilePrint().action()->isEnabled());
         QCOMPARE(m_handlers, QStringList());
         // Items with automatic enabling and a handler answer their shortcuts.
         QTest::keyClick(frame, Qt::Key_I, Qt::ControlModifier);
@@ -387,7 +388,7 @@ private slots:
     // Cut, Copy and Paste work on the focused text field, without any handler of ours.
     void editItemsActOnTheFocusedField() {
         startProgram();
-        QWidget* frame = Window1::instance()->frame();
+        QWidget* frame = Window1::instance()->surface()->window();
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
         auto* field = new QLineEdit(Window1::instance()->surface());
@@ -397,15 +398,15 @@ private slots:
         field->setText(QStringLiteral("x^2"));
         field->selectAll();
         EnableMenuItems();
-        QVERIFY(EditCopy().Enabled());
-        QVERIFY(EditCut().Enabled());
+        QVERIFY(EditCopy().action()->isEnabled());
+        QVERIFY(EditCut().action()->isEnabled());
         EditCopy().action()->trigger();
         field->deselect();
         field->setCursorPosition(3);
         EnableMenuItems();
-        QVERIFY(!EditCopy().Enabled());
-        QVERIFY(!EditCut().Enabled());
-        QVERIFY(Menu::instance().FindItem("EditPaste")->Enabled());
+        QVERIFY(!EditCopy().action()->isEnabled());
+        QVERIFY(!EditCut().action()->isEnabled());
+        QVERIFY(Menu::instance().FindItem("EditPaste")->action()->isEnabled());
         Menu::instance().FindItem("EditPaste")->action()->trigger();
         QCOMPARE(field->text(), QStringLiteral("x^2x^2"));
         QCOMPARE(m_handlers, QStringList());

@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(b->Title(), QString());
         QCOMPARE(b->Frame(), FrameKind::MovableModal);
         QVERIFY(!b->settings().CloseButton);
-        QCOMPARE(QSize(b->Width(), b->Height()), QSize(388, 328));
+        QCOMPARE(b->surface()->size(), QSize(388, 328));
         QCOMPARE(b->BackColor(), std::optional<QColor>(hex(0xFFF2FE)));
         QCOMPARE(b->staticText("StaticText1").Text(), QStringLiteral("TermoQuill"));
         QCOMPARE(b->staticText("StaticText4").Text(), QStringLiteral("Version 5.0"));

@@ -48,7 +48,7 @@ class TestMainHelp : public QObject {
         w()->radioButton(QStringLiteral("RadioButton%1").arg(level)).raise(ControlEvent::MouseExit);
     }
     void verifyInitialState() {
-        QCOMPARE(w()->tabPanel("TabPanel1").Value(), 0);
+        QCOMPARE(w()->controlAs<TabPanel>("TabPanel1").Value(), 0);
         QCOMPARE(w()->popupMenu("PopupMenu1").ListIndex(), 0);
         for (int level = 1; level <= 3; ++level)
             QVERIFY(!w()->radioButton(QStringLiteral("RadioButton%1").arg(level)).Value());
@@ -65,8 +65,8 @@ private slots:
     void windowAndTabs() {
         MainHelp* h = w();
         QCOMPARE(h->Title(), QStringLiteral("TermoQuill Help"));
-        QCOMPARE(h->Width(), 718);
-        QCOMPARE(h->Height(), 520);
+        QCOMPARE(h->surface()->width(), 718);
+        QCOMPARE(h->surface()->height(), 520);
         QVERIFY(h->Visible());
         QVERIFY(!h->settings().Resizable);
         QCOMPARE(h->Frame(), FrameKind::Rounded);
@@ -74,27 +74,26 @@ private slots:
         QCOMPARE(close.Caption(), QStringLiteral("Close"));
         QVERIFY(close.Cancel());
         QVERIFY(!close.Default());
-        QCOMPARE(QRect(close.Left(), close.Top(), close.Width(), close.Height()),
-                 QRect(626, 487, 69, 20));
-        TabPanel& tabs = h->tabPanel("TabPanel1");
-        QCOMPARE(tabs.TabCount(), 11);
+        QCOMPARE(close.widget()->geometry(), QRect(626, 487, 69, 20));
+        TabPanel& tabs = h->controlAs<TabPanel>("TabPanel1");
+        QCOMPARE(tabs.tabWidget()->count(), 11);
         const QStringList captions{"Tutorial", "Practice",      "Help",   "Answers",
                                    "Ans 2",    "Ans 3",         "Set Test", "Test Time",
                                    "Check Scripts", "Awards",   "Support"};
         for (int i = 0; i < 11; ++i)
-            QCOMPARE(tabs.Caption(i), captions[i]);
+            QCOMPARE(tabs.tabWidget()->tabText(i), captions[i]);
         verifyInitialState();
     }
 
     // Each label shows while its tab is in front, and only then.
     void controlsShowOnTheirTabOnly() {
         MainHelp* h = w();
-        TabPanel& tabs = h->tabPanel("TabPanel1");
+        TabPanel& tabs = h->controlAs<TabPanel>("TabPanel1");
         const QStringList firstOfTab{"StaticText2", "StaticText1", "StaticText11", "StaticText56",
                                      "StaticText7", "StaticText46", "StaticText81", "StaticText82",
                                      "StaticText94", "StaticText52", "StaticText12"};
         for (int front = 0; front < 11; ++front) {
-            tabs.SetValue(front);
+            tabs.tabWidget()->setCurrentIndex(front);
             for (int tab = 0; tab < 11; ++tab)
                 QCOMPARE(h->control(firstOfTab[tab]).isShownInWindow(), tab == front);
         }
@@ -378,7 +377,7 @@ private slots:
         const QStringList lines = shownLines(text);
         for (const QString& name : inside) {
             Control& c = w()->control(name);
-            QRectF box(c.Left(), c.Top(), c.Width(), c.Height());
+            QRectF box(c.widget()->x(), c.widget()->y(), c.Width(), c.Height());
             // A label's text begins with its capitals, the font's ascent less its cap
             // height below the top of its box: that empty strip may meet the descent of
             // the frame's line above it.
@@ -389,7 +388,7 @@ private slots:
             for (int i = 0; i < lines.size(); ++i) {
                 if (lines[i].trimmed().isEmpty())
                     continue;
-                const QRectF ink(text.Left(), text.Top() + i * lh,
+                const QRectF ink(text.widget()->x(), text.widget()->y() + i * lh,
                                  FontMapper::width(style, lines[i]), lh);
                 QVERIFY2(!ink.intersects(box),
                          qPrintable(QStringLiteral("%1 lies over line %2 of %3: %4")
@@ -421,7 +420,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, place);
         Control& c = w()->control(name);
-        QCOMPARE(QRect(c.Left(), c.Top(), c.Width(), c.Height()), place);
+        QCOMPARE(c.widget()->geometry(), place);
     }
 
     void awardRulesStandLevelWithTheirPictures() {
@@ -431,15 +430,15 @@ private slots:
         QList<double> paragraphTops;
         for (int i = 0; i < lines.size(); ++i) {
             if (!lines[i].isEmpty() && (i == 0 || lines[i - 1].isEmpty()))
-                paragraphTops << rules.Top() + i * lh;
+                paragraphTops << rules.widget()->y() + i * lh;
         }
         QCOMPARE(paragraphTops.size(), 4);
         const char* wells[] = {"Image10", "Image20", "Image30", "Image40"};
         for (int i = 0; i < 4; ++i) {
             ImageWell& well = w()->imageWell(wells[i]);
-            QCOMPARE(well.Left(), 442);
+            QCOMPARE(well.widget()->x(), 442);
             // The paragraph's first line crosses the middle of its picture.
-            const double middle = well.Top() + well.Height() / 2.0;
+            const double middle = well.widget()->y() + well.Height() / 2.0;
             QVERIFY2(paragraphTops[i] <= middle && middle <= paragraphTops[i] + lh + 8,
                      wells[i]);
         }
@@ -592,7 +591,7 @@ private slots:
             b.Push();
         }
         QVERIFY(h->pushButton("StartButton").Default());
-        QTest::keyClick(h->frame(), Qt::Key_Return);
+        QTest::keyClick(h->surface()->window(), Qt::Key_Return);
         QCOMPARE(notes(), before);
         QVERIFY(!h->isClosed());
         QCOMPARE(WindowRegistry::openWindows().size(), std::size_t(1));
@@ -602,10 +601,10 @@ private slots:
 
     void openedTwiceIsOneWindow() {
         MainHelp* first = w();
-        first->tabPanel("TabPanel1").SetValue(4);
+        first->controlAs<TabPanel>("TabPanel1").tabWidget()->setCurrentIndex(4);
         first->Show();
         QCOMPARE(w(), first);
-        QCOMPARE(first->tabPanel("TabPanel1").Value(), 4);
+        QCOMPARE(first->controlAs<TabPanel>("TabPanel1").Value(), 4);
     }
 
     void closing_data() {
@@ -617,7 +616,7 @@ private slots:
     void closing() {
         QFETCH(QString, how);
         MainHelp* first = w();
-        first->tabPanel("TabPanel1").SetValue(1);
+        first->controlAs<TabPanel>("TabPanel1").tabWidget()->setCurrentIndex(1);
         chooseTopic(1);
         click(2);
         enter(2);

@@ -82,7 +82,7 @@ void TestExpressionPages::everyGeneratorCodeOpensItsPageAlone() {
     QCOMPARE(shownButtons(p), QStringList{QStringLiteral("CButton")});
     PushButton& close = p->pushButton(QStringLiteral("CButton"));
     QVERIFY(close.Default());
-    QCOMPARE(close.Left(), page == QLatin1String("HelpWindow12") ? 335 : 332);
+    QCOMPARE(close.widget()->x(), page == QLatin1String("HelpWindow12") ? 335 : 332);
     QVERIFY(p->pressDefaultButton());
     QVERIFY(openPages().isEmpty());
     QCOMPARE(module1().w, code);

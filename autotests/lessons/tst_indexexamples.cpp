@@ -38,15 +38,16 @@ QList<StaticText*> textsOf(const Window& w) {
 }
 
 bool isRaisedOver(const StaticText& r, const StaticText& base) {
-    const int rise = base.Top() - r.Top();
+    const int rise = base.widget()->y() - r.widget()->y();
     // A counted index is laid out larger than its base until its count ends; it stands
     // well above the base all the same.
     if (&r == &base || (r.TextSize() >= base.TextSize() && rise < 4))
         return false;
-    const double end = base.Left() + FontMapper::width(styleOf(base), base.Text()) + 3;
+    const double end = base.widget()->x() + FontMapper::width(styleOf(base), base.Text()) + 3;
     // A raised text stands a few pixels above its base's top (the definitions of the
     // first revision page: a pixel or two below it), over the line's text or just after.
-    return rise >= -3 && rise <= 7 && r.Left() >= base.Left() && r.Left() <= end;
+    return rise >= -3 && rise <= 7 && r.widget()->x() >= base.widget()->x() &&
+           r.widget()->x() <= end;
 }
 
 // The line's text with each raised text written "^(...)" right after the glyph whose end
@@ -56,7 +57,7 @@ QString readLine(const StaticText& base, const QList<StaticText*>& raised) {
     const TextStyle style = styleOf(base);
     QList<QPair<int, QString>> inserts;
     for (const StaticText* r : raised) {
-        const double x = r->Left() - base.Left();
+        const double x = r->widget()->x() - base.widget()->x();
         int best = -1;
         double bestDistance = 1e9;
         for (int k = 1; k <= text.size(); ++k) {
@@ -224,7 +225,7 @@ QList<Chain> lessonChains(const QString& page, const Window& w) {
     QList<int> seps{0};
     for (Control* c : w.controls())
         if (c->kind() == ControlKind::Separator)
-            seps << c->Top();
+            seps << c->widget()->y();
     std::sort(seps.begin(), seps.end());
     const auto black = [](const StaticText* t) { return t->TextColor() == QColor(Qt::black); };
     const auto blue = [](const StaticText* t) { return t->TextColor() == QColor(0, 0, 255); };
@@ -244,9 +245,10 @@ QList<Chain> lessonChains(const QString& page, const Window& w) {
     for (int b = 1; b < seps.size(); ++b) {
         QList<StaticText*> block;
         for (StaticText* t : rows)
-            if (t->Top() > seps[b - 1] && t->Top() < seps[b])
+            if (t->widget()->y() > seps[b - 1] && t->widget()->y() < seps[b])
                 block << t;
-        std::sort(block.begin(), block.end(), [](auto* x, auto* y) { return x->Top() < y->Top(); });
+        std::sort(block.begin(), block.end(),
+                  [](auto* x, auto* y) { return x->widget()->y() < y->widget()->y(); });
         QString text;
         for (StaticText* t : block) {
             const QString line = readLine(*t, raisedOver(*t, all, rowNames)).trimmed();
@@ -272,9 +274,13 @@ QList<Chain> lessonChains(const QString& page, const Window& w) {
         for (StaticText* t : all) {
             if (!blue(t) || t == num || t->TextSize() != num->TextSize())
                 continue;
-            if (t->Text().startsWith(u'=') && std::abs(t->Top() - num->Top()) < 10 && t->Left() > num->Left())
+            if (t->Text().startsWith(u'=') &&
+                std::abs(t->widget()->y() - num->widget()->y()) < 10 &&
+                t->widget()->x() > num->widget()->x())
                 result = t;
-            else if (t->Top() > num->Top() && t->Top() - num->Top() < 15 && std::abs(t->Left() - num->Left()) < 10)
+            else if (t->widget()->y() > num->widget()->y() &&
+                     t->widget()->y() - num->widget()->y() < 15 &&
+                     std::abs(t->widget()->x() - num->widget()->x()) < 10)
                 den = t;
         }
         out << Chain{QStringLiteral("%1, fraction note").arg(page),

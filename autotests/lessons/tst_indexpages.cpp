@@ -67,8 +67,8 @@ private slots:
         PageWindow* p = PageEngine::openPage(page);
         QVERIFY(p && p->Visible());
         QCOMPARE(p->data().code, code);
-        QCOMPARE(p->Width(), 450);
-        QCOMPARE(p->Height(), 425);
+        QCOMPARE(p->surface()->width(), 450);
+        QCOMPARE(p->surface()->height(), 425);
         QCOMPARE(shownButtons(p), QStringList{"CButton"});
         QVERIFY(p->pushButton(QStringLiteral("CButton")).Default());
         QVERIFY(p->pressDefaultButton());

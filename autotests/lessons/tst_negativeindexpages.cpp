@@ -352,7 +352,7 @@ PageReading readPage(PageWindow* w) {
         auto* t = qobject_cast<StaticText*>(c);
         if (!t || t->TextColor() != QColor(Qt::black) || isLabel(t->Text()))
             continue;
-        pieces.append({t, QRect(t->Left(), t->Top(), t->Width(), t->Height()), t->Text(), t->TextSize(), t->Bold()});
+        pieces.append({t, t->widget()->geometry(), t->Text(), t->TextSize(), t->Bold()});
         baseSize = std::max(baseSize, t->TextSize());
     }
     // Stacked fractions: an underlined numerator over the nearest text below it.

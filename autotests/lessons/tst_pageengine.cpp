@@ -320,34 +320,39 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
     module1().N = 0;
     PageWindow* w = PageEngine::page(page);
     QVERIFY(w);
-    QCOMPARE(w->Width(), w->data().window.Width);
-    QCOMPARE(w->Height(), w->data().window.Height);
+    QCOMPARE(w->surface()->width(), w->data().window.Width);
+    QCOMPARE(w->surface()->height(), w->data().window.Height);
     const bool lesson = w->data().kind == PageKind::Lesson;
     // The button row: nothing of a lesson page lies under the top of its frame buttons,
     // but for a text whose glyphs end left of the first button, where the row holds no
     // button (the law lines at the foot of some pages run on down so).
-    int buttonTop = w->Height();
-    int buttonLeft = w->Width();
+    int buttonTop = w->surface()->height();
+    int buttonLeft = w->surface()->width();
     for (const QString& b : w->data().roles) {
-        buttonTop = std::min(buttonTop, w->control(b).Top());
-        buttonLeft = std::min(buttonLeft, w->control(b).Left());
+        buttonTop = std::min(buttonTop, w->control(b).widget()->y());
+        buttonLeft = std::min(buttonLeft, w->control(b).widget()->x());
     }
     for (Control* c : w->controls()) {
+        if (!c->widget())
+            continue; // a timer takes no room in the window
         const QString what = QStringLiteral("%1 of %2").arg(c->Name(), page);
-        const QRect box(c->Left(), c->Top(), c->Width(), c->Height());
+        const QRect box = c->widget()->geometry();
         auto* t = qobject_cast<StaticText*>(c);
         if (!t) {
             // Frames and boxes may run to the window's edge, one pixel beyond it at most.
-            QVERIFY2(box.left() >= -1 && box.right() <= w->Width() && box.bottom() < w->Height() + 1,
+            QVERIFY2(box.left() >= -1 && box.right() <= w->surface()->width() &&
+                         box.bottom() < w->surface()->height() + 1,
                      qPrintable(what));
             continue;
         }
-        QVERIFY2(box.left() >= 0 && box.top() >= 0 && box.left() + box.width() <= w->Width(),
+        QVERIFY2(box.left() >= 0 && box.top() >= 0 &&
+                     box.left() + box.width() <= w->surface()->width(),
                  qPrintable(what + QStringLiteral(" lies outside the window")));
         // Below the buttons' Top a text may run only where its glyphs end left of them.
         const bool aboveButtons = box.top() + box.height() <= buttonTop;
         if (lesson && !aboveButtons && t->Text().isEmpty())
-            QVERIFY2(box.left() + box.width() <= buttonLeft && box.top() + box.height() <= w->Height(),
+            QVERIFY2(box.left() + box.width() <= buttonLeft &&
+                         box.top() + box.height() <= w->surface()->height(),
                      qPrintable(what + QStringLiteral(" reaches the button row")));
         if (t->Text().isEmpty())
             continue;
@@ -357,7 +362,8 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
             [&style](const QString& s) { return FontMapper::width(style, s); });
         const Ink ink = inkOf(*t, lines);
         if (lesson && !aboveButtons)
-            QVERIFY2(box.left() + ink.right <= buttonLeft && box.top() + box.height() <= w->Height(),
+            QVERIFY2(box.left() + ink.right <= buttonLeft &&
+                         box.top() + box.height() <= w->surface()->height(),
                      qPrintable(QStringLiteral("%1 reaches the button row: its glyphs end at %2")
                                     .arg(what)
                                     .arg(box.left() + ink.right)));
@@ -488,7 +494,7 @@ void TestPageEngine::pictures() {
     for (const QString& name : pageNames()) {
         PageWindow* w = PageEngine::page(name);
         QVERIFY(w);
-        QVERIFY(w->frame()->grab().save(QStringLiteral("%1/%2.png").arg(folder, name)));
+        QVERIFY(w->surface()->window()->grab().save(QStringLiteral("%1/%2.png").arg(folder, name)));
         if (w->data().reveal.isEmpty())
             continue;
         for (bool more = true; more;) {
@@ -501,7 +507,8 @@ void TestPageEngine::pictures() {
                 }
             }
         }
-        QVERIFY(w->frame()->grab().save(QStringLiteral("%1/%2-revealed.png").arg(folder, name)));
+        QVERIFY(w->surface()->window()->grab().save(
+            QStringLiteral("%1/%2-revealed.png").arg(folder, name)));
     }
 }
 

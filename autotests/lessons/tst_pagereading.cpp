@@ -17,6 +17,7 @@
 #include "platform/windowregistry.h"
 #include "revision/pageclicks.h"
 #include "state/module1.h"
+#include "support/controlprobe.h"
 #include "support/scopedclock.h"
 #include "support/scopedresourcesfolder.h"
 
@@ -61,7 +62,7 @@ struct DrawnText {
 DrawnText draw(const StaticText& t) {
     DrawnText d;
     d.text = &t;
-    d.box = QRect(t.Left(), t.Top(), t.Width(), t.Height());
+    d.box = t.widget()->geometry();
     QImage picture(d.box.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     // The text alone: neither the window's ground nor any other control.
@@ -89,7 +90,8 @@ DrawnText draw(const StaticText& t) {
     style.font = t.TextFont();
     style.size = t.TextSize();
     style.bold = t.Bold();
-    d.firstBaseline = t.Top() + (t.TightLines() ? FontMapper::tightAscent(style) : FontMapper::ascent(style));
+    d.firstBaseline = t.widget()->y() +
+                      (t.TightLines() ? FontMapper::tightAscent(style) : FontMapper::ascent(style));
     d.lineHeight = t.TightLines() ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
     d.lines = int(LineBreaker::lines(t.Text(), t.Multiline() ? t.Width() : 0.0, [&style](const QString& s) {
                       return FontMapper::width(style, s);
@@ -209,9 +211,9 @@ bool finishAnimations(PageWindow& page, FakeClock& clock) {
             if (auto* s = qobject_cast<SpriteSurface*>(c); s && s->isRunning()) {
                 running = true;
                 runToEnd(clock, *s);
-            } else if (auto* t = qobject_cast<Timer*>(c); t && t->isRunning()) {
+            } else if (auto* t = qobject_cast<Timer*>(c); t && timerRunning(*t)) {
                 running = true;
-                for (int i = 0; i < 200 && t->isRunning(); ++i)
+                for (int i = 0; i < 200 && timerRunning(*t); ++i)
                     QMetaObject::invokeMethod(t->findChild<QTimer*>(), "timeout", Qt::DirectConnection);
             }
         }
@@ -241,7 +243,7 @@ void keepPicture(const PageWindow& page, const QString& when) {
         return;
     QString file = QStringLiteral("%1 %2.png").arg(page.pageName(), when);
     file.replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','));
-    page.frame()->grab().save(QDir(folder).filePath(file));
+    page.surface()->window()->grab().save(QDir(folder).filePath(file));
 }
 
 QStringList read(const PageWindow& page, const QString& when) {

@@ -87,8 +87,8 @@ void TestPageWalk::helpModeShowsCloseAlone() {
     PushButton& close = p->pushButton(QStringLiteral("CButton"));
     QVERIFY(close.isShownInWindow());
     QVERIFY(close.Default());
-    QCOMPARE(close.Left(), closeLeft);
-    QCOMPARE(close.Top(), 404);
+    QCOMPARE(close.widget()->x(), closeLeft);
+    QCOMPARE(close.widget()->y(), 404);
     QCOMPARE(close.Caption(), QStringLiteral("Close"));
     QVERIFY(!p->pushButton(QStringLiteral("BackButton")).Visible());
     QVERIFY(!p->pushButton(QStringLiteral("NextButton")).Visible());
@@ -109,8 +109,8 @@ void TestPageWalk::tutorialModeShowsBackAndNext() {
         QVERIFY2(button.isShownInWindow(), b);
         QVERIFY2(!button.Default(), b);
     }
-    QCOMPARE(p->pushButton(QStringLiteral("BackButton")).Left(), closeLeft - 59);
-    QCOMPARE(p->pushButton(QStringLiteral("NextButton")).Left(), closeLeft + 59);
+    QCOMPARE(p->pushButton(QStringLiteral("BackButton")).widget()->x(), closeLeft - 59);
+    QCOMPARE(p->pushButton(QStringLiteral("NextButton")).widget()->x(), closeLeft + 59);
     QCOMPARE(p->pushButton(QStringLiteral("BackButton")).Caption(), QStringLiteral("Back"));
     QCOMPARE(p->pushButton(QStringLiteral("NextButton")).Caption(), QStringLiteral("Next"));
 }
@@ -225,14 +225,14 @@ void TestPageWalk::aPageComeBackToIsFresh() {
 
 void TestPageWalk::onlyItsButtonsClosePage() {
     PageWindow* p = PageEngine::page(QStringLiteral("HelpWindow1"));
-    QVERIFY(!(p->frame()->windowFlags() & Qt::WindowCloseButtonHint));
-    QVERIFY(!(p->frame()->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(p->frame()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(p->surface()->window()->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(p->surface()->window()->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(p->surface()->window()->windowFlags() & Qt::WindowMaximizeButtonHint));
     // Escape, a close request from the window system: the page stays.
-    QTest::keyClick(p->frame(), Qt::Key_Escape);
+    QTest::keyClick(p->surface()->window(), Qt::Key_Escape);
     QVERIFY(!p->pressCancelButton());
     QCloseEvent event;
-    QCoreApplication::sendEvent(p->frame(), &event);
+    QCoreApplication::sendEvent(p->surface()->window(), &event);
     QVERIFY(!p->isClosed());
     QCOMPARE(openPages(), QStringList{QStringLiteral("HelpWindow1")});
     QVERIFY(p->Visible());
@@ -245,7 +245,7 @@ void TestPageWalk::returnPressesCloseInHelpMode() {
     module1().N = 12;
     PageWindow* p = PageEngine::page(QStringLiteral("HelpWindow2a"));
     QPointer<PageWindow> watch = p;
-    QTest::keyClick(p->frame(), Qt::Key_Return);
+    QTest::keyClick(p->surface()->window(), Qt::Key_Return);
     QVERIFY(watch.isNull() || watch->isClosed());
     QVERIFY(openPages().isEmpty());
 }

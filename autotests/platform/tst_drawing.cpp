@@ -83,7 +83,7 @@ private slots:
 
     void init() {
         DrawingWindow::paints = 0;
-        QVERIFY(QTest::qWaitForWindowExposed(DrawingWindow::instance()->frame()));
+        QVERIFY(QTest::qWaitForWindowExposed(DrawingWindow::instance()->surface()->window()));
     }
 
     void cleanup() {

@@ -101,13 +101,11 @@ void TestPrinting::setupStringKeepsThePaper() {
     QFETCH(int, width);
     QFETCH(int, height);
     const PrinterSetup chosen = setupOf(paper);
-    QCOMPARE(chosen.Width(), width);
-    QCOMPARE(chosen.Height(), height);
+    QCOMPARE(chosen.pageLayout().fullRectPoints().size(), QSize(width, height));
 
     PrinterSetup read;
     QVERIFY(read.setSetupString(chosen.SetupString()));
-    QCOMPARE(read.Width(), width);
-    QCOMPARE(read.Height(), height);
+    QCOMPARE(read.pageLayout().fullRectPoints().size(), QSize(width, height));
     QCOMPARE(read.SetupString(), chosen.SetupString());
     QCOMPARE(read.pageLayout().orientation(), paper.orientation());
     QCOMPARE(read.pageLayout().margins(QPageLayout::Point), paper.margins(QPageLayout::Point));
@@ -140,12 +138,11 @@ void TestPrinting::pageSetupDialog() {
     service.pageSetupChoice = layout(QPageSize::Letter, QPageLayout::Landscape);
     service.cancelPageSetup = true;
     QVERIFY(!setup.PageSetupDialog());
-    QCOMPARE(setup.Width(), 595);
+    QCOMPARE(setup.pageLayout().fullRectPoints().width(), 595);
 
     service.cancelPageSetup = false;
     QVERIFY(setup.PageSetupDialog());
-    QCOMPARE(setup.Width(), 792);
-    QCOMPARE(setup.Height(), 612);
+    QCOMPARE(setup.pageLayout().fullRectPoints().size(), QSize(792, 612));
     QCOMPARE(service.log, (QStringList{"setup", "setup"}));
 }
 
@@ -172,13 +169,13 @@ void TestPrinting::printDialogOnASavedSetup_data() {
     QTest::addColumn<double>("width");
     const PrinterSetup a5 = setupOf(layout(QPageSize::A5));
     const PrinterSetup fresh;
-    QTest::newRow("none saved")
-        << "" << int(PrintCopies::ByPrinter) << "" << double(fresh.Width());
+    QTest::newRow("none saved") << "" << int(PrintCopies::ByPrinter) << ""
+                                << double(fresh.pageLayout().fullRectPoints().width());
     QTest::newRow("A5 saved, copies by the program")
         << a5.SetupString() << int(PrintCopies::ByProgram) << a5.SetupString() << 420.0;
     QTest::newRow("unreadable saved")
         << "<printsettings/>" << int(PrintCopies::ByPrinter) << fresh.SetupString()
-        << double(fresh.Width());
+        << double(fresh.pageLayout().fullRectPoints().width());
 }
 
 void TestPrinting::printDialogOnASavedSetup() {
@@ -246,7 +243,7 @@ void TestPrinting::cancelledPrintDialog() {
     QVERIFY(!QFile::exists(service.fileName()));
     PrinterSetup setup = setupOf(layout(QPageSize::A4));
     QVERIFY(!setup.PageSetupDialog());
-    QCOMPARE(setup.Width(), 595);
+    QCOMPARE(setup.pageLayout().fullRectPoints().width(), 595);
 }
 
 void TestPrinting::jobThatCannotBeWrittenFails() {

@@ -33,7 +33,7 @@ protected:
     WindowLayout windowLayout() const override {
         WindowLayout l;
         l.window.size(240, 120).hidden();
-        l.controls = {ctl::SpriteSurface("Surface", 2, 64, 190, 52)};
+        l.controls = {ctl::make(ControlKind::SpriteSurface, "Surface", 2, 64, 190, 52)};
         l.bindings = {
             {"Surface", "Open", &SpritePage::Surface_Open},
             {"Surface", "NextFrame", &SpritePage::Surface_NextFrame},

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(NthField(s, sep, k), expected);
     }
 
-    void trimChrAscCompare() {
+    void trimChrCompare() {
         QCOMPARE(Trim("  a b  "), QString("a b"));
         QCOMPARE(RTrim("  a b  "), QString("  a b"));
         QCOMPARE(LTrim("  a b  "), QString("a b  "));
@@ -129,9 +129,6 @@ private slots:
         QCOMPARE(Chr(97), QString("a"));
         QCOMPARE(Chr(122), QString("z"));
         QCOMPARE(Chr(0x2013), QString("\u2013"));
-        QCOMPARE(Asc("a"), 97);
-        QCOMPARE(Asc(QString("\u00F7")), 0xF7);
-        QCOMPARE(Asc(""), 0);
         QVERIFY(TextEq("Correct.", "correct."));
         QVERIFY(!TextEq("a", "b"));
         QVERIFY(StrComp("a", "b") < 0);
@@ -235,14 +232,11 @@ private slots:
         QCOMPARE(ToInteger(value), expected);
     }
 
-    void roundAbsPow() {
+    void roundAbs() {
         QCOMPARE(Round(2.5), 3.0);
         QCOMPARE(Round(-2.5), -3.0);
         QCOMPARE(Round(2.4), 2.0);
-        QCOMPARE(Abs(-3.5), 3.5);
         QCOMPARE(Abs(-3), 3);
-        QCOMPARE(Pow(3, 4), 81.0);
-        QCOMPARE(Pow(2, -1), 0.5);
         // Whole-number test used by the generators: Round(q / n) = q / n.
         QVERIFY(Round(12.0 / 4.0) == 12.0 / 4.0);
         QVERIFY(Round(12.0 / 5.0) != 12.0 / 5.0);

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
+#include "support/controlprobe.h"
 
 #include <QPointer>
 #include <QStandardPaths>
@@ -80,14 +81,14 @@ private slots:
 
     void periodSetInsideActionIsTheNextWait() {
         Timer& t = TimerWindow::instance()->timer("Strokes");
-        QVERIFY(!t.isRunning()); // mode 0 in the table: nothing runs
+        QVERIFY(!timerRunning(t)); // mode 0 in the table: nothing runs
         t.SetMode(Timer::ModeMultiple);
-        QVERIFY(t.isRunning());
+        QVERIFY(timerRunning(t));
         QTRY_COMPARE_WITH_TIMEOUT(TimerWindow::log.size(), 3, 5000);
         QCOMPARE(TimerWindow::log,
                  QStringList({"stroke 1 after 120", "stroke 2 after 15", "stroke 3 after 15"}));
         // Switched off inside its own Action: it stays off.
-        QVERIFY(!t.isRunning());
+        QVERIFY(!timerRunning(t));
         QVERIFY(timersDueWithinHaveFired(3 * t.Period()));
         QCOMPARE(TimerWindow::log.size(), 3);
     }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace tq;
@@ -273,7 +274,7 @@ private slots:
         QCOMPARE(c.Name(), name);
         QCOMPARE(c.Index(), index);
         QCOMPARE(int(c.kind()), kind);
-        QCOMPARE(QRect(c.Left(), c.Top(), c.Width(), c.Height()), rect);
+        QCOMPARE(c.widget()->geometry(), rect);
         // Window coordinates, whatever the parent control: the widget sits there in the
         // window's content area.
         QCOMPARE(c.widget()->mapTo(w->surface(), QPoint(0, 0)), rect.topLeft());
@@ -281,7 +282,7 @@ private slots:
 
     void controlArrayMembersByIndexOnly() {
         LayoutWindow* w = LayoutWindow::instance();
-        QCOMPARE(w->imageWell("Wells", 2).Left(), 265);
+        QCOMPARE(w->imageWell("Wells", 2).widget()->x(), 265);
         QVERIFY(!w->findControl("Wells", 0));
         QVERIFY(!w->findControl("Wells", 4));
         QVERIFY_THROWS_EXCEPTION(NilObjectException, w->control("Wells"));
@@ -291,7 +292,7 @@ private slots:
     }
 
     void lineKeepsItsEndPoints() {
-        Line& l = LayoutWindow::instance()->line("Stroke");
+        Line& l = LayoutWindow::instance()->controlAs<Line>("Stroke");
         QCOMPARE(QList<int>({l.X1(), l.Y1(), l.X2(), l.Y2()}), QList<int>({400, 40, 500, 60}));
         QCOMPARE(l.BorderWidth(), 2);
         QCOMPARE(l.LineColor(), QColor(255, 0, 0));
@@ -309,7 +310,7 @@ private slots:
         button.SetVisible(false);
         QVERIFY(!button.Visible());
         w->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
+        QVERIFY(QTest::qWaitForWindowExposed(w->surface()->window()));
         QVERIFY(!button.widget()->isVisible());
         button.SetVisible(true);
         QVERIFY(button.widget()->isVisible());
@@ -337,13 +338,13 @@ private slots:
     void controlsOnATabShowWithTheirTab() {
         LayoutWindow* w = LayoutWindow::instance();
         w->Show();
-        TabPanel& tabs = w->tabPanel("Tabs");
+        TabPanel& tabs = w->controlAs<TabPanel>("Tabs");
         QCOMPARE(tabs.Value(), 0);
-        QCOMPARE(tabs.Caption(1), QString("Second"));
+        QCOMPARE(tabs.tabWidget()->tabText(1), QString("Second"));
         QVERIFY(w->control("OnFirst").widget()->isVisible());
         QVERIFY(!w->control("OnSecond").widget()->isVisible());
         QVERIFY(w->control("OnSecond").Visible());
-        tabs.SetValue(1);
+        tabs.tabWidget()->setCurrentIndex(1);
         QVERIFY(!w->control("OnFirst").widget()->isVisible());
         QVERIFY(w->control("OnSecond").widget()->isVisible());
     }
@@ -421,8 +422,8 @@ private slots:
     void closeBoxAsksCancelCloseFirst() {
         QuitWindow<2>::refuse = true;
         QuitWindow<2>* w = QuitWindow<2>::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
-        w->frame()->close();
+        QVERIFY(QTest::qWaitForWindowExposed(w->surface()->window()));
+        w->surface()->window()->close();
         QCOMPARE(journal(), QStringList({"cancelclose2:0"}));
         QVERIFY(!w->isClosed());
         QuitWindow<2>::refuse = false;
@@ -436,29 +437,28 @@ private slots:
         QVERIFY(!w->Visible());
         w->Show(); // would never come back here if it ran a modal loop
         QVERIFY(w->Visible());
-        QCOMPARE(w->frame()->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(w->surface()->window()->windowModality(), Qt::ApplicationModal);
         QCOMPARE(w->Title(), QString("TermoQuill Test"));
-        QCOMPARE(w->Width(), 430);
-        QCOMPARE(w->Height(), 122);
-        QVERIFY(!(w->frame()->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(w->surface()->size(), QSize(430, 122));
+        QVERIFY(!(w->surface()->window()->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(w->pushButton("SaveButton").Default());
         QVERIFY(w->pushButton("CancelButton").Cancel());
         // Return presses Save and Escape presses Cancel, wherever the focus is.
-        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
+        QVERIFY(QTest::qWaitForWindowExposed(w->surface()->window()));
         QTest::keyClick(w->pushButton("DontSavebutton").widget(), Qt::Key_Return);
-        QTest::keyClick(w->frame(), Qt::Key_Escape);
+        QTest::keyClick(w->surface()->window(), Qt::Key_Escape);
         QCOMPARE(journal(), QStringList({"Save", "Cancel"}));
     }
 
     void activationEventsFollowTheActiveWindow() {
         ActiveWindow* w = ActiveWindow::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
-        QApplication::setActiveWindow(w->frame());
+        QVERIFY(QTest::qWaitForWindowExposed(w->surface()->window()));
+        QApplication::setActiveWindow(w->surface()->window());
         QTRY_VERIFY(journal().contains("activate"));
         journal().clear();
         QuitWindow<3>* other = QuitWindow<3>::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(other->frame()));
-        QApplication::setActiveWindow(other->frame());
+        QVERIFY(QTest::qWaitForWindowExposed(other->surface()->window()));
+        QApplication::setActiveWindow(other->surface()->window());
         QTRY_COMPARE(journal(), QStringList({"deactivate"}));
     }
 
@@ -472,18 +472,18 @@ private slots:
         w->Show();
         w->surface()->resize(822, 705);
         QCOMPARE(w->canvas("Paper").Height(), 427);
-        QCOMPARE(w->canvas("Paper").Top(), 174);
-        QCOMPARE(w->pushButton("Print").Top(), 285);
+        QCOMPARE(w->canvas("Paper").widget()->y(), 174);
+        QCOMPARE(w->pushButton("Print").widget()->y(), 285);
         QCOMPARE(w->pushButton("Print").Height(), 20);
-        QCOMPARE(w->staticText("Heading").Top(), 10);
+        QCOMPARE(w->staticText("Heading").widget()->y(), 10);
         w->surface()->resize(900, 605);
         QCOMPARE(w->canvas("Paper").Width(), 582);
-        QCOMPARE(w->pushButton("Print").Left(), 668);
+        QCOMPARE(w->pushButton("Print").widget()->x(), 668);
     }
 
     void windowMouseDownAndUp() {
         MouseWindow* w = MouseWindow::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
+        QVERIFY(QTest::qWaitForWindowExposed(w->surface()->window()));
         QTest::mouseClick(w->surface(), Qt::LeftButton, {}, QPoint(20, 30));
         QCOMPARE(journal(), QStringList({"down:20,30", "up:20,30"}));
         // A press on a control is the control's.

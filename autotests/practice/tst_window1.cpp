@@ -110,7 +110,7 @@ void TestWindow1::levelThenNameEnablesTheStartButtons() {
     QTest::keyClicks(w->textField("NameField").lineEdit(), "7Bo");
     QCOMPARE(w->textField("NameField").Text(), QStringLiteral("Bo"));
     fx.chooseLevel(1);
-    QVERIFY(w->textField("NameField").hasFocus());
+    QVERIFY(w->textField("NameField").widget()->hasFocus());
     QVERIFY(w->pushButton("StartButton").Enabled());
     QVERIFY(w->pushButton("PushButton1").Enabled());
     // Deleting the name disables both again.
@@ -228,7 +228,7 @@ void TestWindow1::practiseNowDrawsASumAndStartsTheClock() {
     QVERIFY(!w->pushButton("StartButton").Visible());
     QVERIFY(w->pushButton("OKButton").Visible());
     QVERIFY(w->textField("Answer1").Enabled());
-    QVERIFY(w->textField("Answer1").hasFocus());
+    QVERIFY(w->textField("Answer1").widget()->hasFocus());
     QCOMPARE(w->staticText("RorWStaticText").Text(), QStringLiteral("Type in your answer."));
     QCOMPARE(w->staticText("StaticText4").Text(), QStringLiteral("Name:"));
     QCOMPARE(w->staticText("StaticText6").Text(), QStringLiteral("TYPE OF SUMS"));

@@ -107,7 +107,7 @@ void TestWindow1Contrast::everyTextReadsOnTheBackground() {
     if (topic >= 0) {
         w = fx.ready(QStringLiteral("Ann"), topic, 1);
         fx.clickStart();
-        w->frame()->show();
+        w->surface()->window()->show();
         keepScreenshot(*w, QString::fromLatin1(QTest::currentDataTag()) +
                                QStringLiteral(" before OK"));
         const Module1& m = module1();
@@ -116,7 +116,7 @@ void TestWindow1Contrast::everyTextReadsOnTheBackground() {
         QCOMPARE(m.slot(m.N).RorW,
                  right ? QStringLiteral("correct.") : QStringLiteral("wrong."));
     }
-    w->frame()->show();
+    w->surface()->window()->show();
     keepScreenshot(*w, QString::fromLatin1(QTest::currentDataTag()));
     int checked = 0;
     for (Control* c : w->controls()) {

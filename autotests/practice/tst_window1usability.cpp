@@ -49,9 +49,9 @@ private:
 
 void TestWindow1Usability::windowKeepsItsSize() {
     Window1* w = fx.open();
-    QWidget* frame = w->frame();
-    QCOMPARE(w->Width(), 733);
-    QCOMPARE(w->Height(), 550);
+    QWidget* frame = w->surface()->window();
+    QCOMPARE(w->surface()->width(), 733);
+    QCOMPARE(w->surface()->height(), 550);
     QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(frame->minimumSize(), frame->maximumSize());
     const QSize size = frame->size();
@@ -60,8 +60,8 @@ void TestWindow1Usability::windowKeepsItsSize() {
     frame->showMaximized();
     QCoreApplication::processEvents();
     QCOMPARE(frame->size(), size);
-    QCOMPARE(w->Width(), 733);
-    QCOMPARE(w->Height(), 550);
+    QCOMPARE(w->surface()->width(), 733);
+    QCOMPARE(w->surface()->height(), 550);
 }
 
 void TestWindow1Usability::pastedAnswerIsFiltered_data() {

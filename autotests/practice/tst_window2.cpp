@@ -83,7 +83,7 @@ private:
         w1->textField("ClassField").SetText(className);
         QTest::mouseClick(w1->pushButton("PushButton1").button(), Qt::LeftButton);
         Window2* w = Window2::instance();
-        QApplication::setActiveWindow(w->frame());
+        QApplication::setActiveWindow(w->surface()->window());
         return w;
     }
     Window2* signedIn(const QString& name2 = QStringLiteral("Bob")) {
@@ -327,7 +327,7 @@ void TestWindow2::startDrawsOneSumForEachPlayer() {
     QCOMPARE(w->staticText("RorWStaticText1").Text(), QStringLiteral("Please key in your answer."));
     QCOMPARE(w->staticText("RorWStaticText1").TextColor(), QColor(0x82, 0x82, 0x82));
     QCOMPARE(w->staticText("P2Text").TextColor(), QColor(0xF0, 0xD5, 0xC3));
-    QVERIFY(w->textField("Answer1").hasFocus());
+    QVERIFY(w->textField("Answer1").widget()->hasFocus());
 }
 
 // Both players play on, each at their own pace, until the shared counter reaches the
@@ -367,7 +367,7 @@ void TestWindow2::wholeSessionToTheCap() {
         QCOMPARE(w->pushButton("QuitButton").Visible(), !otherWaiting);
         QCOMPARE(w->pushButton("PrintButton").Visible(), !otherWaiting);
         if (otherWaiting)
-            QVERIFY(w->textField(player == 1 ? "Answer2" : "Answer1").hasFocus());
+            QVERIFY(w->textField(player == 1 ? "Answer2" : "Answer1").widget()->hasFocus());
         QVERIFY(turn < 1000);
     }
     QCOMPARE(m.N, 200);
@@ -431,7 +431,7 @@ void TestWindow2::checkFailureKeepsTheTurn() {
              QStringLiteral("Error in answer - Double indices."));
     QCOMPARE(w->staticText("RorWStaticText1").TextColor(), QColor(0xFF, 0, 0));
     QVERIFY(w->pushButton("OKButton1").Visible());
-    QVERIFY(w->textField("Answer1").hasFocus());
+    QVERIFY(w->textField("Answer1").widget()->hasFocus());
     QCOMPARE(w->textField("Answer1").SelStart(), 5);
     QCOMPARE(w->side(1).player.score, 0);
     QVERIFY(module1().slot(w->side(1).currentSlot()).RorW.isEmpty());
@@ -439,7 +439,7 @@ void TestWindow2::checkFailureKeepsTheTurn() {
     answer(w, 1, QStringLiteral("-3a+ 2b"));
     QVERIFY(!w->pushButton("OKButton1").Visible());
     QVERIFY(!w->textField("Answer1").Visible());
-    QVERIFY(w->textField("Answer2").hasFocus());
+    QVERIFY(w->textField("Answer2").widget()->hasFocus());
 }
 
 void TestWindow2::bracketsNeverReachTheAnswerField() {

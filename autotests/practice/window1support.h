@@ -69,8 +69,8 @@ public:
         const bool fresh = !windowIsLive<Window1>();
         Window1* w = Window1::instance();
         if (fresh) {
-            QApplication::setActiveWindow(w->frame());
-            w->frame()->activateWindow();
+            QApplication::setActiveWindow(w->surface()->window());
+            w->surface()->window()->activateWindow();
         }
         return w;
     }

@@ -15,6 +15,7 @@
 #include "pageclicks.h"
 #include "shownsprites.h"
 #include "state/module1.h"
+#include "support/controlprobe.h"
 #include "support/fakeclock.h"
 #include "support/scopedclock.h"
 
@@ -189,7 +190,7 @@ private:
     }
     static int tickToEnd(Timer& t) {
         int ticks = 0;
-        while (t.isRunning() && ticks < 50) {
+        while (timerRunning(t) && ticks < 50) {
             QMetaObject::invokeMethod(t.findChild<QTimer*>(), "timeout", Qt::DirectConnection);
             ++ticks;
         }
@@ -403,11 +404,11 @@ private slots:
         QCOMPARE(visibleControls(*p) - before, set(result));
         QCOMPARE(t.Mode(), 0);
         QCOMPARE(t.Period(), 1000);
-        QVERIFY(!t.isRunning());
+        QVERIFY(!timerRunning(t));
         QVERIFY(cont.Enabled());
         QCOMPARE(cont.Caption(), QString("Continue"));
         // The strokes are red and two pixels wide.
-        const Line& first = p->line(order.front().line);
+        const Line& first = p->controlAs<Line>(order.front().line);
         QCOMPARE(first.BorderWidth(), 2);
         QCOMPARE(first.LineColor(), QColor(255, 0, 0));
     }
@@ -455,7 +456,8 @@ private slots:
             QPointer<Control> running = &p->control(animation);
             // From the start to past the end of the run, one frame or tick further each time.
             for (int i = 0; i < steps; ++i) {
-                if (timer ? !p->timer(animation).isRunning() : !p->spriteSurface(animation).isRunning())
+                if (timer ? !timerRunning(p->timer(animation))
+                          : !p->spriteSurface(animation).isRunning())
                     break;
                 if (timer)
                     QMetaObject::invokeMethod(p->timer(animation).findChild<QTimer*>(), "timeout",
@@ -476,7 +478,7 @@ private slots:
             }
             QVERIFY(p->isClosed());
             if (timer) {
-                QVERIFY(!static_cast<Timer*>(running.data())->isRunning());
+                QVERIFY(!timerRunning(*static_cast<Timer*>(running.data())));
             } else {
                 auto* s = static_cast<SpriteSurface*>(running.data());
                 QVERIFY(!s->isRunning());

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/graphics.h"
 #include "platform/resourcesfolder.h"
+#include "support/controlprobe.h"
 #include "support/scriptedrandomsource.h"
 #include "support/scopedrandomsource.h"
 #include "support/scopedresourcesfolder.h"
@@ -270,8 +271,8 @@ void TestRevisionPages::halvesDefaultButtons() {
     QVERIFY(!ok2.Default());
     type(p, QStringLiteral("EditField2"), QStringLiteral("2"));
     QVERIFY(ok2.Default());
-    QCOMPARE(p->textField(QStringLiteral("EditField1")).LimitText(), 10);
-    QCOMPARE(p->textField(QStringLiteral("EditField2")).LimitText(), 8);
+    QCOMPARE(limitText(p->textField(QStringLiteral("EditField1"))), 10);
+    QCOMPARE(limitText(p->textField(QStringLiteral("EditField2"))), 8);
 }
 
 void TestRevisionPages::checkerMessagesAndCounts() {

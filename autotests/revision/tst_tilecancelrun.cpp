@@ -87,7 +87,7 @@ protected:
     WindowLayout windowLayout() const override {
         WindowLayout l;
         l.window.size(300, 120).hidden();
-        l.controls = {ctl::SpriteSurface("SpriteSurface2", 2, 40, 190, 52)};
+        l.controls = {ctl::make(ControlKind::SpriteSurface, "SpriteSurface2", 2, 40, 190, 52)};
         l.bindings = {
             {"SpriteSurface2", "Open", &CancelPage::SpriteSurface2_Open},
             {"SpriteSurface2", "NextFrame", &CancelPage::SpriteSurface2_NextFrame},

@@ -21,7 +21,7 @@ std::optional<Graphics> RecordingPrintService::openPrinterDialog(const PrinterSe
         return std::nullopt;
     const PrinterSetup defaults;
     const PrinterSetup& opened = setup ? *setup : defaults;
-    const QSizeF size = paper.value_or(QSizeF(opened.Width(), opened.Height()));
+    const QSizeF size = paper.value_or(QSizeF(opened.pageLayout().fullRectPoints().size()));
     lastPage = std::make_shared<RecordingPrintPage>(size.width(), size.height());
     lastPage->setPageRect(QRectF(QPointF(0, 0), size)
                               .marginsRemoved(opened.pageLayout().margins(QPageLayout::Point)));

@@ -125,8 +125,9 @@ private:
         const QByteArray dir = qgetenv("TQ_SCREENSHOT_DIR");
         if (dir.isEmpty())
             return;
-        QWidget* frame = TestWindow::isLive() && test()->Visible() ? test()->frame()
-                                                                    : practice()->frame();
+        QWidget* frame = TestWindow::isLive() && test()->Visible()
+                             ? test()->surface()->window()
+                             : practice()->surface()->window();
         QVERIFY(frame->grab().save(QDir(QString::fromUtf8(dir)).filePath(name + ".png")));
     }
 
@@ -443,7 +444,7 @@ private slots:
         QCOMPARE(m.slot(3).Q, QString());
         QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QCOMPARE(m.w, 0);
-        QVERIFY(practice()->textField("NameField").hasFocus() ||
+        QVERIFY(practice()->textField("NameField").widget()->hasFocus() ||
                 QApplication::focusWidget() == nullptr);
         // The next test activity builds a fresh test window.
         choose(&App::PrepareTest_Action);

@@ -529,7 +529,7 @@ private slots:
         field("EditField3").SetText(QString());
         button("SaveButton").SetEnabled(false);
         window()->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()->frame()));
+        QVERIFY(QTest::qWaitForWindowExposed(window()->surface()->window()));
         button("EditButton").Push();
         QCOMPARE(m.slot(3).Marks, 0.0);
         QCOMPARE(m.slot(3).MarksIndi, QString());

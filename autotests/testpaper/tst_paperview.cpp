@@ -20,6 +20,7 @@
 #include "testpaper/testwindow.h"
 #include "support/documentbytes.h"
 
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -206,18 +207,20 @@ private slots:
         Module1& m = module1();
         QCOMPARE(m.N, 20);
         ScrollBar& bar = w->scrollBar("ScrollBar1");
+        const auto* range = qobject_cast<QScrollBar*>(bar.widget());
+        QVERIFY(range);
         const int h = w->canvas("Canvas1").Height();
         const auto check = [&](const char* stage) {
             const double r = paperHeight(w);
             QVERIFY2(r > h, stage);
-            QVERIFY2(bar.Maximum() < 50, stage);
-            bar.SetValue(bar.Maximum());
+            QVERIFY2(range->maximum() < 50, stage);
+            bar.SetValue(range->maximum());
             const double foot = m.yDocFirstLine + r;
             QVERIFY2(foot <= h - 15 + 1, qPrintable(QStringLiteral("%1: foot %2").arg(stage).arg(foot)));
             QVERIFY2(foot > h - 15 - m.AveHeight - 1, stage);
-            bar.SetValue(bar.PageStep());
+            bar.SetValue(range->pageStep());
             QVERIFY2(m.yDocFirstLine + r > h - 15, stage);
-            QVERIFY2(bar.PageStep() * m.AveHeight <= h - 63, stage);
+            QVERIFY2(range->pageStep() * m.AveHeight <= h - 63, stage);
         };
         check("added");
         w->ActivateScrollBar();

@@ -163,7 +163,7 @@ private slots:
         QVERIFY(m.slot(1).QOrder >= 1);
         QCOMPARE(SittingMarker::ShownSum(m), m.slot(1).QOrder);
         QVERIFY(w->textField("Answer1").Enabled());
-        QVERIFY(w->textField("NameSpField").ReadOnly());
+        QVERIFY(w->textField("NameSpField").lineEdit()->isReadOnly());
         QVERIFY(w->pushButton("OKButton1").Enabled());
         QCOMPARE(m.yDocFirstLine, 48);
         QCOMPARE(w->scrollBar("ScrollBar1").Value(), 0);
@@ -828,7 +828,7 @@ private slots:
         type(w, QStringLiteral("3a^2b"));
         tick(w, 754 - 600);
         w->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
+        QVERIFY(QTest::qWaitForWindowExposed(w->surface()->window()));
         // Pixels of the paper canvas: black text on white, and once the script is marked
         // its score and marks in red.
         const QRect paper(27 + 40, 174 + 10, 500, 300);
@@ -844,7 +844,7 @@ private slots:
         auto red = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; };
         QImage shot;
         auto grabbed = [&] {
-            shot = w->frame()->grab().toImage();
+            shot = w->surface()->window()->grab().toImage();
             return !shot.isNull();
         };
         auto save = [&](const QString& name) {

@@ -1,6 +1,7 @@
 #include "platform/application.h"
 #include "platform/binarystream.h"
 #include "platform/controls.h"
+#include "support/controlprobe.h"
 #include "support/recordingalertsink.h"
 #include "support/loopendhook.h"
 #include "support/scopedalertsink.h"
@@ -26,7 +27,7 @@ namespace {
 QString stateOf(Control& c) {
     QString s = QStringLiteral("%1 v%2 e%3").arg(c.Name()).arg(c.Visible()).arg(c.Enabled());
     if (auto* f = qobject_cast<TextField*>(&c))
-        s += QStringLiteral(" ro%1 '%2'").arg(f->ReadOnly()).arg(f->Text());
+        s += QStringLiteral(" ro%1 '%2'").arg(f->lineEdit()->isReadOnly()).arg(f->Text());
     else if (auto* t = qobject_cast<StaticText*>(&c))
         s += QStringLiteral(" '%1'").arg(t->Text());
     else if (auto* r = qobject_cast<RadioButton*>(&c))
@@ -157,8 +158,8 @@ private slots:
         QCOMPARE(w->textField("DurationHr").Text(), QStringLiteral("0"));
         QCOMPARE(w->textField("DurationMin").Text(), QStringLiteral("0"));
         QCOMPARE(w->textField("WSTField").Text(), QStringLiteral("Mathematics Test #1"));
-        QVERIFY(w->textField("TimerHr").ReadOnly());
-        QVERIFY(w->textField("TimerMin").ReadOnly());
+        QVERIFY(w->textField("TimerHr").lineEdit()->isReadOnly());
+        QVERIFY(w->textField("TimerMin").lineEdit()->isReadOnly());
         QVERIFY(w->checkBox("CheckBox8").Value());
         QVERIFY(!w->checkBox("CkBoxFinal").Value());
         QVERIFY(!w->checkBox("EasyCkBox").Value());
@@ -188,7 +189,7 @@ private slots:
     void lengthLimits() {
         QFETCH(QString, field);
         QFETCH(int, limit);
-        QCOMPARE(TestWindow::instance()->textField(field).LimitText(), limit);
+        QCOMPARE(limitText(TestWindow::instance()->textField(field)), limit);
     }
 
     // Growing the window stretches the paper view and moves the bottom band down;
@@ -196,22 +197,24 @@ private slots:
     void resizingMovesTheAnchoredControls() {
         TestWindow* w = TestWindow::instance();
         w->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
+        QVERIFY(QTest::qWaitForWindowExposed(w->surface()->window()));
         const int canvas = w->canvas("Canvas1").Height();
-        const int add = w->pushButton("AddButton").Top();
-        const int answer = w->textField("Answer1").Top();
-        const int height = w->Height();
-        w->frame()->resize(w->frame()->width() + 50, w->frame()->height() + 100);
-        QTRY_VERIFY(w->Height() > height);
-        const int grown = w->Height() - height;
+        const int add = w->pushButton("AddButton").widget()->y();
+        const int answer = w->textField("Answer1").widget()->y();
+        const int height = w->surface()->height();
+        w->surface()->window()->resize(w->surface()->window()->width() + 50,
+                                       w->surface()->window()->height() + 100);
+        QTRY_VERIFY(w->surface()->height() > height);
+        const int grown = w->surface()->height() - height;
         QCOMPARE(w->canvas("Canvas1").Height(), canvas + grown);
         QCOMPARE(w->scrollBar("ScrollBar1").Height(), canvas + grown);
-        QCOMPARE(w->pushButton("AddButton").Top(), add + grown);
-        QCOMPARE(w->textField("Answer1").Top(), answer + grown);
-        QCOMPARE(w->textField("Answer1").Left(), 390);
-        QCOMPARE(w->textField("NameSpField").Top(), 97);
-        QCOMPARE(w->canvas("Canvas1").Top(), 174);
-        QVERIFY(w->textField("SchoolField").Top() + w->textField("SchoolField").Height() < 0);
+        QCOMPARE(w->pushButton("AddButton").widget()->y(), add + grown);
+        QCOMPARE(w->textField("Answer1").widget()->y(), answer + grown);
+        QCOMPARE(w->textField("Answer1").widget()->x(), 390);
+        QCOMPARE(w->textField("NameSpField").widget()->y(), 97);
+        QCOMPARE(w->canvas("Canvas1").widget()->y(), 174);
+        QVERIFY(w->textField("SchoolField").widget()->y() + w->textField("SchoolField").Height() <
+                0);
     }
 
     // Each set-up leaves exactly one activity test true, and the control states of its
@@ -304,7 +307,7 @@ private slots:
         QVERIFY(!w->radioButton("RadioButton3").Value());
         QCOMPARE(w->textField("EditField4").Text(), QStringLiteral("1"));
         QCOMPARE(w->textField("DurationHr").Text(), QStringLiteral("0"));
-        QVERIFY(!w->textField("DurationHr").ReadOnly());
+        QVERIFY(!w->textField("DurationHr").lineEdit()->isReadOnly());
         QCOMPARE(w->staticText("RorWStaticText").Text(), QStringLiteral("Please select a topic."));
         QCOMPARE(m.Instructions, QStringLiteral("Do them all."));
         QCOMPARE(m.RnQOrderRec, 1);
@@ -317,7 +320,7 @@ private slots:
         w->setUp(ActivityMode::SitTest);
         QCOMPARE(w->timer("Timer3").Mode(), 0);
         QCOMPARE(w->textField("DurationMin").Text(), QStringLiteral("0"));
-        QVERIFY(w->textField("DurationMin").ReadOnly());
+        QVERIFY(w->textField("DurationMin").lineEdit()->isReadOnly());
         QVERIFY(w->pushButton("StartButton").Visible() && !w->pushButton("StartButton").Enabled());
         QVERIFY(w->pushButton("OKButton1").Visible() && !w->pushButton("OKButton1").Enabled());
         QVERIFY(w->pushButton("CandidateQuit").Enabled());

@@ -49,12 +49,6 @@ void Control::watch(QObject* object) {
 
 // ---- geometry ----------------------------------------------------------------------
 
-int Control::Left() const {
-    return m_widget ? m_widget->x() : m_builtRect.x();
-}
-int Control::Top() const {
-    return m_widget ? m_widget->y() : m_builtRect.y();
-}
 int Control::Width() const {
     return m_widget ? m_widget->width() : m_builtRect.width();
 }
@@ -118,10 +112,6 @@ void Control::SetFocus() {
         m_widget->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::hasFocus() const {
-    return m_widget && m_widget->hasFocus();
-}
-
 void Control::Refresh() {
     if (m_widget)
         m_widget->update();
@@ -145,20 +135,8 @@ void Control::SetText(const QString&) {
         QStringLiteral("%1 (%2) has no text").arg(m_name, controlKindName(m_kind)).toStdString());
 }
 
-void Control::SetTextFont(const QString& name) {
-    m_font = name;
-    applyFont();
-}
 void Control::SetTextSize(int pixels) {
     m_textSize = pixels;
-    applyFont();
-}
-void Control::SetItalic(bool on) {
-    m_italic = on;
-    applyFont();
-}
-void Control::SetUnderline(bool on) {
-    m_underline = on;
     applyFont();
 }
 void Control::SetTextColor(const QColor& color) {

@@ -39,9 +39,7 @@ public:
     // The widget that shows the control; null for a Timer.
     QWidget* widget() const { return m_widget; }
 
-    // Position and size in window coordinates, as the window now has them.
-    int Left() const;
-    int Top() const;
+    // Size as the window now has it.
     int Width() const;
     int Height() const;
 
@@ -55,7 +53,6 @@ public:
     bool isShownInWindow() const;
 
     void SetFocus();
-    bool hasFocus() const;
     virtual void Refresh();
 
     QString HelpTag() const { return m_helpTag; }
@@ -69,14 +66,11 @@ public:
     virtual void SetText(const QString& text);
 
     QString TextFont() const { return m_font; }
-    void SetTextFont(const QString& name);
     int TextSize() const { return m_textSize; }
     void SetTextSize(int pixels);
     bool Bold() const { return m_bold; }
     bool Italic() const { return m_italic; }
-    void SetItalic(bool on);
     bool Underline() const { return m_underline; }
-    void SetUnderline(bool on);
     QColor TextColor() const { return m_textColor; }
     void SetTextColor(const QColor& color);
 

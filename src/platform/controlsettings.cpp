@@ -241,9 +241,6 @@ ControlSettings Line(const QString& name, int x1, int y1, int x2, int y2) {
 ControlSettings Timer(const QString& name, int mode, int period) {
     return make(ControlKind::Timer, name, 0, 0, 0, 0).mode(mode).period(period);
 }
-ControlSettings SpriteSurface(const QString& name, int left, int top, int width, int height) {
-    return make(ControlKind::SpriteSurface, name, left, top, width, height);
-}
 
 } // namespace ctl
 

@@ -166,7 +166,6 @@ ControlSettings Rectangle(const QString& name, int left, int top, int width, int
 // A line from (x1, y1) to (x2, y2) in window coordinates.
 ControlSettings Line(const QString& name, int x1, int y1, int x2, int y2);
 ControlSettings Timer(const QString& name, int mode, int period);
-ControlSettings SpriteSurface(const QString& name, int left, int top, int width, int height);
 } // namespace ctl
 
 } // namespace tq

@@ -29,12 +29,6 @@ MenuItem* MenuBar::Append(std::unique_ptr<MenuItem> title) {
     return raw;
 }
 
-MenuItem* MenuBar::Item(int index) const {
-    if (index < 0 || index >= Count())
-        return nullptr;
-    return m_titles[std::size_t(index)];
-}
-
 MenuItem* MenuBar::Child(const QString& name) const {
     for (MenuItem* t : m_titles)
         if (t->Name() == name)
@@ -79,14 +73,6 @@ QMenuBar* MenuBar::makeWidget(QWidget* parent) {
     m_widgets.removeAll(QPointer<QMenuBar>());
     m_widgets.append(QPointer<QMenuBar>(widget));
     return widget;
-}
-
-QList<QMenuBar*> MenuBar::widgets() const {
-    QList<QMenuBar*> live;
-    for (const QPointer<QMenuBar>& w : m_widgets)
-        if (w)
-            live.append(w.data());
-    return live;
 }
 
 } // namespace tq

@@ -29,7 +29,6 @@ public:
     // Puts a menu title on the bar, after the others.
     MenuItem* Append(std::unique_ptr<MenuItem> title);
     int Count() const { return int(m_titles.size()); }
-    MenuItem* Item(int index) const;
     // The title of that name among the bar's direct children, or nullptr.
     MenuItem* Child(const QString& name) const;
     // The framework's lookup by name across the whole bar, nested menus included: the
@@ -45,8 +44,6 @@ public:
 
     // A menu bar widget for one window, showing this bar's menus (owned by `parent`).
     QMenuBar* makeWidget(QWidget* parent = nullptr);
-    // The widgets made so far that still exist.
-    QList<QMenuBar*> widgets() const;
 
 private:
     std::vector<MenuItem*> m_titles; // owned as QObject children

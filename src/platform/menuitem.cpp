@@ -78,14 +78,8 @@ void MenuItem::SetKeyboardShortcut(const QString& shortcut) {
     updateAction();
 }
 
-bool MenuItem::Enabled() const {
-    return m_action->isEnabled();
-}
 void MenuItem::SetEnabled(bool on) {
     m_action->setEnabled(on);
-}
-bool MenuItem::Visible() const {
-    return m_action->isVisible();
 }
 void MenuItem::SetVisible(bool on) {
     m_action->setVisible(on);
@@ -121,13 +115,6 @@ MenuItem* MenuItem::Item(int index) const {
     if (index < 0 || index >= Count())
         return nullptr;
     return m_children[std::size_t(index)];
-}
-
-MenuItem* MenuItem::Child(const QString& name) const {
-    for (MenuItem* c : m_children)
-        if (c->Name() == name)
-            return c;
-    return nullptr;
 }
 
 MenuItem* MenuItem::FindItem(const QString& name) {

@@ -37,9 +37,8 @@ public:
     // True: the framework enables it by itself (see MenuBar::prepareForEnabling).
     bool AutoEnable() const { return m_autoEnable; }
     void SetAutoEnable(bool on) { m_autoEnable = on; }
-    bool Enabled() const;
+    // Enabling and visibility live on action(), where every menu bar reads them.
     void SetEnabled(bool on);
-    bool Visible() const;
     void SetVisible(bool on);
     bool isSeparator() const;
 
@@ -47,8 +46,6 @@ public:
     MenuItem* Append(std::unique_ptr<MenuItem> item);
     int Count() const { return int(m_children.size()); }
     MenuItem* Item(int index) const;
-    // The direct child of that name, or nullptr.
-    MenuItem* Child(const QString& name) const;
     // This item or any item below it with that name (depth first, in menu order).
     MenuItem* FindItem(const QString& name);
     MenuItem* parentItem() const { return m_parent; }

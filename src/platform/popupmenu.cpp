@@ -28,24 +28,6 @@ void PopupMenu::SetListIndex(int index) {
     m_combo->setCurrentIndex(index >= 0 && index < m_combo->count() ? index : -1);
 }
 
-int PopupMenu::ListCount() const {
-    return m_combo->count();
-}
-
-QString PopupMenu::List(int row) const {
-    return m_combo->itemText(row);
-}
-
-void PopupMenu::AddRow(const QString& text) {
-    // Adding the first row chooses it in Qt; the list keeps "no row chosen" instead.
-    const int before = m_combo->currentIndex();
-    {
-        const QSignalBlocker quiet(m_combo);
-        m_combo->addItem(text);
-        m_combo->setCurrentIndex(before);
-    }
-}
-
 QString PopupMenu::Text() const {
     return m_combo->currentIndex() >= 0 ? m_combo->currentText() : QString();
 }

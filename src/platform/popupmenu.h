@@ -18,9 +18,6 @@ public:
 
     int ListIndex() const;        // -1 while no row is chosen
     void SetListIndex(int index); // out of range chooses no row
-    int ListCount() const;
-    QString List(int row) const;
-    void AddRow(const QString& text);
     // The chosen row's text ("" when none); setting it chooses the first row of that text.
     QString Text() const override;
     void SetText(const QString& text) override;

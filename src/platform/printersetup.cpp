@@ -117,10 +117,6 @@ bool PrinterSetup::setSetupString(const QString& text) {
     return true;
 }
 
-int PrinterSetup::Width() const { return m_layout.fullRectPoints().width(); }
-
-int PrinterSetup::Height() const { return m_layout.fullRectPoints().height(); }
-
 bool PrinterSetup::PageSetupDialog() { return printService().pageSetupDialog(*this); }
 
 void PrinterSetup::applyTo(QPrinter& printer) const {

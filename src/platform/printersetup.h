@@ -12,9 +12,8 @@ namespace tq {
 // holds all of it, so that a setup confirmed once can be kept for the run and handed to
 // each later print.
 //
-// Width and Height are the whole sheet in points (72 to the inch), orientation applied;
-// a printer page (OpenPrinterDialog) puts its origin at the sheet's top left corner, so
-// the numbers a layout reads here are the numbers it draws with.
+// A printer page (OpenPrinterDialog) puts its origin at the sheet's top left corner and
+// measures in points (72 to the inch), orientation applied.
 class PrinterSetup {
 public:
     // The defaults: the default printer's paper when one is known, otherwise
@@ -27,9 +26,6 @@ public:
     // program, damaged) leaves the setup as it was and returns false; a part it cannot
     // read (an unknown paper name) falls back to that part's default.
     bool setSetupString(const QString& text);
-
-    int Width() const;
-    int Height() const;
 
     // The page-setup dialog, run through the print service; true when the user confirmed
     // it, and then this setup holds the choice.  A cancel leaves the setup as it was.

@@ -31,11 +31,7 @@ void ScrollBar::SetValue(int value) {
     m_bar->setValue(value);
 }
 
-int ScrollBar::Maximum() const { return m_bar->maximum(); }
-
 void ScrollBar::SetMaximum(int maximum) { m_bar->setMaximum(std::max(maximum, m_bar->minimum())); }
-
-int ScrollBar::PageStep() const { return m_bar->pageStep(); }
 
 void ScrollBar::SetPageStep(int step) { m_bar->setPageStep(step); }
 

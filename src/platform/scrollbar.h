@@ -16,11 +16,9 @@ public:
 
     int Value() const;
     void SetValue(int value); // kept within the range
-    int Maximum() const;
     // A new upper end of the range (the lower end stays); a value beyond it is brought back
     // to it, raising ValueChanged.
     void SetMaximum(int maximum);
-    int PageStep() const;
     void SetPageStep(int step);
 
     bool supportsEvent(ControlEvent event) const override;

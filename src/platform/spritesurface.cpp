@@ -113,14 +113,17 @@ void SpriteSurface::frame() {
         m_inFrame = false;
 }
 
-std::vector<std::shared_ptr<SpriteSurface::SpriteData>> SpriteSurface::liveSprites() {
-    std::vector<std::shared_ptr<SpriteData>> live;
+std::vector<Sprite> SpriteSurface::liveSprites() {
+    std::vector<Sprite> live;
     live.reserve(m_sprites.size());
     std::vector<std::weak_ptr<SpriteData>> kept;
     kept.reserve(m_sprites.size());
     for (const auto& weak : m_sprites) {
-        auto sprite = weak.lock();
-        if (!sprite || sprite->closed)
+        std::shared_ptr<SpriteData> data = weak.lock();
+        if (!data)
+            continue;
+        Sprite sprite(std::move(data));
+        if (sprite.isClosed())
             continue;
         kept.push_back(weak);
         live.push_back(std::move(sprite));
@@ -133,21 +136,18 @@ bool SpriteSurface::testCollisions() {
     if (!hasHandler(ControlEvent::Collision))
         return true;
     const QPointer<SpriteSurface> self(this);
-    const auto live = liveSprites();
-    const auto bounds = [](const SpriteData& d) {
-        return QRect(d.x, d.y, d.image.width(), d.image.height());
-    };
+    const std::vector<Sprite> live = liveSprites();
     for (std::size_t i = 0; i < live.size(); ++i) {
         for (std::size_t j = i + 1; j < live.size(); ++j) {
-            const auto& a = live[i];
-            const auto& b = live[j];
-            if (a->closed)
+            const Sprite& a = live[i];
+            const Sprite& b = live[j];
+            if (a.isClosed())
                 break;
-            if (b->closed || !Sprite::groupsCollide(a->group, b->group))
+            if (b.isClosed() || !Sprite::groupsCollide(a.Group(), b.Group()))
                 continue;
-            if (!bounds(*a).intersects(bounds(*b)))
+            if (!a.bounds().intersects(b.bounds()))
                 continue;
-            raiseCollision(Sprite(a), Sprite(b));
+            raiseCollision(a, b);
             if (!self || m_closed)
                 return false;
         }
@@ -157,8 +157,8 @@ bool SpriteSurface::testCollisions() {
 
 void SpriteSurface::drawFrame() {
     m_shown.clear();
-    for (const auto& sprite : liveSprites())
-        m_shown.push_back(ShownSprite{sprite->image, sprite->x, sprite->y});
+    for (const Sprite& sprite : liveSprites())
+        m_shown.push_back(ShownSprite{sprite.Image(), sprite.X(), sprite.Y()});
     m_view->update();
 }
 

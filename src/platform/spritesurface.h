@@ -83,7 +83,7 @@ private:
     void reportMissingPicture();
     void frame();
     // The sprites still shown (closed and released ones leave for good), in creation order.
-    std::vector<std::shared_ptr<SpriteData>> liveSprites();
+    std::vector<Sprite> liveSprites();
     // False when the surface went away or its window began to close inside a handler.
     bool testCollisions();
     void drawFrame();

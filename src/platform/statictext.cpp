@@ -32,21 +32,6 @@ void StaticText::SetText(const QString& text) {
     m_label->update();
 }
 
-void StaticText::SetTextAlign(int align) {
-    m_align = align;
-    m_label->update();
-}
-
-void StaticText::SetMultiline(bool on) {
-    m_multiline = on;
-    m_label->update();
-}
-
-void StaticText::SetBackColor(std::optional<QColor> color) {
-    m_back = color;
-    m_label->update();
-}
-
 void StaticText::applyFont() {
     m_label->update();
 }

@@ -21,12 +21,9 @@ public:
     QString Text() const override { return m_text; }
     void SetText(const QString& text) override;
     int TextAlign() const { return m_align; }
-    void SetTextAlign(int align);
     bool Multiline() const { return m_multiline; }
     bool TightLines() const { return m_tightLines; }
-    void SetMultiline(bool on);
     std::optional<QColor> BackColor() const { return m_back; }
-    void SetBackColor(std::optional<QColor> color);
 
     bool supportsEvent(ControlEvent event) const override;
 

@@ -31,15 +31,6 @@ int TabPanel::Value() const {
     return m_tabs->currentIndex();
 }
 
-int TabPanel::TabCount() const {
-    return m_tabs->count();
-}
-void TabPanel::SetValue(int tab) {
-    m_tabs->setCurrentIndex(tab);
-}
-QString TabPanel::Caption(int tab) const {
-    return m_tabs->tabText(tab);
-}
 
 void TabPanel::frontTabChanged() {
     for (Control* c : window().controls())

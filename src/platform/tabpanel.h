@@ -17,9 +17,6 @@ public:
     TabPanel(Window& window, const ControlSettings& settings);
 
     int Value() const;
-    int TabCount() const;
-    void SetValue(int tab);
-    QString Caption(int tab) const;
 
     bool supportsEvent(ControlEvent event) const override;
     QTabWidget* tabWidget() const { return m_tabs; }

@@ -108,14 +108,6 @@ QString Chr(int code) {
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
 }
 
-int Asc(const QString& s) {
-    if (s.isEmpty())
-        return 0;
-    if (s.size() >= 2 && s[0].isHighSurrogate() && s[1].isLowSurrogate())
-        return int(QChar::surrogateToUcs4(s[0], s[1]));
-    return s[0].unicode();
-}
-
 bool TextEq(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -237,8 +229,6 @@ int ToInteger(double value) {
 }
 
 double Round(double value) { return std::round(value); }
-double Abs(double value) { return std::fabs(value); }
 int Abs(int value) { return value < 0 ? -value : value; }
-double Pow(double base, double exponent) { return std::pow(base, exponent); }
 
 } // namespace tq

@@ -30,7 +30,6 @@ QString Trim(const QString& s);   // blanks at both ends
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
 QString Chr(int code);
-int Asc(const QString& s); // code of the first character, 0 for ""
 // Text comparison as the program's `=` and `<>`: letter case is ignored.
 bool TextEq(const QString& a, const QString& b);
 // Ordering comparison, case ignored: < 0, 0 or > 0.
@@ -56,8 +55,6 @@ QString Format(double value, const QString& mask);
 int ToInteger(double value);
 // Nearest whole number, halves away from zero.
 double Round(double value);
-double Abs(double value);
 int Abs(int value);
-double Pow(double base, double exponent);
 
 } // namespace tq

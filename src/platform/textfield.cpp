@@ -47,10 +47,6 @@ void TextField::applySettings(const ControlSettings& s) {
     m_edit->setText(s.Text);
 }
 
-int TextField::LimitText() const {
-    return m_limit->limit();
-}
-
 QString TextField::Text() const {
     return m_edit->text();
 }
@@ -65,10 +61,6 @@ void TextField::SetTextAlign(int align) {
                             : align == 2 ? Qt::AlignRight
                                          : Qt::AlignLeft;
     m_edit->setAlignment(h | Qt::AlignVCenter);
-}
-
-bool TextField::ReadOnly() const {
-    return m_edit->isReadOnly();
 }
 
 void TextField::SetReadOnly(bool on) {

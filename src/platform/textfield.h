@@ -21,10 +21,8 @@ public:
 
     QString Text() const override;
     void SetText(const QString& text) override;
-    int LimitText() const;
     int TextAlign() const { return m_align; }
     void SetTextAlign(int align);
-    bool ReadOnly() const;
     void SetReadOnly(bool on);
     std::optional<QColor> BackColor() const { return m_back; }
 

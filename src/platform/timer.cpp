@@ -54,10 +54,6 @@ void Timer::fire() {
     arm();
 }
 
-bool Timer::isRunning() const {
-    return m_timer->isActive();
-}
-
 void Timer::windowClosing() {
     m_closed = true;
     m_timer->stop();

@@ -26,7 +26,6 @@ public:
 
     bool supportsEvent(ControlEvent event) const override;
     void windowClosing() override;
-    bool isRunning() const;
 
 protected:
     void applySettings(const ControlSettings& settings) override;

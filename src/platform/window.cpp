@@ -28,9 +28,6 @@ Window::~Window() {
     m_controls.clear();
 }
 
-QWidget* Window::frame() const {
-    return m_frame.get();
-}
 QWidget* Window::surface() const {
     return m_surface;
 }
@@ -180,23 +177,6 @@ void Window::SetTitle(const QString& title) {
     m_frame->setWindowTitle(title);
 }
 
-void Window::SetBackdrop(const QImage& picture) {
-    m_backdrop.set(picture);
-    m_surface->update();
-}
-
-void Window::SetBackColor(std::optional<QColor> color) {
-    m_backColor = color;
-    m_surface->update();
-}
-
-int Window::Width() const {
-    return m_surface->width();
-}
-int Window::Height() const {
-    return m_surface->height();
-}
-
 // Placement codes: 1 over the parent window, 2 centred on the main screen, 3 centred on
 // the parent window's screen; 0 and 4 leave the place to the window system.
 void Window::place() {
@@ -295,17 +275,11 @@ ScrollBar& Window::scrollBar(const QString& n, int i) const {
 UpDownArrows& Window::upDownArrows(const QString& n, int i) const {
     return controlAs<UpDownArrows>(n, i);
 }
-TabPanel& Window::tabPanel(const QString& n, int i) const {
-    return controlAs<TabPanel>(n, i);
-}
 Timer& Window::timer(const QString& n, int i) const {
     return controlAs<Timer>(n, i);
 }
 Rectangle& Window::rectangle(const QString& n, int i) const {
     return controlAs<Rectangle>(n, i);
-}
-Line& Window::line(const QString& n, int i) const {
-    return controlAs<Line>(n, i);
 }
 SpriteSurface& Window::spriteSurface(const QString& n, int i) const {
     return controlAs<SpriteSurface>(n, i);

@@ -21,7 +21,6 @@ class CheckBox;
 class Control;
 class Graphics;
 class ImageWell;
-class Line;
 class PopupMenu;
 class PushButton;
 class RadioButton;
@@ -29,7 +28,6 @@ class Rectangle;
 class ScrollBar;
 class SpriteSurface;
 class StaticText;
-class TabPanel;
 class TextArea;
 class TextField;
 class Timer;
@@ -77,11 +75,7 @@ public:
     QString Title() const;
     void SetTitle(const QString& title);
     QImage Backdrop() const { return m_backdrop.get(); }
-    void SetBackdrop(const QImage& picture);
     std::optional<QColor> BackColor() const { return m_backColor; }
-    void SetBackColor(std::optional<QColor> color);
-    int Width() const;
-    int Height() const;
     FrameKind Frame() const { return m_settings.Frame; }
     // Close has run (the object awaits deletion) or is running.
     bool isClosed() const { return m_closing || m_closed; }
@@ -108,10 +102,8 @@ public:
     ImageWell& imageWell(const QString& name, int index = -1) const;
     ScrollBar& scrollBar(const QString& name, int index = -1) const;
     UpDownArrows& upDownArrows(const QString& name, int index = -1) const;
-    TabPanel& tabPanel(const QString& name, int index = -1) const;
     Timer& timer(const QString& name, int index = -1) const;
     Rectangle& rectangle(const QString& name, int index = -1) const;
-    Line& line(const QString& name, int index = -1) const;
     SpriteSurface& spriteSurface(const QString& name, int index = -1) const;
     // Every control, in creation order.
     std::vector<Control*> controls() const;
@@ -142,8 +134,7 @@ public:
     // Builds the window from its table, runs the controls' Open handlers and Event_Open,
     // then shows it when its settings say so.  Called once, by the accessor.
     void build();
-    // The top-level widget, and the content area that holds the controls.
-    QWidget* frame() const;
+    // The content area that holds the controls; its window() is the top-level widget.
     QWidget* surface() const;
     // Return and Escape: press the default or cancel button when one is shown and enabled.
     bool pressDefaultButton();
