@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
+#include "support/bytearraystream.h"
 #include "support/documentbytes.h"
 
 #include <QFile>
@@ -28,7 +29,8 @@ std::unique_ptr<Module1> freshModule() { return std::make_unique<Module1>(); }
 // comparison below fails.
 QByteArray handWritten(const Module1& m) {
     QByteArray b;
-    BinaryStream o = BinaryStream::WriteTo(b);
+    ByteArrayStream sink(b);
+    BinaryStream& o = *sink;
     o.WritePString(QStringLiteral("TermoQuill"));
     o.WriteShort(m.TQVerNo);
     o.WritePString(m.FileStatus);

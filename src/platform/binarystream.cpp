@@ -33,12 +33,6 @@ BinaryStream BinaryStream::ReadFrom(const QByteArray& bytes) {
     return BinaryStream(std::move(buffer), false);
 }
 
-BinaryStream BinaryStream::WriteTo(QByteArray& bytes) {
-    auto buffer = std::make_unique<QBuffer>(&bytes);
-    buffer->open(QIODevice::WriteOnly | QIODevice::Append);
-    return BinaryStream(std::move(buffer), false);
-}
-
 BinaryStream BinaryStream::Open(const FolderItem& file) {
     if (file.isNull() || file.Directory())
         return BinaryStream(nullptr, false, QStringLiteral("not a file"));

@@ -40,8 +40,6 @@ public:
 
     // Reads a copy of `bytes` from the start.
     static BinaryStream ReadFrom(const QByteArray& bytes);
-    // Appends to `bytes` (the array must outlive the stream).
-    static BinaryStream WriteTo(QByteArray& bytes);
     // Works on an open device that the caller owns.
     explicit BinaryStream(QIODevice* device);
     // Opens `file` for reading only.
