@@ -114,13 +114,6 @@ void CancelByTrialDivision(int& pn, int& pd) {
     ReduceByTrialDivision({&pn, &pd}, n);
 }
 
-int TakeOutCommonFactor(int& p, int& q) {
-    if (p <= 1)
-        return 1;
-    const int start = p < std::abs(q) ? p : std::abs(q);
-    return ReduceByTrialDivision({&p, &q}, start);
-}
-
 QString TermText(int coefficient, const QString& letters) {
     if (letters.isEmpty())
         return Str(coefficient);

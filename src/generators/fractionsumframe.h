@@ -71,10 +71,6 @@ int ReduceByTrialDivision(std::initializer_list<int*> group, int start);
 // tie) and divides both by their greatest common divisor, signs kept.
 void CancelByTrialDivision(int& pn, int& pd);
 
-// The common factor of a two-term expression (coefficient p >= 1, constant q != 0):
-// 1 when p is 1, else the greatest common divisor, with p and q divided by it.
-int TakeOutCommonFactor(int& p, int& q);
-
 // A term: coefficient followed by letters, the coefficient 1 left out before letters and
 // kept when there are none.
 QString TermText(int coefficient, const QString& letters);

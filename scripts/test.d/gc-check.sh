@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Fails when the program carries a function of ours that it never calls (see
+# scripts/gc-check.sh).  Builds nothing new: run after the dev build.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+bash scripts/gc-check.sh
