@@ -54,8 +54,8 @@ private slots:
     }
 
     // The factor taken out is the greatest common one, signs stay with the terms, and
-    // the value is unchanged: factor × coefficient and factor × constant are the original
-    // terms.
+    // the value is unchanged: factor × coefficient and factor × constant give back the
+    // terms it was made from.
     void factoring_data() {
         QTest::addColumn<int>("coefficient");
         QTest::addColumn<int>("constant");
