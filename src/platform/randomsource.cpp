@@ -1,27 +1,13 @@
 #include "platform/randomsource.h"
 
-#include <QRandomGenerator>
+#include "platform/generatorrandomsource.h"
 
 namespace tq {
 
 namespace {
 
-class SystemRandomSource final : public RandomSource {
-public:
-    SystemRandomSource() : m_generator(QRandomGenerator::securelySeeded()) {}
-    int inRange(int low, int high) override {
-        if (high <= low)
-            return low;
-        return int(m_generator.bounded(qint64(low), qint64(high) + 1));
-    }
-    double rnd() override { return m_generator.generateDouble(); }
-
-private:
-    QRandomGenerator m_generator;
-};
-
-SystemRandomSource& systemSource() {
-    static SystemRandomSource source;
+GeneratorRandomSource& systemSource() {
+    static GeneratorRandomSource source(QRandomGenerator::securelySeeded());
     return source;
 }
 
