@@ -69,6 +69,7 @@ private slots:
     void twoHundredSums();
     void columns_data();
     void columns();
+    void indexColumnFollowsTheKeptWidth();
     void resultBlock_data();
     void resultBlock();
     void legend();
@@ -281,6 +282,28 @@ void TestReportPages::columns() {
     }
     QCOMPARE(a.A1d, kept.at(0));
     QCOMPARE(b.A1d, kept.at(1));
+}
+
+// Three terms: the width the sum keeps, 57 (3 after every term, "Geneva" 10 operators),
+// is wider than the printed question, 45 and 3 more, and the column follows it:
+// AnsX 57 + 70, the "=" 10 before it.
+void TestReportPages::indexColumnFollowsTheKeptWidth() {
+    Module1 m;
+    rp::startSession(m);
+    SumSlot& s = rp::addPlainSum(m, "a x b x c", "abc", "abc");
+    auto rec = rp::page();
+    Graphics g(rec);
+    QVERIFY(PracticeReport::LayOut(g, m, form(Topic::IndicesPositive)));
+    QCOMPARE(s.A1d, 57.0);
+    bool found = false;
+    for (const Record& r : rec->strings()) {
+        if (r.text.startsWith(QLatin1String("= "))) {
+            QCOMPARE(r.x, 117.0);
+            found = true;
+            break;
+        }
+    }
+    QVERIFY(found);
 }
 
 void TestReportPages::resultBlock_data() {
