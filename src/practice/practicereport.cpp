@@ -10,6 +10,7 @@
 #include "state/module1.h"
 #include "typeset/printwidths.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tq {
@@ -89,11 +90,14 @@ void PracticeReport::columns(ReportPage& p, Module1& m, Topic topic) {
         break;
     case Topic::IndicesPositive:
     case Topic::IndicesNegative: {
-        // The questions are measured as the rows print them, on the page itself, so the
-        // "=" column clears the widest one on whatever paper and printer.
+        // The "=" column follows the widest question as each sum keeps its width (A1d),
+        // and never comes closer than the question as the rows print it, measured on the
+        // page itself, so that it clears the widest one on whatever paper and printer.
         for (int i = 1; i <= m.N; ++i) {
-            const int width = IndexReportRow::questionWidth(p.Canvas1, m.slot(i).Q1) +
-                              IndexReportRow::EqualsGap;
+            const int kept = PrintWidths::practiceQuestion(p.Canvas1, m.slot(i));
+            const int printed = IndexReportRow::questionWidth(p.Canvas1, m.slot(i).Q1) +
+                                IndexReportRow::EqualsGap;
+            const int width = std::max(kept, printed);
             if (p.AnsX < width)
                 p.AnsX = width;
         }

@@ -10,6 +10,7 @@
 #include "testpaper/sittingmarker.h"
 #include "typeset/fractiontypesetter.h"
 #include "typeset/indextypesetter.h"
+#include "typeset/printwidths.h"
 
 #include <QSet>
 
@@ -252,6 +253,8 @@ PaperViewLayout PaperView::layOut(Graphics& g, const Module1& m, const PaperView
         const int topic = slot.Topic;
         row.set = topic == ExpressionsTopicCode || topic == IndicesTopicCode ||
                   topic == FractionsTopicCode;
+        if (topic == IndicesTopicCode && slot.A1d == 0)
+            row.questionWidth = PrintWidths::paperQuestion(g, slot.Q1);
         if (topic == ExpressionsTopicCode) {
             // Each power stands after the part of the question that comes before it.
             font(g, Times, 12, true);
@@ -375,6 +378,10 @@ void PaperView::keep(Module1& m, const PaperViewLayout& l) {
     m.DateSp = l.date;
     m.MxMarks = l.maxMarks;
     m.TotalMarks = l.totalMarks;
+    for (const PaperViewRow& row : l.rows) {
+        if (row.questionWidth != 0)
+            m.slot(row.sum).A1d = row.questionWidth;
+    }
     if (l.paper)
         m.yDocLastLine = l.bottom;
 }
