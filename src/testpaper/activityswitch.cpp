@@ -361,6 +361,15 @@ void ActivitySwitch::RestoreWindow1() {
     status.SetTextColor(QColor(255, 255, 255));
     status.SetText(Window1::OpeningText());
     w->staticText("TimerText").SetText(QString());
+    // The session has ended: neither its score nor the caption of its last correct answer
+    // (whose sum is cleared with the store) stays for the next one to find.
+    w->staticText("ScoreText").SetText(QString());
+    w->staticText("StaticText12").SetVisible(false);
+    w->canvas("Canvas2").SetBackdrop(QImage());
+    // Nor do the captions of a sum ("Question Number:", "Simplify", "Your answer:") stand
+    // by empty boxes: the next sum shows them again.
+    for (const char* caption : {"StaticText10", "StaticText7", "StaticText5"})
+        w->staticText(QString::fromUtf8(caption)).SetVisible(false);
     PushButton& twoPlayers = w->pushButton("PushButton1");
     twoPlayers.SetVisible(true);
     twoPlayers.SetEnabled(false);
