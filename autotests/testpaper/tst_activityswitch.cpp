@@ -481,6 +481,7 @@ private slots:
         choose(&App::PrepareTest_Action);
         fillPaper(m, 3);
         m.slot(0).Q = "undo buffer";
+        m.slot(5).QOrder = 4; // left by an earlier, longer paper
         m.UndMenuActive = UndoKind::Delete;
         m.w = 7;
         choose(&App::Practice_Action);
@@ -493,6 +494,10 @@ private slots:
         QCOMPARE(m.slot(3).Q, QString());
         QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QCOMPARE(m.w, 0);
+        // No candidate's order is left for the next paper to take as its own, beyond the
+        // paper's sums neither.
+        for (int i = 0; i <= Module1::StagingMaxSlot; ++i)
+            QVERIFY2(m.slot(i).QOrder == 0, qPrintable(QStringLiteral("slot %1").arg(i)));
         QVERIFY(practice()->textField("NameField").widget()->hasFocus() ||
                 QApplication::focusWidget() == nullptr);
         // The next test activity builds a fresh test window.

@@ -161,8 +161,11 @@ void ActivitySwitch::ClearStore() {
         m.NumToClean = i;
         m.ClearArrayN();
     }
-    // Nothing that referred to the emptied paper stays: no undo on offer, no lesson page
-    // of its last sum.
+    // Nothing that referred to the emptied paper stays: no candidate's question order
+    // (clearing a slot keeps it, and the next paper would take it as its own), no undo
+    // on offer, no lesson page of its last sum.
+    for (int i = 0; i <= Module1::StagingMaxSlot; ++i)
+        m.slot(i).QOrder = 0;
     m.UndMenuActive = UndoKind::Nothing;
     m.KeepStartNr = 0;
     m.w = 0;
