@@ -643,6 +643,26 @@ private slots:
         QCOMPARE(module1().Dura, window()->HSec + window()->MSec);
     }
 
+    // Pasted text passes the keys by: negative minutes are refused as 60 or more are,
+    // so that no paper is saved with a duration below nothing.
+    void pastedNegativeMinutesAreRefused_data() {
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("no hours") << "" << "-5" << 0;
+        QTest::newRow("after an hour") << "1" << "-30" << 3600;
+    }
+    void pastedNegativeMinutesAreRefused() {
+        QFETCH(QString, hours);
+        QFETCH(QString, minutes);
+        QFETCH(int, seconds);
+        retype("DurationMin", "");
+        retype("DurationHr", hours);
+        field("DurationMin").SetText(minutes);
+        QCOMPARE(field("DurationMin").Text(), QString("0"));
+        QCOMPARE(module1().Dura, seconds);
+    }
+
     void durationTooLongIsRefusedWithAMessage() {
         retype("DurationHr", "10");
         QCOMPARE(field("DurationHr").Text(), QString("1"));

@@ -44,7 +44,8 @@ public:
     static int CountOfText(const QString& text);
 
     // Seconds of a duration field: hours x 3600 or minutes x 60 (truncated).  Minutes of
-    // 60 or more are refused (nullopt).
+    // 60 or more, and negative minutes (pasted: the keys let no sign in), are refused
+    // (nullopt).
     static int HoursSeconds(const QString& text);
     static std::optional<int> MinutesSeconds(const QString& text);
 };

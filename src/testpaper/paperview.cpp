@@ -102,8 +102,11 @@ int PaperView::displayedSum(const Module1& m, ActivityMode activity, int display
         return position;
     if (activity == ActivityMode::CheckAScripts && displayListIndex == 1)
         return position;
-    // A script whose order was never drawn is shown in its own order rather than as
-    // rows of no sum.
+    // A script whose order was never drawn (the first position holds 0, as the printout
+    // and the answer key read it) is shown in its own order rather than as rows of no
+    // sum.
+    if (m.slot(1).QOrder == 0)
+        return position;
     const int s = m.slot(position).QOrder;
     return s >= 1 && s <= m.N ? s : position;
 }
