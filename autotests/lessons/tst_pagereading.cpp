@@ -99,6 +99,17 @@ DrawnText draw(const StaticText& t) {
     return d;
 }
 
+// Whether a text inks again within one of its ems right of `r`, on the rows of `r` down to
+// `baseline`: `r` stands in a gap of blanks the text leaves.
+bool inksRightOf(const DrawnText& d, const QRect& r, int baseline) {
+    const int reach = r.right() + d.text->TextSize();
+    for (int x = r.right() + 1; x <= reach; ++x)
+        for (int y = r.top(); y <= std::max(r.bottom(), baseline); ++y)
+            if (d.inked(x, y))
+                return true;
+    return false;
+}
+
 QString describe(const StaticText& t) {
     return QStringLiteral("%1 \"%2\"").arg(t.Name(), t.Text().replace(QLatin1Char('\r'), QLatin1Char('|')));
 }
@@ -143,9 +154,14 @@ QStringList misreadings(const PageWindow& page, const QString& when) {
         }
     }
 
-    // A smaller text on the line of a larger one to its left, set at or above that text's
-    // Top or made its child, is its index and reads as raised above it.  A text that opens
-    // with an operator ("x 3" beside a fraction) is a factor written beside, no index.
+    // A smaller text on the line of a larger one to its left is its index, and reads as
+    // raised above it, when it is set at or above that text's Top, is made its child, or
+    // stands in a gap of blanks the line leaves for it (the line inks again just right of
+    // it) with its foot not below the line's baseline: an index set a little below its
+    // line's Top still stands on that line.  A smaller text set lower beside the end of a
+    // line (a note, a sign between two rows) or below the line in its gap (a denominator)
+    // is no index.  A text that opens with an operator ("x 3" beside a fraction) is a factor
+    // written beside, no index.
     static const QRegularExpression opensWithOperator(QStringLiteral("^\\s*[x\u00F7=+\\-\u2013]\\s"));
     for (const DrawnText& s : texts) {
         if (opensWithOperator.match(s.text->Text()).hasMatch())
@@ -169,9 +185,6 @@ QStringList misreadings(const PageWindow& page, const QString& when) {
         }
         if (!neighbour)
             continue;
-        const bool child = page.data().control(s.text->Name())->InitialParent == neighbour->text->Name();
-        if (!child && s.box.top() > neighbour->box.top())
-            continue;
         // The neighbour's line the smaller text stands on: the first whose baseline lies
         // below the smaller text's top.
         double lineBaseline = -1;
@@ -185,6 +198,10 @@ QStringList misreadings(const PageWindow& page, const QString& when) {
         if (lineBaseline < 0 || s.inkRect.top() < lineBaseline - neighbour->lineHeight)
             continue;
         const double sBaseline = s.firstBaseline;
+        const bool child = page.data().control(s.text->Name())->InitialParent == neighbour->text->Name();
+        const bool setHigh = s.box.top() <= neighbour->box.top();
+        if (!child && !setHigh && (sBaseline > lineBaseline || !inksRightOf(*neighbour, s.inkRect, int(lineBaseline))))
+            continue;
         if (lineBaseline - sBaseline < kRaisedShare * neighbour->text->TextSize())
             fault(QStringLiteral("%1 stands %2 pixels above the baseline of %3, so it does not read as raised")
                       .arg(describe(*s.text))
@@ -329,6 +346,18 @@ void TestPageReading::eachRuleFindsItsFault_data() {
         << "" << QStringList{"P, as opened: M \"m\" stands 1."};
     QTest::newRow("an index 3 pixels above its line's Top")
         << law + R"({"name": "M", "rect": [46, 357, 17, 12], "font": "Helvetica", "size": 10, "text": "m", "parent": "Law"})"
+        << "" << QStringList{};
+    QTest::newRow("an index in its line's gap, set below the line's Top")
+        << R"({"name": "Def", "rect": [21, 33, 195, 33], "font": "Helvetica", "size": 18, "bold": true, "text": "a   means a x a. "},
+              {"name": "Two", "rect": [32, 35, 18, 18], "font": "Helvetica", "size": 14, "bold": true, "text": "2"})"
+        << "" << QStringList{"P, as opened: Two \"2\" stands 1."};
+    QTest::newRow("an index in its line's gap, 3 pixels above the line's Top")
+        << R"({"name": "Def", "rect": [21, 33, 195, 33], "font": "Helvetica", "size": 18, "bold": true, "text": "a   means a x a. "},
+              {"name": "Two", "rect": [32, 30, 18, 18], "font": "Helvetica", "size": 14, "bold": true, "text": "2"})"
+        << "" << QStringList{};
+    QTest::newRow("a denominator in a line's gap is no index")
+        << R"({"name": "Row", "rect": [135, 285, 80, 23], "font": "Helvetica", "size": 12, "text": "= 45 x     x a"},
+              {"name": "Den", "rect": [174, 292, 21, 11], "font": "Helvetica", "size": 10, "text": "9"})"
         << "" << QStringList{};
     QTest::newRow("an index below a note's Top reads as a subscript")
         << R"({"name": "Note", "rect": [257, 107, 188, 21], "font": "Helvetica", "size": 10, "text": "[Note that a = a  .]"},
