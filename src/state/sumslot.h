@@ -10,9 +10,8 @@ namespace tq {
 // the table TestPaperDocument::Records, in its record order; no other field survives a
 // save and an open).
 //
-// Three kinds of sum share the fields: expressions, algebraic fractions and indices.  A
-// field that one kind does not use stays "" or 0 for that kind.  Widths are in whole
-// pixels, truncated toward zero.
+// Three kinds of sum share the fields: expressions, algebraic fractions and indices; each
+// field says which kinds use it.  Widths are in pixels, truncated toward zero.
 struct SumSlot {
     // ---- the question ----
     // The question as generated.  Expressions and indices: the whole question text (an
