@@ -430,7 +430,7 @@ void TestReportPages::times() {
     PracticeReport::AverageTime(m);
     QCOMPARE(PracticeReport::TotalTimeText(totalSec), totalText);
     QCOMPARE(m.AveMin, aveMin);
-    // Exactly the Double nearest the tenth, not a hair off it (70.3 - 60 is
+    // Exactly the double nearest the tenth, not a hair off it (70.3 - 60 is
     // 10.299999999999997), so that whatever prints it reads 10.3.
     QVERIFY2(m.AveSec == aveSec, qPrintable(QString::number(m.AveSec, 'g', 17)));
     QCOMPARE(PracticeReport::TimeLine(m), timeLine);

@@ -32,7 +32,7 @@ QString PracticeReport::TopicText(Topic topic) {
 void PracticeReport::AverageTime(Module1& m) {
     const double average = Round(m.TotalSec / m.N * 10) / 10;
     m.AveMin = ToInteger(average / 60);
-    // Rounded again: the difference of two Doubles is a hair off the tenth it stands
+    // Rounded again: the difference of two doubles is a hair off the tenth it stands
     // for, and the report prints it.
     m.AveSec = Round((average - m.AveMin * 60) * 10) / 10;
 }

@@ -217,8 +217,8 @@ Doc::WriteProblem problemFor(const BinaryStream& out, const QString& field, cons
     return p;
 }
 
-// Writes one value by its encoding; `real` values go to the integer fields converted
-// toward zero, as a Double stored into an Integer is.
+// Writes one value by its encoding; a `real` value goes to an integer field truncated
+// toward zero (ToInteger).
 bool writeValue(BinaryStream& out, Enc e, const QString* t, const int* w, const double* r) {
     switch (e) {
     case Enc::PString:
@@ -245,7 +245,7 @@ QString describe(BinaryStream::Status s) {
 }
 
 // Reads one value by its encoding into whichever member is given.  False on a stream
-// failure or a Single that is not a finite number.
+// failure or a single-precision field that is not a finite number.
 bool readValue(BinaryStream& in, Enc e, QString* t, int* w, double* r, bool& notFinite) {
     switch (e) {
     case Enc::PString:

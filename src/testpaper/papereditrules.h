@@ -40,7 +40,8 @@ public:
     // The marks text of a label: every "[" then every "]" removed.
     static QString MarksTextOfLabel(const QString& label);
 
-    // The count of sums to add as typed: CDbl of the text stored into an Integer.
+    // The count of sums to add as typed: the number the text begins with (CDbl),
+    // truncated toward zero to an int.
     static int CountOfText(const QString& text);
 
     // Seconds of a duration field: hours x 3600 or minutes x 60 (truncated).  Minutes of
