@@ -284,6 +284,51 @@ private slots:
         QCOMPARE(fileBytes(file), QByteArray("old bytes"));
     }
 
+    // What the window has to enter first goes in before anything else; refused, the save
+    // stops as a cancelled one does, before any dialog, with nothing written.
+    void enteringFirst_data() {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("accepted") << true << false;
+        QTest::newRow("refused") << false << false;
+        QTest::newRow("refused, save as") << false << true;
+    }
+    void enteringFirst() {
+        QFETCH(bool, accepted);
+        QFETCH(bool, saveAs);
+        const QString file = path(QStringLiteral("Algebra(Ann).tqt"));
+        writeFile(file, "old bytes");
+        m->Document = FolderItem(file);
+        m->FileStatus = QStringLiteral("PartAScpt");
+        m->HandUpFlag = true;
+        m->flag2 = PendingAction::Quit;
+        dialogs.saveAnswer = FolderItem(file);
+        const Flags before = flagsOf(*m);
+        int dialogsBefore = -1;
+        const SaveOutcome out = SaveFile(
+            *m, {QStringLiteral("Algebra(Ann).tqt"), saveAs, ActivityMode::SitTest, false},
+            [&] {
+                dialogsBefore = dialogs.saveCalls;
+                m->slot(1).YA = QStringLiteral("entered");
+                return accepted;
+            });
+        QCOMPARE(dialogsBefore, 0);
+        if (accepted) {
+            QCOMPARE(out.result, SaveResult::Saved);
+            QCOMPARE(readDocument(fileBytes(file)).document.sums.at(0).YA,
+                     QStringLiteral("entered"));
+            return;
+        }
+        QCOMPARE(out.result, SaveResult::Refused);
+        QCOMPARE(out.message, QString());
+        QCOMPARE(dialogs.saveCalls, 0);
+        QVERIFY(m->SaveCancelled);
+        QCOMPARE(m->flag2, PendingAction::SaveCancelled);
+        QCOMPARE(m->HandUpFlag, false);
+        compareFlags(flagsOf(*m), before);
+        QCOMPARE(fileBytes(file), QByteArray("old bytes"));
+    }
+
     void checkingKeepsTheScriptsStatus() {
         const QString file = path(QStringLiteral("Algebra(Ann).tqt"));
         m->Document = FolderItem(file);

@@ -119,8 +119,10 @@ bool HoldsTestPaper(const FolderItem& file) {
     return status && (status->isEmpty() || TextEq(*status, QStringLiteral("ReadyTest")));
 }
 
-SaveOutcome SaveFile(Module1& m, const SaveRequest& request) {
+SaveOutcome SaveFile(Module1& m, const SaveRequest& request, const EnterPending& enterPending) {
     m.SaveCancelled = false;
+    if (enterPending && !enterPending())
+        return notSaved(m, request.title, SaveResult::Refused);
     const bool sitting = request.activity == ActivityMode::SitTest;
 
     SaveNameProposal proposal = ProposeSaveName(request.activity, request.title, m.NameSp,

@@ -3,6 +3,7 @@
 #include "state/activitymode.h"
 
 #include <QString>
+#include <functional>
 
 namespace tq {
 
@@ -17,7 +18,14 @@ struct SaveRequest {
     bool finalChecked = false; // "Final (No more changes)" is ticked
 };
 
-enum class SaveResult { Saved, Cancelled, Failed };
+// Enters into the paper what the window shows and the paper does not hold yet (a
+// candidate's answer typed and not confirmed).  False when that was refused, the refusal
+// shown by the window.
+using EnterPending = std::function<bool()>;
+
+// Refused: what the window held could not be entered, and the save stopped before
+// asking for a file.
+enum class SaveResult { Saved, Cancelled, Failed, Refused };
 
 struct SaveOutcome {
     SaveResult result = SaveResult::Failed;
@@ -33,11 +41,15 @@ struct SaveOutcome {
 //
 // Saved: Document, FileStatus and the title name the file just written; TextHasChanged
 // false, UndMenuActive Nothing (the window then disables its Save button).
-// Cancelled or Failed: nothing on disk changes, and the title, Document, FileStatus and
-// TextHasChanged stay as they were; SaveCancelled is true, flag2 is SaveCancelled and
-// HandUpFlag is cleared, so that no caller carries on as if the paper had been saved (no quit,
-// no new paper, no hand-up after a save that did not happen).
-SaveOutcome SaveFile(Module1& m, const SaveRequest& request);
+// `enterPending`, when given, runs first, before a dialog is shown or anything written;
+// when it refuses, the save stops there: Refused.
+//
+// Cancelled, Failed or Refused: nothing on disk changes, and the title, Document,
+// FileStatus and TextHasChanged stay as they were; SaveCancelled is true, flag2 is
+// SaveCancelled and HandUpFlag is cleared, so that no caller carries on as if the paper had
+// been saved (no quit, no new paper, no hand-up after a save that did not happen).
+SaveOutcome SaveFile(Module1& m, const SaveRequest& request,
+                     const EnterPending& enterPending = {});
 
 struct SaveNameProposal {
     bool showDialog = false;

@@ -176,7 +176,13 @@ SaveResult TestWindow::saveFile(bool saveAs) {
     request.saveAs = saveAs;
     request.activity = activity();
     request.finalChecked = checkBox("CkBoxFinal").Value();
-    const SaveOutcome outcome = SaveFile(m, request);
+    // Every save of a candidate's script, whichever way it is asked for, first enters
+    // the answer the box shows as OK would: the script saved holds what the candidate
+    // sees.  One the checks refuse stops the save, the refusal shown in the alert line.
+    EnterPending enterTyped;
+    if (request.activity == ActivityMode::SitTest)
+        enterTyped = [this] { return enterUnconfirmedAnswer(); };
+    const SaveOutcome outcome = SaveFile(m, request, enterTyped);
     if (outcome.saved()) {
         SetTitle(outcome.title);
         pushButton("SaveButton").SetEnabled(false);
