@@ -251,7 +251,7 @@ private slots:
         tick(w, 125);
         QCOMPARE(w->saveFile(false), SaveResult::Saved);
         QCOMPARE(m_dialogs.proposedName, QStringLiteral("Algebra(Ann Lee).tqt"));
-        QCOMPARE(m.FileStatus, QStringLiteral("PartAScpt"));
+        QCOMPARE(m.FileStatus, PaperStatus::PartAScpt);
         QVERIFY(!m.TextHasChanged);
         QList<int> order;
         QStringList answers, ticks;
@@ -402,7 +402,7 @@ private slots:
         Module1& m = module1();
         m_accepted = sitting::makePaper(m, 11);
         m.Dura = 600;
-        m.FileStatus = QStringLiteral("PartAScpt");
+        m.FileStatus = PaperStatus::PartAScpt;
         m.NameSp = QStringLiteral("Ann Lee");
         m.ElapsedTime = std::numeric_limits<qint32>::max();
         const QString script = path(QStringLiteral("Algebra(Ann Lee).tqt"));
@@ -439,7 +439,7 @@ private slots:
         m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("script.tqt")));
         w->HandUp_Action();
         QVERIFY(!windowIsLive<ConfirmHandUp>() || !ConfirmHandUp::instance()->Visible());
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         QCOMPARE(m.HandUpFlag, true);
         QVERIFY(!m.TextHasChanged);
         QCOMPARE(alert(w), MarkedText);
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(m.yDocFirstLine, 48);
         Module1 back;
         QVERIFY(sitting::readPaper(back, path(QStringLiteral("script.tqt"))));
-        QCOMPARE(back.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(back.FileStatus, PaperStatus::AScript);
         QCOMPARE(back.Score2, 1);
         // After the hand-up the quit asks nothing.
         w->CandidateQuit_Action();
@@ -505,7 +505,7 @@ private slots:
         QCOMPARE(m.HandUpFlag, false);
         QVERIFY(m.TextHasChanged);
         QCOMPARE(m.flag2, PendingAction::None);
-        QVERIFY(m.FileStatus != QStringLiteral("AScript"));
+        QVERIFY(m.FileStatus != PaperStatus::AScript);
         QVERIFY(alert(w) != MarkedText);
         QCOMPARE(alert(w), before);
         QCOMPARE(m_alerts.messages.size(), fails ? 1 : 0);
@@ -572,7 +572,7 @@ private slots:
                 ConfirmHandUp::instance()->HandupButton_Action();
         }
         QCOMPARE(m_dialogs.saveCalls, 1);
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         QCOMPARE(m.slot(s).Tick, QStringLiteral("Tick"));
         QCOMPARE(m.Score2, 1);
         Module1 back;
@@ -709,7 +709,7 @@ private slots:
         QCOMPARE(wentOn(w, way), goesOn(way));
         Module1 back;
         QVERIFY(sitting::readPaper(back, script));
-        QCOMPARE(back.FileStatus, QStringLiteral("PartAScpt"));
+        QCOMPARE(back.FileStatus, PaperStatus::PartAScpt);
         QCOMPARE(back.slot(s).Tick, QStringLiteral("Tick"));
         QVERIFY(back.slot(s).YA != QStringLiteral("9z") && !back.slot(s).YA.isEmpty());
         QCOMPARE(back.Score2, 1);
@@ -769,7 +769,7 @@ private slots:
         file.close();
         QVERIFY(m.TextHasChanged);
         QVERIFY(!m.HandUpFlag);
-        QCOMPARE(m.FileStatus, QStringLiteral("PartAScpt"));
+        QCOMPARE(m.FileStatus, PaperStatus::PartAScpt);
         QVERIFY(!wentOn(w, way));
         QCOMPARE(m_loopEnds.size(), 0);
         QCOMPARE(m_dialogs.openCalls, 0);
@@ -812,7 +812,7 @@ private slots:
         QCOMPARE(m_loopEnds.size(), outcome == 0 ? 1 : 0);
         QCOMPARE(m.TextHasChanged, outcome != 0);
         if (outcome == 0)
-            QCOMPARE(m.FileStatus, QStringLiteral("PartAScpt"));
+            QCOMPARE(m.FileStatus, PaperStatus::PartAScpt);
         else
             QCOMPARE(m.flag2, PendingAction::None);
         QCOMPARE(m_alerts.messages.size(), outcome == 2 ? 1 : 0);
@@ -846,10 +846,10 @@ private slots:
         m.HandUpFlag = handUpFlag;
         m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("status.tqt")));
         QCOMPARE(w->saveFile(false), SaveResult::Saved);
-        QCOMPARE(m.FileStatus, status);
+        QCOMPARE(TestPaperDocument::StatusText(m.FileStatus), status);
         Module1 back;
         QVERIFY(sitting::readPaper(back, path(QStringLiteral("status.tqt"))));
-        QCOMPARE(back.FileStatus, status);
+        QCOMPARE(TestPaperDocument::StatusText(back.FileStatus), status);
         QCOMPARE(back.RecElapsedT, elapsed);
         QCOMPARE(back.slot(s).YA, m.slot(s).YA);
         QCOMPARE(back.slot(s).Tick, QStringLiteral("Tick"));
@@ -883,7 +883,7 @@ private slots:
         m_dialogs.saveAnswer = FolderItem(script);
         tick(w, 600);
         w->HandUp_Action();
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         const QString seen = PaperPrintout::ScoreText(m);
         QVERIFY2(m.score1 != std::trunc(m.score1), qPrintable(seen));
         const int score = m.Score, right = m.Score2;
@@ -946,7 +946,7 @@ private slots:
         ConfirmHandUp::instance()->CancelButton_Action();
         m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("late.tqt")));
         w->HandUp_Action();
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         QCOMPARE(alert(w), MarkedText);
     }
 
@@ -1029,7 +1029,7 @@ private slots:
         QVERIFY(w->textField("Answer1").Enabled());
         m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("shot.tqt")));
         w->HandUp_Action();
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         QTRY_VERIFY(grabbed() && countIn(shot, dark) > 200 && countIn(shot, red) > 20);
         save(QStringLiteral("handed-up.png"));
     }

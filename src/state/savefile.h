@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/activitymode.h"
+#include "state/documentstatus.h"
 
 #include <QString>
 #include <functional>
@@ -66,9 +67,9 @@ QString AnswerScriptName(const QString& title, const QString& candidateName);
 // characters and direction overrides are dropped.
 QString CleanFileNamePart(const QString& text);
 // The status the document is saved with.
-QString StatusForSave(ActivityMode activity, bool handedUp, int dura, int elapsedTime,
-                      bool finalChecked, const QString& currentStatus);
-// Whether `file` holds a test paper (status "" or "ReadyTest"), which a sitting must not
+DocumentStatus StatusForSave(ActivityMode activity, bool handedUp, int dura, int elapsedTime,
+                             bool finalChecked, const DocumentStatus& currentStatus);
+// Whether `file` holds a test paper (being prepared, or final), which a sitting must not
 // write an answer script over.
 bool HoldsTestPaper(const FolderItem& file);
 

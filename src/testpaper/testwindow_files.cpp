@@ -15,12 +15,6 @@
 
 namespace tq {
 
-namespace {
-
-const QString kPartAScpt = QStringLiteral("PartAScpt");
-
-} // namespace
-
 bool TestWindow::openTheFile() {
     Module1& m = module1();
     OpenRequest request;
@@ -65,7 +59,7 @@ void TestWindow::showLoadedPaper(ActivityMode mode) {
             pushButton("DeleteButton").SetEnabled(true);
         StaticText& status = staticText("RorWStaticText");
         status.SetTextColor(QColor(0, 0, 0));
-        if (m.FileStatus.isEmpty())
+        if (m.FileStatus == PaperStatus::Preparing)
             status.SetText(
                 QStringLiteral("Select a topic to add more sums or edit the test paper."));
         textField("MarksField").SetText(QString());
@@ -108,7 +102,7 @@ void TestWindow::afterOpen() {
                                      QStringLiteral("ClassSpField")};
     switch (activity()) {
     case ActivityMode::SitTest:
-        if (TextEq(m.FileStatus, kPartAScpt)) {
+        if (m.FileStatus == PaperStatus::PartAScpt) {
             // The candidate goes on with a partly answered script, the clock counting on.
             for (const QString& name : particulars)
                 textField(name).SetReadOnly(true);
