@@ -622,6 +622,27 @@ private slots:
         QCOMPARE(m.slot(s).Tick, QStringLiteral("Cross"));
     }
 
+    // After a save the candidate types on as before: the box emptied stays empty for the
+    // new answer, and Undo Typing takes the new typing back to the answer saved.
+    void typingAfterASave() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        const int s = SittingMarker::ShownSum(m);
+        answer(w, QStringLiteral("9z"));
+        const QString kept = m.slot(s).YA;
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("script.tqt")));
+        QCOMPARE(w->saveFile(false), SaveResult::Saved);
+        type(w, QStringLiteral("3a"));
+        QCOMPARE(w->textField("Answer1").Text(), QStringLiteral("3a"));
+        QCOMPARE(m.UndMenuActive, UndoKind::Typing);
+        w->pushButton("OKButton1").Push();
+        QVERIFY(m.slot(s).YA != kept);
+        w->UndoTyping();
+        QCOMPARE(m.slot(s).YA, kept);
+        QCOMPARE(w->textField("Answer1").Text(), kept);
+    }
+
     // Every way of saving a script short of the hand-up: what the save does, and the
     // action asked for going on.  The save prompt's Save is pressed where it is asked.
     void saveBy(TestWindow* w, const QString& way) {
@@ -750,12 +771,7 @@ private slots:
         file.close();
         tick(w, 300); // a later save would write another time used
         QVERIFY(m.TextHasChanged);
-        // Typed over the kept answer (a box emptied after a save fills with it again).
-        QLineEdit* edit = w->textField("Answer1").lineEdit();
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("3A"));
-        QCOMPARE(w->textField("Answer1").Text(), QStringLiteral("3A"));
+        type(w, QStringLiteral("3A"));
         saveBy(w, way);
         QCOMPARE(alert(w),
                  QStringLiteral("There should only be lower case letters in the answer."));
@@ -781,8 +797,7 @@ private slots:
         QVERIFY(!windowIsLive<QuitDialogBox3>() || !QuitDialogBox3::instance()->Visible());
         QVERIFY(!windowIsLive<ConfirmHandUp>() || !ConfirmHandUp::instance()->Visible());
         // Mended, the answer goes in with the next save.
-        edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("3a"));
+        type(w, QStringLiteral("3a"));
         QCOMPARE(w->saveFile(false), SaveResult::Saved);
         Module1 back;
         QVERIFY(sitting::readPaper(back, script));

@@ -180,6 +180,11 @@ SaveResult TestWindow::saveFile(bool saveAs) {
     if (outcome.saved()) {
         SetTitle(outcome.title);
         pushButton("SaveButton").SetEnabled(false);
+        // The save ended the typing that Undo would take back: the next keystroke in the
+        // answer box begins a new one, so that emptying the box leaves it empty rather
+        // than filled again with the answer kept.
+        if (request.activity == ActivityMode::SitTest)
+            m.KeepStartNr = 0;
     } else if (!outcome.message.isEmpty()) {
         MsgBox(outcome.message);
     }
