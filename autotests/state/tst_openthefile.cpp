@@ -35,7 +35,7 @@ const QString kDamaged =
 QByteArray paperBytes(const QString& status, int sums = 3) {
     auto m = std::make_unique<Module1>();
     samples::smallPaper(*m);
-    m->FileStatus = status;
+    m->FileStatus = TestPaperDocument::StatusFromText(status);
     m->N = sums;
     return *documentBytes(TestPaperDocument::FromPaper(*m));
 }
@@ -87,7 +87,7 @@ class TestOpenTheFile : public QObject {
         for (int i = 0; i <= 5; ++i)
             samples::fillSum(m->slot(i), 20 + i, 10);
         m->WSTitle = QStringLiteral("Paper in memory");
-        m->FileStatus = QStringLiteral("before");
+        m->FileStatus = TestPaperDocument::StatusFromText(QStringLiteral("before"));
         m->Document = FolderItem(QStringLiteral("/papers/in-memory.tqt"));
         m->TextHasChanged = false;
         m->TotalMarks = 9;
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(switches.isEmpty());
         if (message.isEmpty()) {
             QVERIFY2(out.loaded(), qPrintable(out.message));
-            QCOMPARE(m->FileStatus, status);
+            QCOMPARE(TestPaperDocument::StatusText(m->FileStatus), status);
             QCOMPARE(m->N, 3);
         } else {
             QCOMPARE(out.refusal, OpenRefusal::Status);
@@ -280,7 +280,7 @@ private slots:
         QFETCH(QString, kept);
         auto paper = std::make_unique<Module1>();
         samples::smallPaper(*paper);
-        paper->FileStatus = status;
+        paper->FileStatus = TestPaperDocument::StatusFromText(status);
         paper->N = int(order.size());
         for (int i = 1; i <= paper->N; ++i)
             paper->slot(i).QOrder = order.at(i - 1);
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(out.title, QStringLiteral("Algebra.tqt"));
         QCOMPARE(out.activity, ActivityMode::SitTest);
         QCOMPARE(m->Document, FolderItem(path));
-        QCOMPARE(m->FileStatus, QStringLiteral("PartAScpt"));
+        QCOMPARE(m->FileStatus, PaperStatus::PartAScpt);
         QVERIFY(!m->TextHasChanged);
         QCOMPARE(m->N, 3);
         QCOMPARE(m->RecElapsedT, 1234);

@@ -90,7 +90,7 @@ private:
         paper.Dura = 8400;
         paper.MxMarks = 4;
         TestPaperDocument doc = TestPaperDocument::FromPaper(paper);
-        doc.FileStatus = status;
+        doc.FileStatus = TestPaperDocument::StatusFromText(status);
         FolderItem file(m_dir.filePath(name));
         BinaryStream out = BinaryStream::CreateBinaryFile(file);
         doc.Write(out);
@@ -668,7 +668,7 @@ private slots:
         m_dialogs.openAnswer = paper;
         choose(&App::FileOpen_Action);
         QCOMPARE(m.N, 3);
-        QCOMPARE(m.FileStatus, QStringLiteral("ReadyTest"));
+        QCOMPARE(m.FileStatus, PaperStatus::ReadyTest);
         screenshot("walk-3-sit");
         // The candidate hands the script up (the sitting's own buttons come later).
         test()->textField("NameSpField").SetText("Ann Lee");
@@ -678,7 +678,7 @@ private slots:
         const FolderItem script(m_dir.filePath("Like Terms(Ann Lee).tqt"));
         m_dialogs.saveAnswer = script;
         choose(&App::FileSave_Action);
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         QVERIFY(script.Exists());
 
         choose(&App::CheckAScripts_Action);

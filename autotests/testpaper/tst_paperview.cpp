@@ -43,7 +43,7 @@ void shuffledScript(Module1& m) {
     m.WSTitle = QStringLiteral("Stored title");
     m.NameSp = QStringLiteral("Stored name");
     m.Instructions = QStringLiteral("Answer every question.");
-    m.FileStatus = QStringLiteral("AScript");
+    m.FileStatus = PaperStatus::AScript;
     m.RnQOrderRec = 1;
     m.MxMarks = 3;
     m.TotalMarks = 3;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/activitymode.h"
+#include "state/paperstatus.h"
 
 #include <QString>
 #include <functional>
@@ -49,10 +50,10 @@ struct OpenOutcome {
 OpenOutcome OpenTheFile(Module1& m, const OpenRequest& request);
 
 // The refusal of a status by an activity (the alert's text), or nothing when it loads.
-std::optional<QString> StatusRefusal(ActivityMode activity, const QString& status);
+std::optional<QString> StatusRefusal(ActivityMode activity, PaperStatus status);
 // The activity a document opened from the file manager chooses by its status; None for
 // a status outside the four, which leaves the window as it is.
-ActivityMode ActivityForStatus(const QString& status);
+ActivityMode ActivityForStatus(PaperStatus status);
 
 QString NotADocumentMessage();
 QString NewerVersionMessage();

@@ -18,7 +18,7 @@ using Enc = TestPaperDocument::Encoding;
 using Check = TestPaperDocument::Check;
 using RecordField = TestPaperDocument::RecordField;
 
-enum class Role { Magic, Version, Count, Value };
+enum class Role { Magic, Version, Status, Count, Value };
 
 struct HeaderField {
     int number;
@@ -44,7 +44,7 @@ constexpr HeaderField real(int n, const char* name, Enc e, double Doc::*m, const
 constexpr std::array<HeaderField, Doc::HeaderFieldCount> kHeader{{
     {1, "magic", Enc::PString, Role::Magic, nullptr, nullptr, nullptr, "the document's mark"},
     {2, "version", Enc::Short, Role::Version, nullptr, nullptr, nullptr, "the version"},
-    text(3, "FileStatus", &Doc::FileStatus, "the paper's status"),
+    {3, "FileStatus", Enc::PString, Role::Status, nullptr, nullptr, nullptr, "the paper's status"},
     text(4, "School", &Doc::School, "the school name"),
     text(5, "WSTitle", &Doc::WSTitle, "the title of the paper"),
     text(6, "Instructions", &Doc::Instructions, "the instructions"),
@@ -289,9 +289,42 @@ bool readValue(BinaryStream& in, Enc e, QString* t, int* w, double* r, bool& not
     return false;
 }
 
+struct StatusWords {
+    PaperStatus kind;
+    const char* text;
+};
+
+// The statuses a document of ours is saved with, in their own words.
+constexpr std::array<StatusWords, 4> kStatusWords{{
+    {PaperStatus::Preparing, ""},
+    {PaperStatus::ReadyTest, "ReadyTest"},
+    {PaperStatus::PartAScpt, "PartAScpt"},
+    {PaperStatus::AScript, "AScript"},
+}};
+
 } // namespace
 
 const std::array<RecordField, Doc::RecordFieldCount> TestPaperDocument::Records = kRecord;
+
+DocumentStatus TestPaperDocument::StatusFromText(const QString& text) {
+    for (const StatusWords& w : kStatusWords) {
+        const QString own = QString::fromLatin1(w.text);
+        if (text == own)
+            return DocumentStatus(w.kind);
+        if (!own.isEmpty() && TextEq(text, own))
+            return DocumentStatus(w.kind, text);
+    }
+    return DocumentStatus(PaperStatus::Other, text);
+}
+
+QString TestPaperDocument::StatusText(const DocumentStatus& status) {
+    if (!status.keptText().isEmpty())
+        return status.keptText();
+    for (const StatusWords& w : kStatusWords)
+        if (w.kind == status.kind())
+            return QString::fromLatin1(w.text);
+    return QString();
+}
 
 QString TestPaperDocument::Magic() { return QStringLiteral("TermoQuill"); }
 
@@ -371,6 +404,9 @@ std::optional<TestPaperDocument::WriteProblem> TestPaperDocument::Write(BinarySt
         case Role::Version:
             written = out.WriteShort(version);
             break;
+        case Role::Status:
+            written = out.WritePString(StatusText(FileStatus));
+            break;
         case Role::Count:
             written = out.WriteShort(N());
             break;
@@ -435,6 +471,15 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
             d.version = *v;
             break;
         }
+        case Role::Status: {
+            const auto status = in.ReadPString();
+            if (!status)
+                return damaged(where);
+            d.FileStatus = StatusFromText(*status);
+            r.statusKnown = true;
+            r.status = d.FileStatus;
+            break;
+        }
         case Role::Count: {
             const auto n = in.ReadShort();
             if (!n)
@@ -461,10 +506,6 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
                     return r;
                 }
                 return damaged(where);
-            }
-            if (f.number == 3) {
-                r.statusKnown = true;
-                r.status = d.FileStatus;
             }
             break;
         }
@@ -505,8 +546,8 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
     return r;
 }
 
-bool TestPaperDocument::IsPaperStatus(const QString& status) {
-    return status.isEmpty() || TextEq(status, QStringLiteral("ReadyTest"));
+bool TestPaperDocument::IsPaperStatus(const DocumentStatus& status) {
+    return status == PaperStatus::Preparing || status == PaperStatus::ReadyTest;
 }
 
 bool TestPaperDocument::StoresQuestionOrder() const {
@@ -518,11 +559,14 @@ void TestPaperDocument::DropQuestionOrder() {
         s.QOrder = 0;
 }
 
-std::optional<QString> TestPaperDocument::PeekStatus(BinaryStream& in) {
+std::optional<DocumentStatus> TestPaperDocument::PeekStatus(BinaryStream& in) {
     const auto magic = in.ReadPString();
     if (!magic || !TextEq(*magic, Magic()) || !in.ReadShort())
         return std::nullopt;
-    return in.ReadPString();
+    const auto status = in.ReadPString();
+    if (!status)
+        return std::nullopt;
+    return StatusFromText(*status);
 }
 
 QString TestPaperDocument::DurationTooLongMessage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/documentstatus.h"
 #include "state/sumslot.h"
 
 #include <QByteArray>
@@ -59,7 +60,7 @@ public:
 
     // ---- the header ----
     int version = CurrentVersion;
-    QString FileStatus;
+    DocumentStatus FileStatus;
     QString School;
     QString WSTitle;
     QString Instructions;
@@ -119,7 +120,7 @@ public:
     static ReadResult Read(BinaryStream& in);
 
     // "" and "ReadyTest": a paper not yet sat, which holds no candidate's question order.
-    static bool IsPaperStatus(const QString& status);
+    static bool IsPaperStatus(const DocumentStatus& status);
     // The first sum's order position is not 0: a candidate's order was drawn, and every
     // position i shows sum QOrder of i.  With 0 there, no order is stored and the other
     // positions are never read.
@@ -128,7 +129,13 @@ public:
     void DropQuestionOrder();
     // The status of the document `in` holds, reading no further than the status itself;
     // nothing when it is not one of our documents.
-    static std::optional<QString> PeekStatus(BinaryStream& in);
+    static std::optional<DocumentStatus> PeekStatus(BinaryStream& in);
+
+    // The status as a document stores it (header field 3), and back.  Letter case aside,
+    // "" is Preparing, "ReadyTest", "PartAScpt" and "AScript" their own kinds, any other
+    // text Other; words other than the kind's own are kept, and written back as read.
+    static DocumentStatus StatusFromText(const QString& text);
+    static QString StatusText(const DocumentStatus& status);
 
     static QString DurationTooLongMessage();
 
@@ -139,7 +146,7 @@ struct TestPaperDocument::ReadResult {
     ReadError error = ReadError::None;
     QString detail;          // what was wrong and where, in the developer's words
     bool statusKnown = false; // the status (header field 3) was read
-    QString status;
+    DocumentStatus status;
     int declaredSums = 0;    // N as the header gives it, before the clamp to 200
     TestPaperDocument document;
     bool ok() const { return error == ReadError::None; }

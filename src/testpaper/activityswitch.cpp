@@ -298,7 +298,7 @@ void ActivitySwitch::StartNewTestPp() {
     test->PrepareTests();
 
     test->textField("MarksField").SetText(QString());
-    m.FileStatus.clear();
+    m.FileStatus = PaperStatus::Preparing;
     bar.SetEnabled(false);
     test->SetTitle(TestWindow::UntitledTitle());
     m.WSTitle = TestWindow::NewPaperTitle();

@@ -169,7 +169,7 @@ void PaperView::drawAnswer(Graphics& g, const Module1& m, int sum, int ansPos, i
         if (InStr(answer, QStringLiteral("^")) == 0)
             end = ToInteger(ansPos + g.StringWidth(answer));
     }
-    if (!TextEq(m.FileStatus, QStringLiteral("AScript")))
+    if (m.FileStatus != PaperStatus::AScript)
         return;
     QString fon = m.Fon, tik = m.Tik, cros = m.Cros;
     if (tik.isEmpty() || cros.isEmpty()) {
