@@ -119,7 +119,7 @@ public:
     // order of the sums 1 to N.
     static ReadResult Read(BinaryStream& in);
 
-    // "" and "ReadyTest": a paper not yet sat, which holds no candidate's question order.
+    // A paper being prepared or ready to sit: not yet sat, so it holds no candidate's order.
     static bool IsPaperStatus(const DocumentStatus& status);
     // The first sum's order position is not 0: a candidate's order was drawn, and every
     // position i shows sum QOrder of i.  With 0 there, no order is stored and the other
