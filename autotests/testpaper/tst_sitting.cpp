@@ -643,6 +643,27 @@ private slots:
         QCOMPARE(w->textField("Answer1").Text(), kept);
     }
 
+    // An answer typed after a save and not yet entered is unsaved work: neither the
+    // candidate's quit nor the close box lets it go unasked.
+    void typedAnswerAfterASaveIsAskedFor() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("script.tqt")));
+        QCOMPARE(w->saveFile(false), SaveResult::Saved);
+        QVERIFY(!m.TextHasChanged);
+        type(w, QStringLiteral("3a"));
+        QVERIFY(m.TextHasChanged);
+        QVERIFY(w->Event_CancelClose(false));
+        QVERIFY(QuitDialogBox3::instance()->Visible());
+        QuitDialogBox3::instance()->CancelButton_Action();
+        w->CandidateQuit_Action();
+        QCOMPARE(m_loopEnds.size(), 0);
+        QVERIFY(QuitDialogBox3::instance()->Visible());
+        QuitDialogBox3::instance()->CancelButton_Action();
+        QCOMPARE(w->textField("Answer1").Text(), QStringLiteral("3a"));
+    }
+
     // Every way of saving a script short of the hand-up: what the save does, and the
     // action asked for going on.  The save prompt's Save is pressed where it is asked.
     void saveBy(TestWindow* w, const QString& way) {

@@ -222,6 +222,10 @@ void TestWindow::Answer1_TextChange() {
         return;
     }
     m.Y1 = Trim(answer.Text());
+    // An answer typed and not yet entered is unsaved work: a quit, a close or a switch
+    // asks before it goes, as after any change of the script.
+    if (answer.Enabled() && k >= 1 && k <= m.N && answer.Text() != m.slot(k).YA)
+        m.TextHasChanged = true;
     canvas("Canvas5").SetBackdrop(QImage());
 }
 
