@@ -198,7 +198,8 @@ void TestWindow::ActivateScrollBar() {
     total += 120;
     for (int i = 1; i <= m.N; ++i) {
         const SumSlot& s = m.slot(i);
-        total += s.QHeight1 + s.QHeight2 * m.DisplaySp + 10;
+        total += s.QHeight1 + s.QHeight2 * m.DisplaySp + 10 +
+                 PaperView::answerDrop(view.Graphics(), m, i);
     }
     // With no sums the mean is 0: the bar's value 0 still puts the paper's top at 48.
     m.AveHeight = m.N > 0 ? total / m.N : 0.0;
