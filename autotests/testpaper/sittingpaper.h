@@ -142,6 +142,23 @@ inline void giveLongAnswers(Module1& m) {
     }
 }
 
+// Into every answered sum but the last, an answer of the answer field's full length in
+// its widest letter, with no blank to break at: in the fraction topic a stacked fraction
+// of two such parts, signed or whole-number led by turns.
+inline void giveWidestAnswers(Module1& m) {
+    const QString w(AnswerFieldLength, u'W');
+    for (int i = 1; i < m.N; ++i) {
+        SumSlot& s = m.slot(i);
+        if (s.Topic != FractionsTopicCode)
+            s.YA = w;
+        else if (i % 2)
+            s.YA = w.left(24) + u'/' + w.left(24) + u'/';
+        else
+            s.YA = QStringLiteral("-/") + w.left(24) + u'/' + w.left(24);
+        s.YA.truncate(AnswerFieldLength);
+    }
+}
+
 inline bool writePaper(const Module1& m, const QString& path) {
     const std::optional<QByteArray> bytes = documentBytes(TestPaperDocument::FromPaper(m));
     if (!bytes)

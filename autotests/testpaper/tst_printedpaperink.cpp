@@ -103,19 +103,29 @@ private slots:
     void nothingCollidesOrRunsOffTheSheet_data() {
         QTest::addColumn<int>("paper");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("A4, the whole sheet printed") << int(QPageSize::A4) << false;
-        QTest::newRow("US Letter, the whole sheet printed") << int(QPageSize::Letter) << false;
-        QTest::newRow("A4 with a printer's margins") << int(QPageSize::A4) << true;
-        QTest::newRow("US Letter with a printer's margins") << int(QPageSize::Letter) << true;
+        QTest::addColumn<bool>("widest");
+        QTest::newRow("A4, the whole sheet printed") << int(QPageSize::A4) << false << false;
+        QTest::newRow("US Letter, the whole sheet printed")
+            << int(QPageSize::Letter) << false << false;
+        QTest::newRow("A4 with a printer's margins") << int(QPageSize::A4) << true << false;
+        QTest::newRow("US Letter with a printer's margins")
+            << int(QPageSize::Letter) << true << false;
+        QTest::newRow("A4 with margins, fifty wide letters without a blank")
+            << int(QPageSize::A4) << true << true;
+        QTest::newRow("US Letter, fifty wide letters without a blank")
+            << int(QPageSize::Letter) << false << true;
     }
     void nothingCollidesOrRunsOffTheSheet() {
         QFETCH(int, paper);
         QFETCH(bool, kept);
+        QFETCH(bool, widest);
         // A printer that keeps a quarter inch free at the top and left, half an inch at
         // the right and a third of an inch at the foot.
         const QMarginsF margins = kept ? QMarginsF(18, 18, 36, 24) : QMarginsF();
         Module1 m;
         markedScript(m);
+        if (widest)
+            sitting::giveWidestAnswers(m);
         const QPageLayout layout = portrait(QPageSize::PageSizeId(paper), margins);
         const QRectF sheet = layout.fullRectPoints();
         const QRectF printed = QRectF(sheet).marginsRemoved(margins);

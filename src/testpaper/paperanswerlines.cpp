@@ -91,7 +91,7 @@ int PaperAnswerLines::width(Graphics& g, int topic, const Line& line) {
         g.TextSize = 9;
         // The parts as drawn, small, and the ends after which the screen and the print
         // place the mark: past the numerator, or past the wider part as measured.
-        const double parts = std::max(g.StringWidth(f.numerator), g.StringWidth(den));
+        const double parts = std::max(g.StringWidth(f.numerator), f.offset + g.StringWidth(den));
         const double end = g.StringWidth(lead) + g.StringWidth(f.numerator);
         times12(g);
         return ToInteger(std::max({f.stackX + parts, end, double(f.stackEnd())}) + 0.999);

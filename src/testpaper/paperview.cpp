@@ -161,6 +161,15 @@ int PaperView::answerLine(Graphics& g, int topic, const PaperAnswerLines::Line& 
                 TypesetMode::Draw);
             g.TextSize = 9;
             end = ToInteger(x + g.StringWidth(lead) + g.StringWidth(f.numerator));
+            // The mark follows the lead and numerator as measured small; where that would
+            // put it on the stack itself (a long lead, a wider denominator), it follows
+            // the stack.
+            const double stackEnd =
+                x + f.stackX +
+                std::max(g.StringWidth(f.numerator),
+                         f.offset + g.StringWidth(NthField(answer, bar, 3)));
+            if (end + PaperAnswerLines::MarkGap < stackEnd + 1)
+                end = ToInteger(stackEnd + 0.999);
             g.TextSize = 12;
         }
     } else if (topic == ExpressionsTopicCode || topic == IndicesTopicCode) {
