@@ -93,7 +93,8 @@ double paperHeight(TestWindow* w) {
     Canvas& view = w->canvas("Canvas1");
     double r = view.Graphics().StringHeight(m.Instructions, view.Width() - 52) + 120;
     for (int i = 1; i <= m.N; ++i)
-        r += m.slot(i).QHeight1 + m.slot(i).QHeight2 * m.DisplaySp + 10;
+        r += m.slot(i).QHeight1 + m.slot(i).QHeight2 * m.DisplaySp + 10 +
+             PaperView::answerDrop(view.Graphics(), m, i);
     return r;
 }
 
@@ -430,6 +431,13 @@ private slots:
         w->editor().DeleteButton_Action();
         QCOMPARE(m.N, 19);
         check("after a delete");
+        // Answers too long for their dots make the rows taller.
+        const double before = paperHeight(w);
+        for (int i = 1; i <= m.N; ++i)
+            m.slot(i).YA = sitting::longAnswer(Topic::Expressions, 0);
+        QCOMPARE(paperHeight(w), before + m.N * PaperAnswerLines::LineStep);
+        w->ActivateScrollBar();
+        check("with long answers");
     }
 };
 

@@ -208,7 +208,8 @@ void TestWindow::ActivateScrollBar() {
     m.yDocFirstLine = static_cast<int>(height - total - 15);
     if (height - 63 < total && m.N > 0) {
         const SumSlot& last = m.slot(m.N);
-        m.vScroll = last.QHeight1 + last.QHeight2 * m.DisplaySp + 10;
+        m.vScroll = last.QHeight1 + last.QHeight2 * m.DisplaySp + 10 +
+                    PaperView::answerDrop(view.Graphics(), m, m.N);
         if (height < total) {
             bar.SetValue(static_cast<int>(m.N - height / m.AveHeight + 1));
             m.yDocFirstLine = static_cast<int>(height - total - 15);
