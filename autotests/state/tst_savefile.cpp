@@ -380,7 +380,7 @@ private slots:
                                               ActivityMode::PrepareTest, false});
         QCOMPARE(out.result, SaveResult::Failed);
         QCOMPARE(out.title, QStringLiteral("Untitled"));
-        compareFlags(flagsOf(*m), before); // Document still nil: the next save asks again
+        compareFlags(flagsOf(*m), before); // Document still null: the next save asks again
         QVERIFY(m->Document.isNull());
     }
 

@@ -191,6 +191,55 @@ private slots:
         QCOMPARE(well(3), Incol3().cacheKey());
     }
 
+    // Back in practice after a test activity, the scoreboard and the feedback lines read
+    // as at start-up: no score of the ended session, no caption of a correct answer whose
+    // sum has gone with the store.
+    void practiceComesBackAsAtStartUp_data() {
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("through the print prompt") << false;
+        QTest::newRow("report printed") << true;
+    }
+    void practiceComesBackAsAtStartUp() {
+        QFETCH(bool, printed);
+        Module1& m = module1();
+        Window1* w = practice();
+        const auto look = [w] {
+            const StaticText& status = w->staticText("RorWStaticText");
+            return QStringList{w->staticText("ScoreText").Text(),
+                               w->staticText("StaticText12").Visible() ? "correct answer shown"
+                                                                      : "no correct answer",
+                               status.Text(), status.TextColor().name(),
+                               w->staticText("TimerText").Text(),
+                               w->staticText("EquationNumber").Text(),
+                               QStringLiteral("sum captions shown: %1%2%3")
+                                   .arg(w->staticText("StaticText10").Visible())
+                                   .arg(w->staticText("StaticText7").Visible())
+                                   .arg(w->staticText("StaticText5").Visible())};
+        };
+        const QStringList atStartUp = look();
+        practise(2);
+        w->pushButton("ContinueButton").Push();
+        w->textField("Answer1").SetText("99z");
+        w->pushButton("OKButton").Push();
+        QCOMPARE(m.slot(3).RorW, QStringLiteral("wrong."));
+        QCOMPARE(w->staticText("ScoreText").Text(), QStringLiteral("20"));
+        QVERIFY(w->staticText("StaticText12").Visible());
+        if (printed)
+            m.flag2 = PendingAction::ReportPrinted;
+        choose(&App::SitTest_Action);
+        if (!printed)
+            PrintBeforeSwitch::instance()->pushButton("DontPrintbutton").Push();
+        QVERIFY(inTest(ActivityMode::SitTest));
+        choose(&App::Practice_Action);
+        QVERIFY(inPractice());
+        QCOMPARE(look(), atStartUp);
+        screenshot(QStringLiteral("practice-after-test-") + (printed ? "printed" : "prompted"));
+        // The next session shows its sums with their captions.
+        practise(1);
+        for (const char* caption : {"StaticText10", "StaticText7", "StaticText5"})
+            QVERIFY(w->staticText(QString::fromUtf8(caption)).Visible());
+    }
+
     // Before the first sum the switch is immediate, whatever flag2 holds; the practice
     // window is reset and hidden, the paper blank.
     void fromPracticeWithoutSums() {
@@ -432,6 +481,7 @@ private slots:
         choose(&App::PrepareTest_Action);
         fillPaper(m, 3);
         m.slot(0).Q = "undo buffer";
+        m.slot(5).QOrder = 4; // left by an earlier, longer paper
         m.UndMenuActive = UndoKind::Delete;
         m.w = 7;
         choose(&App::Practice_Action);
@@ -444,6 +494,10 @@ private slots:
         QCOMPARE(m.slot(3).Q, QString());
         QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QCOMPARE(m.w, 0);
+        // No candidate's order is left for the next paper to take as its own, beyond the
+        // paper's sums neither.
+        for (int i = 0; i <= Module1::StagingMaxSlot; ++i)
+            QVERIFY2(m.slot(i).QOrder == 0, qPrintable(QStringLiteral("slot %1").arg(i)));
         QVERIFY(practice()->textField("NameField").widget()->hasFocus() ||
                 QApplication::focusWidget() == nullptr);
         // The next test activity builds a fresh test window.

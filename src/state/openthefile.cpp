@@ -163,6 +163,10 @@ OpenOutcome OpenTheFile(Module1& m, const OpenRequest& request) {
         }
     }
 
+    // A paper not yet sat holds no candidate's order: an order stored in one was left
+    // there by an earlier sitting, and the sitting of this paper draws its own.
+    if (TestPaperDocument::IsPaperStatus(read.document.FileStatus))
+        read.document.DropQuestionOrder();
     read.document.LoadInto(m);
     m.Document = m.Document2;
     if (activity == ActivityMode::PrepareTest && m.N == 1)

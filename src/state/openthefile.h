@@ -40,7 +40,9 @@ struct OpenOutcome {
 // with its message, and the paper in memory, Document and FileStatus stay exactly as they
 // were.  On a load: slots from the old N down to 0 are cleared and refilled, Document :=
 // Document2, TextHasChanged := false, and in PrepareTest a paper of one sum takes that
-// sum's marks as its total.  TQVerNo is 500 afterwards, whatever the outcome.
+// sum's marks as its total.  A paper not yet sat (TestPaperDocument::IsPaperStatus)
+// loads with no candidate's question order, whatever its file stores there.  TQVerNo is
+// 500 afterwards, whatever the outcome.
 //
 // The window's own share (its fields, buttons, clock and scroll bar) follows from the
 // outcome and is the window's to do.

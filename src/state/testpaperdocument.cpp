@@ -133,6 +133,34 @@ bool passes(Check check, int value) {
     return false;
 }
 
+// A stored number that the program picks or indexes by and that no document of ours
+// holds: the shuffle option (the sitting and the paper view tell 0 from 1 by different
+// tests, so another value would show one sum at a position and mark another), a
+// negative duration (every save would hand the script up), and a candidate's order
+// that is not an order of the sums 1 to N (one sum shown twice, another never).  A
+// paper (not yet sat) holds no candidate's order; what it stores there is left from an
+// earlier sitting and is not checked here.
+std::optional<QString> wrongPick(const Doc& d) {
+    if (d.RnQOrderRec != 0 && d.RnQOrderRec != 1)
+        return QStringLiteral("shuffle option %1 in header field 11 (RnQOrderRec)")
+            .arg(d.RnQOrderRec);
+    if (d.Dura < 0)
+        return QStringLiteral("a negative duration (%1) in header field 14 (Dura)").arg(d.Dura);
+    if (!d.StoresQuestionOrder() || Doc::IsPaperStatus(d.FileStatus))
+        return std::nullopt;
+    QList<bool> seen(d.N() + 1, false);
+    for (int i = 1; i <= d.N(); ++i) {
+        const int s = d.sums[i - 1].QOrder;
+        if (s < 1 || s > d.N() || seen[s])
+            return QStringLiteral("question order %1 at position %2 of %3 sums")
+                .arg(s)
+                .arg(i)
+                .arg(d.N());
+        seen[s] = true;
+    }
+    return std::nullopt;
+}
+
 void copySaved(const SumSlot& from, SumSlot& to) {
     for (const RecordField& f : Doc::Records) {
         if (f.text)
@@ -189,8 +217,8 @@ Doc::WriteProblem problemFor(const BinaryStream& out, const QString& field, cons
     return p;
 }
 
-// Writes one value by its encoding; `real` values go to the integer fields converted
-// toward zero, as a Double stored into an Integer is.
+// Writes one value by its encoding; a `real` value goes to an integer field truncated
+// toward zero (ToInteger).
 bool writeValue(BinaryStream& out, Enc e, const QString* t, const int* w, const double* r) {
     switch (e) {
     case Enc::PString:
@@ -217,7 +245,7 @@ QString describe(BinaryStream::Status s) {
 }
 
 // Reads one value by its encoding into whichever member is given.  False on a stream
-// failure or a Single that is not a finite number.
+// failure or a single-precision field that is not a finite number.
 bool readValue(BinaryStream& in, Enc e, QString* t, int* w, double* r, bool& notFinite) {
     switch (e) {
     case Enc::PString:
@@ -469,7 +497,25 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
         }
         d.sums.append(s);
     }
+    if (auto wrong = wrongPick(d)) {
+        r.error = ReadError::Damaged;
+        r.detail = *wrong;
+        r.document = TestPaperDocument();
+    }
     return r;
+}
+
+bool TestPaperDocument::IsPaperStatus(const QString& status) {
+    return status.isEmpty() || TextEq(status, QStringLiteral("ReadyTest"));
+}
+
+bool TestPaperDocument::StoresQuestionOrder() const {
+    return !sums.isEmpty() && sums.first().QOrder != 0;
+}
+
+void TestPaperDocument::DropQuestionOrder() {
+    for (SumSlot& s : sums)
+        s.QOrder = 0;
 }
 
 std::optional<QString> TestPaperDocument::PeekStatus(BinaryStream& in) {

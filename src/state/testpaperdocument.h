@@ -111,9 +111,21 @@ public:
     struct ReadResult;
     // Reads a whole document.  The number of sums is clamped to 200 (records behind the
     // 200th are ignored); a negative number, a record cut short, a text that is not
-    // UTF-8, a topic other than 2, 8 or 10, an order position outside 0..200 and marks
-    // that are not a finite number make the document Damaged.
+    // UTF-8, a topic other than 2, 8 or 10, an order position outside 0..200, marks
+    // that are not a finite number, a shuffle option other than 0 or 1 and a negative
+    // duration make the document Damaged.  So does, in a document that is not a paper
+    // (IsPaperStatus), a stored question order (StoresQuestionOrder) that is not an
+    // order of the sums 1 to N.
     static ReadResult Read(BinaryStream& in);
+
+    // "" and "ReadyTest": a paper not yet sat, which holds no candidate's question order.
+    static bool IsPaperStatus(const QString& status);
+    // The first sum's order position is not 0: a candidate's order was drawn, and every
+    // position i shows sum QOrder of i.  With 0 there, no order is stored and the other
+    // positions are never read.
+    bool StoresQuestionOrder() const;
+    // Every order position back to 0: no candidate's order.
+    void DropQuestionOrder();
     // The status of the document `in` holds, reading no further than the status itself;
     // nothing when it is not one of our documents.
     static std::optional<QString> PeekStatus(BinaryStream& in);
