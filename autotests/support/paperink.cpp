@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
-
 #include <cmath>
 
 namespace tq::paperink {
@@ -36,15 +35,14 @@ QList<int> itemsOf(const QList<Record>& records) {
             const int answer = 2 * records.size() + r;
             for (int k = rowStart + 2; k < r; ++k)
                 if (records[k].style.color == QColor(0, 0, 0))
-                    item[k] = records[k].x < dotsX - 0.5 && records[k].y <= records[r].y
-                                  ? question
-                                  : answer;
+                    item[k] = records[k].x < dotsX - 0.5 && records[k].y <= records[r].y ? question
+                                                                                         : answer;
             // An answer moved below the leader is drawn after it.
             static const QRegularExpression rule(QStringLiteral("^-{100,}$"));
-            for (int k = r + 1; k < records.size() && records[k].y > records[r].y &&
-                                records[k].page == records[r].page &&
-                                !rule.match(records[k].text).hasMatch() &&
-                                !number.match(records[k].text).hasMatch();
+            for (int k = r + 1;
+                 k < records.size() && records[k].y > records[r].y &&
+                 records[k].page == records[r].page && !rule.match(records[k].text).hasMatch() &&
+                 !number.match(records[k].text).hasMatch();
                  ++k)
                 if (records[k].style.color == QColor(0, 0, 0))
                     item[k] = answer;
@@ -82,8 +80,8 @@ QList<Ink> inkOf(const QList<Record>& records) {
                 start = end;
             }
             if (style.underline && !line.isEmpty())
-                out << Ink{QRectF(rec.x, baseline + FontMapper::underlineOffset(style),
-                                  width(line), FontMapper::underlineThickness(style)),
+                out << Ink{QRectF(rec.x, baseline + FontMapper::underlineOffset(style), width(line),
+                                  FontMapper::underlineThickness(style)),
                            items[r], rec.page, QStringLiteral("underline of ") + line};
         }
     }

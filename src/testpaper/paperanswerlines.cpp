@@ -97,8 +97,8 @@ int PaperAnswerLines::width(Graphics& g, int topic, const Line& line) {
         return ToInteger(std::max({f.stackX + parts, end, double(f.stackEnd())}) + 0.999);
     }
     if (!line.plain && topic != FractionsTopicCode && text.contains(u'^')) {
-        const int pen = IndexTypesetter::setTerm(g, text, IndexLayout::PaperAnswer(0, 0),
-                                                 TypesetMode::Measure);
+        const int pen =
+            IndexTypesetter::setTerm(g, text, IndexLayout::PaperAnswer(0, 0), TypesetMode::Measure);
         times12(g);
         return pen;
     }
@@ -107,8 +107,8 @@ int PaperAnswerLines::width(Graphics& g, int topic, const Line& line) {
 }
 
 QList<PaperAnswerLines::Line> PaperAnswerLines::movedLines(Graphics& g, int topic,
-                                                          const QString& answer, int room,
-                                                          int markRoom, int rightEnd) {
+                                                           const QString& answer, int room,
+                                                           int markRoom, int rightEnd) {
     QList<Line> out;
     if (answer.isEmpty() || width(g, topic, Line{answer}) + markRoom <= room)
         return out;

@@ -34,9 +34,12 @@ public:
     // none without a glyph.
     static int markRoom(Graphics& g, const QString& font, const QString& glyph);
 
-    static constexpr int MovedX = 126;   // the question's x
-    static constexpr int LineStep = 20;  // from the leader to the first moved line, and on
-    static constexpr int MarkGap = 5;    // between an answer and its tick or cross
+    static constexpr int MovedX = 126;  // the question's x
+    // From one moved line to the next, and how much taller each makes the row; the
+    // first stands this far below the leader's baseline in print, 2 less on screen,
+    // where an answer's baseline lies that much lower in its row.
+    static constexpr int LineStep = 20;
+    static constexpr int MarkGap = 5;   // between an answer and its tick or cross
 };
 
 } // namespace tq
