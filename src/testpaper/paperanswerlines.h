@@ -36,8 +36,8 @@ public:
 
     static constexpr int MovedX = 126;  // the question's x
     // From one moved line to the next, and how much taller each makes the row; the
-    // first stands this far below the leader's baseline in print, 2 less on screen,
-    // where an answer's baseline lies that much lower in its row.
+    // first line's baseline stands this far below the leader's in print and 2 less on
+    // screen.
     static constexpr int LineStep = 20;
     static constexpr int MarkGap = 5;   // between an answer and its tick or cross
 };
