@@ -17,6 +17,7 @@
 #include "support/documentbytes.h"
 
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 
 namespace tq::sitting {
@@ -98,6 +99,64 @@ inline QList<QStringList> makePaper(Module1& m, quint32 seed, int perTopicLevel 
     m.Instructions = QStringLiteral("Answer all the questions.");
     m.FileStatus = PaperStatus::ReadyTest;
     return accepted;
+}
+
+// The most characters a candidate can type into the answer field.
+constexpr int AnswerFieldLength = 50;
+
+// Answers as long as the answer field takes, in the notation of each topic: with blanks
+// between terms and without (variant 0 and 1); a fraction whose numerator is the wider
+// part and one led by a whole number over a wider denominator.
+inline QString longAnswer(Topic topic, int variant) {
+    switch (topic) {
+    case Topic::Expressions:
+        return variant ? QStringLiteral("12x^2y^3-14xy+7x-3y+25-9x^3+16y^2-8xy+4x^2-5y^2+10")
+                       : QStringLiteral("12x^2y^3 - 14xy + 7x - 3y + 25 - 9x^3 + 16y^2 - 8x");
+    case Topic::Fractions:
+        return variant ? QStringLiteral("12345/mnopqrstuvwxyz/abcdefghijklmnopqrstuvwxyzabc")
+                       : QStringLiteral("-/123456789abcdefghijklmnopq/987654321zyxwvutsrqpo");
+    case Topic::IndicesPositive:
+        return variant ? QStringLiteral("6a^5b^3 x 4a^2b^7 x 12a^11b^13c^17 x 5m^9n^8p^6q^4")
+                       : QStringLiteral("144a^12b^15c^18d^21m^24n^27p^30q^33r^36s^39t^42w^4");
+    default:
+        return variant ? QStringLiteral("a^-2b^-3 \u00f7 4c^-5d^-6 x 7e^-8f^-9 \u00f7 10g^-11h^-2k^-1")
+                       : QStringLiteral("-12p^-24q^-36r^-48s^-51t^-63u^-75v^-87w^-99x^-10yz");
+    }
+}
+
+// Into a paper of makePaper with two sums of each topic and level (the sums in any
+// order within a topic), answers as long as the answer field takes: the level-2 sums of
+// each topic get the two long answers of their topic.  The index sums with positive
+// indices come before those with negative ones.
+inline void giveLongAnswers(Module1& m) {
+    QMap<int, int> seen;
+    for (int i = 1; i <= m.N; ++i) {
+        SumSlot& s = m.slot(i);
+        const int k = ++seen[s.Topic];
+        Topic topic = s.Topic == ExpressionsTopicCode ? Topic::Expressions
+                      : s.Topic == FractionsTopicCode ? Topic::Fractions
+                      : k <= 6                        ? Topic::IndicesPositive
+                                                      : Topic::IndicesNegative;
+        if ((k - 1) % 6 == 2 || (k - 1) % 6 == 3)
+            s.YA = longAnswer(topic, k % 2);
+    }
+}
+
+// Into every answered sum but the last, an answer of the answer field's full length in
+// its widest letter, with no blank to break at: in the fraction topic a stacked fraction
+// of two such parts, signed or whole-number led by turns.
+inline void giveWidestAnswers(Module1& m) {
+    const QString w(AnswerFieldLength, u'W');
+    for (int i = 1; i < m.N; ++i) {
+        SumSlot& s = m.slot(i);
+        if (s.Topic != FractionsTopicCode)
+            s.YA = w;
+        else if (i % 2)
+            s.YA = w.left(24) + u'/' + w.left(24) + u'/';
+        else
+            s.YA = QStringLiteral("-/") + w.left(24) + u'/' + w.left(24);
+        s.YA.truncate(AnswerFieldLength);
+    }
 }
 
 inline bool writePaper(const Module1& m, const QString& path) {

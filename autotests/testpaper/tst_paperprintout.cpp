@@ -358,6 +358,33 @@ private slots:
                               "\"22. \" 48,60 Times 12 p2"}));
     }
 
+    // An answer too long for the leader's dots goes on a line of its own 20 below the
+    // leader, from the question's x 126, its mark after it; the sum takes 20 more, which
+    // the page break allows for.
+    void answersTooLongForTheDotsMoveBelowTheLeader() {
+        Module1 m;
+        paper(m, 40);
+        m.FileStatus = PaperStatus::AScript;
+        for (int i = 1; i <= m.N; ++i)
+            m.slot(i).YA = QStringLiteral("12x^2y^3 - 14xy + 7x - 3y + 25 - 9x^3 + 16y^2 - 8x");
+        auto rec = reportprobe::page();
+        Graphics g(rec);
+        QCOMPARE(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792), PaperPrintout::Layout::Drawn);
+        const QStringList page1 = reportprobe::piecesOnPage(*rec, 1);
+        const int first = page1.indexOf("\"1. \" 48,156 Times 12");
+        QVERIFY(first >= 0);
+        QCOMPARE(page1.mid(first + 3, 4),
+                 (QStringList{"\"Ans: ...........................  [2]\" 328,160 Times 12",
+                              "\"12x\" 126,180 Times 12", "\"2\" 145,177 Times 10",
+                              "\"y\" 151,180 Times 12"}));
+        QVERIFY(page1.contains("\"\u2713\" 412,180 Zapf Dingbats 12 red"));
+        QVERIFY(page1.contains("\"" + Rule125 + "\" 48,188 Times 12"));
+        // Page 1 holds the sums from 156 while 156 + 48k + 24 <= 737: 12 sums.
+        QVERIFY(texts(*rec, 1).contains("12. "));
+        QVERIFY(!texts(*rec, 1).contains("13. "));
+        QCOMPARE(texts(*rec, 2).value(3), QStringLiteral("13. "));
+    }
+
     void copiesAreCompleteAndShareTheStamp() {
         Module1 m;
         paper(m, 40);

@@ -3,6 +3,10 @@
 // length so that no value scrolls the paper off the view.
 
 #include "platform/application.h"
+#include "platform/fontmapper.h"
+#include "platform/paintergraphicsbackend.h"
+#include "practice/reportprobe.h"
+#include "support/paperink.h"
 #include "platform/controls.h"
 #include "platform/fontmapper.h"
 #include "support/recordingalertsink.h"
@@ -18,9 +22,14 @@
 #include "testpaper/activityswitch.h"
 #include "testpaper/papereditor.h"
 #include "testpaper/paperview.h"
+#include "testpaper/sittingpaper.h"
 #include "testpaper/testwindow.h"
 #include "support/documentbytes.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
@@ -85,8 +94,70 @@ double paperHeight(TestWindow* w) {
     Canvas& view = w->canvas("Canvas1");
     double r = view.Graphics().StringHeight(m.Instructions, view.Width() - 52) + 120;
     for (int i = 1; i <= m.N; ++i)
-        r += m.slot(i).QHeight1 + m.slot(i).QHeight2 * m.DisplaySp + 10;
+        r += m.slot(i).QHeight1 + m.slot(i).QHeight2 * m.DisplaySp + 10 +
+             PaperView::answerDrop(view.Graphics(), m, i);
     return r;
+}
+
+// A handed-up script with one sum of `topic`, answered `typed` and marked `tick`, worth
+// 2 marks; a rule of its own for the mark glyphs.
+void oneSumScript(Module1& m, int topic, const QString& typed, const QString& tick) {
+    m = Module1();
+    m.Fon = QStringLiteral("Zapf Dingbats");
+    m.Tik = QStringLiteral("\u2713");
+    m.Cros = QStringLiteral("\u2717");
+    m.School = QStringLiteral("Hill School");
+    m.FileStatus = PaperStatus::AScript;
+    m.yDocFirstLine = 48;
+    m.N = 1;
+    SumSlot& s = m.slot(1);
+    s.Topic = topic;
+    s.QHeight1 = 22;
+    s.Marks = 2;
+    s.MarksIndi = QStringLiteral("[2]");
+    s.Q1 = topic == 2 ? QStringLiteral("2a  3b") : QStringLiteral("2a^3 x 3a^2b^1");
+    s.sdist1 = QStringLiteral("2a");
+    s.QPow1 = QStringLiteral("2");
+    s.xsign1 = QStringLiteral("x");
+    s.dist1 = 17;
+    s.Af1 = QStringLiteral("3a");
+    s.Af2 = QStringLiteral("4");
+    s.Cf1 = QStringLiteral("2");
+    s.Cf2 = QStringLiteral("5b");
+    s.Q = QStringLiteral("+");
+    s.YA = typed;
+    s.Tick = tick;
+}
+
+// A marked script of two sums of every topic and level, as the paper editor draws them,
+// every other one answered right and the others wrong, the level-2 sums of each topic
+// with answers as long as the answer field takes; the last sum unanswered.
+void longAnswersScript(Module1& m) {
+    const QList<QStringList> accepted = sitting::makePaper(m, 38, 2);
+    const FontMapper::MarkGlyphs glyphs = FontMapper::markGlyphs();
+    m.Fon = glyphs.font;
+    m.Tik = glyphs.tick;
+    m.Cros = glyphs.cross;
+    m.FileStatus = PaperStatus::AScript;
+    m.NameSp = QStringLiteral("Annabel Montgomery-Smythe");
+    m.DateSp = QStringLiteral("12/03/2026");
+    m.TotalMarks = 54;
+    m.Score = 27;
+    m.score1 = 50;
+    m.yDocFirstLine = 48;
+    for (int i = 1; i <= m.N; ++i) {
+        SumSlot& s = m.slot(i);
+        const bool right = i % 2 == 1;
+        s.Tick = right ? QStringLiteral("Tick") : QStringLiteral("Cross");
+        s.YA = right ? accepted.value(i).value(0)
+               : s.Topic == 10 ? QStringLiteral("-/15ab/28cy")
+                               : QStringLiteral("-12p^-2q^3y^4");
+        if (s.Topic == 10 && s.YA.count(u'/') == 1)
+            s.YA.prepend(u'/');
+    }
+    sitting::giveLongAnswers(m);
+    m.slot(m.N).YA.clear();
+    m.slot(m.N).Tick.clear();
 }
 
 // The width of an index question on the test paper, worked out piece by piece: each
@@ -191,6 +262,138 @@ private slots:
         QCOMPARE(m.TotalMarks, 8.0);
         QCOMPARE(m.yDocLastLine, layout.rows.last().ruleY);
         QCOMPARE(layout.rows.size(), m.N);
+    }
+
+    // Where the paper view places the pieces of a sum of each topic on a marked script,
+    // y from the row's top, on a surface where every character is half its size wide
+    // (Times 12: 6): the number and "Simplify " 16 down, the question from x 126, the
+    // answer above the first dot of the leader (x 550 - the dots, two blanks and the
+    // marks label), 18 down (a fraction's sign 17, its parts 11 and 21), the red mark 5
+    // after the answer (after a fraction's sign and numerator as measured in size 9), the leader ending at x 550 on the answer line 24 down (its marks
+    // label the last 18), the rule 8 below it.
+    void placesOfASum_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tick");
+        QTest::addColumn<QStringList>("places");
+        const QString rule = QString(125, u'-');
+        QTest::newRow("expression, powers raised, ticked")
+            << 2 << "6a^3b" << "Tick"
+            << QStringList{"\"1. \" 48,16 Times 12", "\"Simplify \" 76,16 Times 12",
+                           "\"2a  3b\" 126,16 Times 12 i", "\"2\" 139,14 Times 10",
+                           "\"x\" 143,16 Geneva 10",
+                           "answer \"6a\" 358,18 Times 12", "answer \"3\" 371,15 Times 10",
+                           "answer \"b\" 377,18 Times 12",
+                           "mark \"\u2713\" 389,18 Zapf Dingbats 12 red",
+                           "leader \"Ans: ...........................  [2]\" 328,24 Times 12",
+                           "marks label 532,24", "\"" + rule + "\" 48,32 Times 12"};
+        QTest::newRow("indices, the question typeset, crossed")
+            << 8 << "6a^5b" << "Cross"
+            << QStringList{"\"1. \" 48,16 Times 12", "\"Simplify \" 76,16 Times 12",
+                           "\"2a\" 127,16 Times 12 i", "\"3\" 140,13 Times 10",
+                           "\" x \" 145,16 Geneva 10", "\"3a\" 161,16 Times 12 i",
+                           "\"2\" 174,13 Times 10", "\"b\" 179,16 Times 12 i",
+                           "answer \"6a\" 280,18 Times 12", "answer \"5\" 293,15 Times 10",
+                           "answer \"b\" 299,18 Times 12",
+                           "mark \"\u2717\" 311,18 Zapf Dingbats 12 red",
+                           "leader \"Ans: ........................................  [2]\" 250,24 Times 12",
+                           "marks label 532,24", "\"" + rule + "\" 48,32 Times 12"};
+        QTest::newRow("fraction, a signed fraction stacked, ticked")
+            << 10 << "-/3/4" << "Tick"
+            << QStringList{"\"1. \" 48,16 Times 12", "\"Simplify \" 76,16 Times 12",
+                           "\"  +\" 135,16 Times 12", "\"3a\" 126,10 Times 9 u",
+                           "\"2\" 165,10 Times 9 u", "\"4\" 128,20 Times 9",
+                           "\"5b\" 163,20 Times 9",
+                           "answer \"-\" 280,17 Times 12", "answer \"3\" 288,11 Times 9 u",
+                           "answer \"4\" 288,21 Times 9",
+                           "mark \"\u2713\" 294,18 Zapf Dingbats 12 red",
+                           "leader \"Ans: ........................................  [2]\" 250,24 Times 12",
+                           "marks label 532,24", "\"" + rule + "\" 48,32 Times 12"};
+    }
+    void placesOfASum() {
+        QFETCH(int, topic);
+        QFETCH(QString, typed);
+        QFETCH(QString, tick);
+        QFETCH(QStringList, places);
+        Module1 m;
+        oneSumScript(m, topic, typed, tick);
+        auto rec = reportprobe::page(582, 327);
+        Graphics g(rec);
+        const PaperViewLayout layout = PaperView::layOut(g, m, fields(ActivityMode::CheckAScripts));
+        rec->clear();
+        PaperView::paint(g, m, layout);
+        const int top = layout.rows.value(0).top;
+        QStringList drawn;
+        bool inRow = false;
+        for (RecordingGraphicsBackend::Record r : rec->strings()) {
+            inRow = inRow || r.text == QStringLiteral("1. ");
+            if (!inRow)
+                continue;
+            r.y -= top;
+            QString piece = reportprobe::describe(r);
+            if (r.style.color == QColor(220, 0, 0))
+                piece.prepend(QStringLiteral("mark "));
+            else if (r.text.startsWith(QStringLiteral("Ans: "))) {
+                piece.prepend(QStringLiteral("leader "));
+                const QString label = m.slot(1).MarksIndi;
+                const double labelX =
+                    r.x + reportprobe::halfSize(r.style, r.text.chopped(label.size()));
+                drawn << piece << QStringLiteral("marks label %1,%2").arg(labelX).arg(r.y);
+                continue;
+            } else if (r.x >= layout.rows.value(0).answerX && r.y > 10 && r.y < 24)
+                piece.prepend(QStringLiteral("answer "));
+            drawn << piece;
+        }
+        QCOMPARE(drawn, places);
+    }
+
+    // The paper view of a marked script with answers of every topic as long as the answer
+    // field takes, or as wide as its characters can make them: no two pieces meet, an
+    // answer never runs into the marks label or the rule, and nothing passes the
+    // canvas's frame.
+    void nothingOnTheViewMeets_data() {
+        QTest::addColumn<bool>("widest");
+        QTest::newRow("answers as long as the field takes") << false;
+        QTest::newRow("fifty wide letters without a blank") << true;
+    }
+    void nothingOnTheViewMeets() {
+        QFETCH(bool, widest);
+        Module1 m;
+        longAnswersScript(m);
+        if (widest)
+            sitting::giveWidestAnswers(m);
+        PaperViewInput in = fields(ActivityMode::CheckAScripts);
+        in.displayListIndex = 1;
+        auto rec = std::make_shared<RecordingGraphicsBackend>(582, 327);
+        Graphics g(rec);
+        const PaperViewLayout layout = PaperView::layOut(g, m, in);
+        PaperView::paint(g, m, layout);
+        QVERIFY(layout.rows.size() == m.N);
+        const QStringList found =
+            paperink::faults(paperink::inkOf(rec->strings()), QRectF(2, 0, 578, 100000));
+        if (!found.isEmpty())
+            qWarning().noquote() << found.join(u'\n');
+        QVERIFY(found.isEmpty());
+        // The paper's length for the scroll bar takes in the moved answers.
+        QCOMPARE(PaperView::heightTo(g, m, 582, m.N) + m.yDocFirstLine, double(layout.bottom));
+
+        // With TQ_SCREENSHOTS set to a folder, the whole paper as the canvas paints it,
+        // for a look.
+        const QString folder = qEnvironmentVariable("TQ_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            in.height = layout.bottom + 20;
+            QImage picture(582, int(in.height), QImage::Format_RGB32);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            Graphics canvas(std::make_shared<PainterGraphicsBackend>(&painter, 582, in.height));
+            PaperView::paint(canvas, m, PaperView::layOut(canvas, m, in));
+            painter.end();
+            QString name = QString::fromLatin1(QTest::currentDataTag());
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+            QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("paperview-") + name +
+                                                       QStringLiteral(".png"))));
+        }
     }
 
     // An index question shown on the paper for the first time keeps its width, measured
@@ -327,6 +530,13 @@ private slots:
         w->editor().DeleteButton_Action();
         QCOMPARE(m.N, 19);
         check("after a delete");
+        // Answers too long for their dots make the rows taller.
+        const double before = paperHeight(w);
+        for (int i = 1; i <= m.N; ++i)
+            m.slot(i).YA = sitting::longAnswer(Topic::Expressions, 0);
+        QCOMPARE(paperHeight(w), before + m.N * PaperAnswerLines::LineStep);
+        w->ActivateScrollBar();
+        check("with long answers");
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/fontmapper.h"
 #include "platform/linebreaker.h"
+#include "support/paperink.h"
 #include "support/pdfprintservice.h"
 #include "support/recordingprintservice.h"
 #include "support/scopedprintservice.h"
@@ -26,110 +27,9 @@
 
 using namespace tq;
 using Record = RecordingGraphicsBackend::Record;
-using Op = RecordingGraphicsBackend::Op;
+using namespace tq::paperink;
 
 namespace {
-
-// One word of a printed text, as its glyphs cover the sheet.
-struct Ink {
-    QRectF box;
-    int item = 0; // the printed item it belongs to
-    int page = 1;
-    QString text;
-};
-
-// The printed item each DrawString belongs to: its own, except the pieces of a sum's
-// question and of the candidate's answer, which the typesetters set piece by piece (a
-// letter, then its raised index) and which are one item each.  A sum row runs from its
-// number to its answer leader; the answer is what stands above the leader's dots, the
-// red mark excepted.  On the answer key, an answer is what follows its number on its
-// line.
-QList<int> itemsOf(const QList<Record>& records) {
-    QList<int> item(records.size());
-    int rowStart = -1;
-    for (int r = 0; r < records.size(); ++r) {
-        item[r] = r;
-        const QString& text = records[r].text;
-        static const QRegularExpression number(QStringLiteral("^\\d+\\. $"));
-        const bool keyCell = rowStart >= 0 && records[r].page == records[rowStart].page &&
-                             records[r].x > records[rowStart].x &&
-                             std::abs(records[r].y - records[rowStart].y) <= 10 &&
-                             records[r].style.size > 8;
-        if (number.match(text).hasMatch()) {
-            rowStart = r;
-        } else if (keyCell && r > rowStart + 1 && item[r - 1] == records.size() * 3 + rowStart) {
-            item[r] = records.size() * 3 + rowStart;
-        } else if (keyCell && r == rowStart + 1 && text != QStringLiteral("Simplify ")) {
-            item[r] = records.size() * 3 + rowStart;
-        } else if (text.startsWith(QStringLiteral("Ans: ")) && rowStart >= 0) {
-            const double dotsX =
-                records[r].x + FontMapper::width(records[r].style, QStringLiteral("Ans: "));
-            const int question = records.size() + r;
-            const int answer = 2 * records.size() + r;
-            for (int k = rowStart + 2; k < r; ++k)
-                if (records[k].style.color == QColor(0, 0, 0))
-                    item[k] = records[k].x < dotsX - 0.5 ? question : answer;
-            rowStart = -1;
-        }
-    }
-    return item;
-}
-
-// The words of every text drawn, line by line as DrawString sets them, each word the
-// tight box of its glyphs; an underline is a piece of its own under the whole line.
-QList<Ink> inkOf(const QList<Record>& records) {
-    const QList<int> items = itemsOf(records);
-    QList<Ink> out;
-    for (int r = 0; r < records.size(); ++r) {
-        const Record& rec = records[r];
-        const TextStyle& style = rec.style;
-        const QFontMetricsF metrics(FontMapper::font(style));
-        const auto width = [&style](const QString& s) { return FontMapper::width(style, s); };
-        const QStringList lines = LineBreaker::lines(rec.text, rec.wrap, width);
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString& line = lines[i];
-            const double baseline = rec.y + i * FontMapper::lineHeight(style);
-            int start = 0;
-            while (start < line.size()) {
-                if (line[start] == u' ') {
-                    ++start;
-                    continue;
-                }
-                int end = start;
-                while (end < line.size() && line[end] != u' ')
-                    ++end;
-                const QString word = line.mid(start, end - start);
-                const QRectF glyphs = metrics.tightBoundingRect(word);
-                const double left = rec.x + width(line.left(start));
-                out << Ink{glyphs.translated(left, baseline), items[r], rec.page, word};
-                start = end;
-            }
-            if (style.underline && !line.isEmpty())
-                out << Ink{QRectF(rec.x, baseline + FontMapper::underlineOffset(style),
-                                  width(line), FontMapper::underlineThickness(style)),
-                           items[r], rec.page, QStringLiteral("underline of ") + line};
-        }
-    }
-    return out;
-}
-
-QString where(const Ink& ink) {
-    const QRectF& b = ink.box;
-    return QStringLiteral("\"%1\" p%2 (%3,%4)-(%5,%6)")
-        .arg(ink.text)
-        .arg(ink.page)
-        .arg(b.left(), 0, 'f', 1)
-        .arg(b.top(), 0, 'f', 1)
-        .arg(b.right(), 0, 'f', 1)
-        .arg(b.bottom(), 0, 'f', 1);
-}
-
-// Glyphs of two texts that share more than a sliver: the glyph boxes are rounded out to
-// whole points, so two that only meet may seem to share up to a point.
-bool collide(const QRectF& a, const QRectF& b) {
-    const QRectF both = a.intersected(b);
-    return both.width() > 1 && both.height() > 1;
-}
 
 // A marked script of two sums of every topic and level, drawn as the paper editor draws
 // them, with marks of 2 and 2.5; every other sum answered right, the others answered
@@ -177,6 +77,9 @@ void markedScript(Module1& m) {
         else
             s.YA = i % 4 ? QStringLiteral("-12p^-2q^3y^4") : QStringLiteral("4a^4b^6c^2");
     }
+    // Answers as long as the answer field takes, in every topic: one of each topic marked
+    // right, one wrong.
+    sitting::giveLongAnswers(m);
     m.slot(m.N).YA.clear();
     m.slot(m.N).Tick.clear();
 }
@@ -200,19 +103,29 @@ private slots:
     void nothingCollidesOrRunsOffTheSheet_data() {
         QTest::addColumn<int>("paper");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("A4, the whole sheet printed") << int(QPageSize::A4) << false;
-        QTest::newRow("US Letter, the whole sheet printed") << int(QPageSize::Letter) << false;
-        QTest::newRow("A4 with a printer's margins") << int(QPageSize::A4) << true;
-        QTest::newRow("US Letter with a printer's margins") << int(QPageSize::Letter) << true;
+        QTest::addColumn<bool>("widest");
+        QTest::newRow("A4, the whole sheet printed") << int(QPageSize::A4) << false << false;
+        QTest::newRow("US Letter, the whole sheet printed")
+            << int(QPageSize::Letter) << false << false;
+        QTest::newRow("A4 with a printer's margins") << int(QPageSize::A4) << true << false;
+        QTest::newRow("US Letter with a printer's margins")
+            << int(QPageSize::Letter) << true << false;
+        QTest::newRow("A4 with margins, fifty wide letters without a blank")
+            << int(QPageSize::A4) << true << true;
+        QTest::newRow("US Letter, fifty wide letters without a blank")
+            << int(QPageSize::Letter) << false << true;
     }
     void nothingCollidesOrRunsOffTheSheet() {
         QFETCH(int, paper);
         QFETCH(bool, kept);
+        QFETCH(bool, widest);
         // A printer that keeps a quarter inch free at the top and left, half an inch at
         // the right and a third of an inch at the foot.
         const QMarginsF margins = kept ? QMarginsF(18, 18, 36, 24) : QMarginsF();
         Module1 m;
         markedScript(m);
+        if (widest)
+            sitting::giveWidestAnswers(m);
         const QPageLayout layout = portrait(QPageSize::PageSizeId(paper), margins);
         const QRectF sheet = layout.fullRectPoints();
         const QRectF printed = QRectF(sheet).marginsRemoved(margins);
@@ -228,20 +141,10 @@ private slots:
 
         const QList<Record> drawn = service.lastPage->strings();
         QVERIFY(drawn.size() > m.N * 5);
-        const QList<Ink> ink = inkOf(drawn);
-        QStringList faults;
-        for (int a = 0; a < ink.size(); ++a) {
-            const QRectF inside = printed.adjusted(-0.5, -0.5, 0.5, 0.5);
-            if (!inside.contains(ink[a].box))
-                faults << QStringLiteral("off the printed part: ") + where(ink[a]);
-            for (int b = a + 1; b < ink.size(); ++b)
-                if (ink[a].item != ink[b].item && ink[a].page == ink[b].page &&
-                    collide(ink[a].box, ink[b].box))
-                    faults << where(ink[a]) + QStringLiteral(" meets ") + where(ink[b]);
-        }
-        if (!faults.isEmpty())
-            qWarning().noquote() << faults.join(u'\n');
-        QVERIFY(faults.isEmpty());
+        const QStringList found = faults(inkOf(drawn), printed);
+        if (!found.isEmpty())
+            qWarning().noquote() << found.join(u'\n');
+        QVERIFY(found.isEmpty());
         // With TQ_PAPER_PDF_DIR set, the same script through the real printer into a PDF
         // there, for a look.
         const QString keep = qEnvironmentVariable("TQ_PAPER_PDF_DIR");

@@ -19,12 +19,14 @@ namespace tq {
 
 namespace {
 
-// The least printable height that holds the deepest sum of the paper below a later
-// page's header and above the footer; a shorter page would only ever feed new pages.
-int leastHeight(const Module1& m) {
+// The least printable height that holds the deepest sum of the paper, with an answer
+// moved below its leader, below a later page's header and above the footer; a shorter
+// page would only ever feed new pages.
+int leastHeight(Graphics& g, const Module1& m, int width) {
+    const int rightEndX = std::min(int(PaperPage::RightEndX), width - PaperPage::RightRoom);
     int deepest = 0;
     for (int s = 1; s <= m.N; ++s)
-        deepest = std::max(deepest, PaperSumRow::SumDepth(m, s));
+        deepest = std::max(deepest, PaperSumRow::RowDepth(g, m, s, rightEndX));
     return PaperPage::ContinuedTopY + deepest + PaperPage::FootRoom;
 }
 
@@ -133,7 +135,7 @@ PaperPrintout::Result PaperPrintout::Print(Module1& m, const PaperPrintForm& for
 PaperPrintout::Layout PaperPrintout::LayOut(Graphics& page, Module1& m,
                                             const PaperPrintForm& form, const QString& stamp,
                                             int width, int height) {
-    if (height < leastHeight(m))
+    if (height < leastHeight(page, m, width))
         return Layout::TooShort;
     const int copies = std::max(1, page.Copies());
     for (int copy = 1; copy <= copies; ++copy) {
@@ -193,7 +195,8 @@ void PaperPrintout::sums(PaperPage& p, Module1& m, const PaperPrintForm& form) {
     const int n = std::min(m.N, int(Module1::MaxSlot));
     for (int i = 1; i <= n; ++i) {
         const int s = PaperSumRow::SumAt(m, form, i);
-        while (p.printY + PaperSumRow::SumDepth(m, s) > p.printableHeight - PaperPage::FootRoom) {
+        const int depth = PaperSumRow::RowDepth(p.g, m, s, p.rightEndX);
+        while (p.printY + depth > p.printableHeight - PaperPage::FootRoom) {
             if (p.pageBreak(false, m.WSTitle, PaperPage::PaperRule, PaperPage::ShortRule)
                 == PaperPage::Break::End)
                 return;

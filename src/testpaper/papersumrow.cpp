@@ -15,7 +15,6 @@ namespace {
 constexpr int NumberX = 48;
 constexpr int SimplifyX = 76;
 constexpr int QuestionX = 126;
-constexpr int TickGap = 5;
 
 const QColor Black(0, 0, 0);
 const QColor Red(220, 0, 0);
@@ -102,25 +101,75 @@ void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY
     // The answer starts where the leader's dots start, so that it and its mark end well
     // before the marks label at the leader's end, whatever the paper's width.
     const int answerX = ToInteger(rightEndX - g.StringWidth(dots + sum.MarksIndi));
-    g.ForeColor = Black;
-    const int answerEnd = topic == 10 ? fractionAnswer(g, sum.YA, answerX, y)
-                                      : powerAnswer(g, sum.YA, answerX, y);
-
-    if (m.FileStatus == PaperStatus::AScript) {
-        const QString glyph = TextEq(sum.Tick, QStringLiteral("Tick"))    ? m.Tik
-                              : TextEq(sum.Tick, QStringLiteral("Cross")) ? m.Cros
-                                                                        : QString();
+    const QString glyph = markGlyph(m, sum);
+    const QList<PaperAnswerLines::Line> moved = movedAnswer(g, m, s, rightEndX);
+    const auto mark = [&](int end, int baseline) {
+        if (m.FileStatus != PaperStatus::AScript)
+            return;
         g.TextFont = m.Fon;
         g.TextSize = 12;
         g.ForeColor = Red;
-        g.DrawString(glyph, answerEnd + TickGap, y);
+        g.DrawString(glyph, end + PaperAnswerLines::MarkGap, baseline);
         g.ForeColor = Black;
-    }
+    };
+    upright(g, 12);
+    g.ForeColor = Black;
+    if (moved.isEmpty())
+        mark(answerLine(g, topic, PaperAnswerLines::Line{sum.YA}, answerX, y), y);
 
     upright(g, 12);
     printY += SumDepth(m, s);
     const QString leader = QStringLiteral("Ans: ") + dots + sum.MarksIndi;
     g.DrawString(leader, ToInteger(rightEndX - g.StringWidth(leader)), printY);
+
+    // An answer too long for the dots: on lines of its own below the leader.
+    int end = 0;
+    for (const PaperAnswerLines::Line& line : moved) {
+        printY += PaperAnswerLines::LineStep;
+        end = answerLine(g, topic, line, PaperAnswerLines::MovedX, printY);
+        upright(g, 12);
+    }
+    if (!moved.isEmpty()) {
+        mark(end, printY);
+        upright(g, 12);
+    }
+}
+
+int PaperSumRow::RowDepth(Graphics& g, const Module1& m, int s, int rightEndX) {
+    return SumDepth(m, s) +
+           int(movedAnswer(g, m, s, rightEndX).size()) * PaperAnswerLines::LineStep;
+}
+
+QString PaperSumRow::markGlyph(const Module1& m, const SumSlot& sum) {
+    if (m.FileStatus != PaperStatus::AScript)
+        return QString();
+    return TextEq(sum.Tick, QStringLiteral("Tick"))    ? m.Tik
+           : TextEq(sum.Tick, QStringLiteral("Cross")) ? m.Cros
+                                                       : QString();
+}
+
+QList<PaperAnswerLines::Line> PaperSumRow::movedAnswer(Graphics& g, const Module1& m, int s,
+                                                      int rightEndX) {
+    const SumSlot& sum = m.slot(s);
+    if (sum.Topic != 2 && sum.Topic != 8 && sum.Topic != 10)
+        return {};
+    upright(g, 12);
+    g.Bold = false;
+    const int room = ToInteger(g.StringWidth(Dots(sum.Topic).trimmed()));
+    const int markRoom = PaperAnswerLines::markRoom(g, m.Fon, markGlyph(m, sum));
+    const QList<PaperAnswerLines::Line> lines =
+        PaperAnswerLines::movedLines(g, sum.Topic, sum.YA, room, markRoom, rightEndX);
+    upright(g, 12);
+    return lines;
+}
+
+int PaperSumRow::answerLine(Graphics& g, int topic, const PaperAnswerLines::Line& line, int x,
+                            int y) {
+    if (line.plain) {
+        g.DrawString(line.text, x, y);
+        return ToInteger(x + g.StringWidth(line.text));
+    }
+    return topic == 10 ? fractionAnswer(g, line.text, x, y) : powerAnswer(g, line.text, x, y);
 }
 
 void PaperSumRow::expressionQuestion(Graphics& g, const SumSlot& sum, int y) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/graphics.h"
+#include "testpaper/paperanswerlines.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -23,14 +26,25 @@ public:
     // Draws sum `s` at position `position` with its question on baseline `printY`, its
     // answer leader ending at `rightEndX`, and leaves `printY` on the answer line
     // (unchanged for a slot of no known topic) and the page in Times 12, upright, black.
+    // An answer too long for the leader's dots goes on lines of its own below the leader,
+    // and `printY` ends on the last of them.
     static void Draw(Graphics& g, Module1& m, int position, int s, int& printY,
                      int rightEndX);
+    // How far Draw moves `printY` over sum `s` with its leader ending at `rightEndX`: its
+    // depth and the lines of an answer moved below the leader.
+    static int RowDepth(Graphics& g, const Module1& m, int s, int rightEndX);
 
     static QString Dots(int topic);
 
 private:
     static void expressionQuestion(Graphics& g, const SumSlot& sum, int y);
     static void indicesQuestion(Graphics& g, const SumSlot& sum, int y);
+    static QString markGlyph(const Module1& m, const SumSlot& sum);
+    static QList<PaperAnswerLines::Line> movedAnswer(Graphics& g, const Module1& m, int s,
+                                                     int rightEndX);
+    // Draws one line of an answer from x on baseline y; returns where it ends.
+    static int answerLine(Graphics& g, int topic, const PaperAnswerLines::Line& line, int x,
+                          int y);
     static int powerAnswer(Graphics& g, const QString& answer, int x, int y);
     static int fractionAnswer(Graphics& g, const QString& answer, int x, int y);
 };

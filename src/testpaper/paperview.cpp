@@ -115,7 +115,7 @@ double PaperView::heightTo(Graphics& g, const Module1& m, double viewWidth, int 
     font(g, Times, 12);
     double r = g.StringHeight(m.Instructions, viewWidth - 52) + 120;
     for (int s = 1; s <= rows && s <= m.N; ++s)
-        r += m.slot(s).QHeight1 + m.slot(s).QHeight2 * m.DisplaySp + 10;
+        r += m.slot(s).QHeight1 + m.slot(s).QHeight2 * m.DisplaySp + 10 + answerDrop(g, m, s);
     return r;
 }
 
@@ -143,16 +143,20 @@ void PaperView::fitScrollBar(ScrollBar& bar, double paperHeight, double aveHeigh
     bar.SetMaximum(r.maximum);
 }
 
-void PaperView::drawAnswer(Graphics& g, const Module1& m, int sum, int ansPos, int rowTop) {
-    const SumSlot& s = m.slot(sum);
-    const QString& answer = s.YA;
-    int end = 0;
-    if (s.Topic == FractionsTopicCode) {
-        const FractionLayout layout = FractionLayout::PaperAnswer(ansPos, rowTop);
+int PaperView::answerLine(Graphics& g, int topic, const PaperAnswerLines::Line& line,
+                          int x, int rowTop) {
+    const QString& answer = line.text;
+    int end = x;
+    if (line.plain) {
+        font(g, Times, 12);
+        put(g, answer, x, rowTop + 18);
+        end = ToInteger(x + g.StringWidth(answer));
+    } else if (topic == FractionsTopicCode) {
+        const FractionLayout layout = FractionLayout::PaperAnswer(x, rowTop);
         layout.start.applyTo(g);
         if (InStr(answer, QStringLiteral("/")) == 0) {
-            put(g, answer, ansPos, rowTop + 17);
-            end = ToInteger(ansPos + g.StringWidth(answer));
+            put(g, answer, x, rowTop + 17);
+            end = ToInteger(x + g.StringWidth(answer));
         } else {
             const QString bar = QStringLiteral("/");
             const QString lead = NthField(answer, bar, 1);
@@ -160,17 +164,28 @@ void PaperView::drawAnswer(Graphics& g, const Module1& m, int sum, int ansPos, i
                 g, lead, NthField(answer, bar, 2), NthField(answer, bar, 3), layout,
                 TypesetMode::Draw);
             g.TextSize = 9;
-            end = ToInteger(ansPos + g.StringWidth(lead) + g.StringWidth(f.numerator));
+            end = ToInteger(x + g.StringWidth(lead) + g.StringWidth(f.numerator));
+            // The mark follows the lead and numerator as measured small; where that would
+            // put it on the stack itself (a long lead, a wider denominator), it follows
+            // the stack.
+            const double stackEnd =
+                x + f.stackX +
+                std::max(g.StringWidth(f.numerator),
+                         f.offset + g.StringWidth(NthField(answer, bar, 3)));
+            if (end + PaperAnswerLines::MarkGap < stackEnd + 1)
+                end = ToInteger(stackEnd + 0.999);
             g.TextSize = 12;
         }
-    } else if (s.Topic == ExpressionsTopicCode || s.Topic == IndicesTopicCode) {
-        end = ansPos + IndexTypesetter::setTerm(g, answer, IndexLayout::PaperAnswer(ansPos, rowTop),
-                                                TypesetMode::Draw);
+    } else if (topic == ExpressionsTopicCode || topic == IndicesTopicCode) {
+        end = x + IndexTypesetter::setTerm(g, answer, IndexLayout::PaperAnswer(x, rowTop),
+                                           TypesetMode::Draw);
         if (InStr(answer, QStringLiteral("^")) == 0)
-            end = ToInteger(ansPos + g.StringWidth(answer));
+            end = ToInteger(x + g.StringWidth(answer));
     }
-    if (m.FileStatus != PaperStatus::AScript)
-        return;
+    return end;
+}
+
+QString PaperView::markGlyph(const Module1& m, int sum, QString* markFont) {
     QString fon = m.Fon, tik = m.Tik, cros = m.Cros;
     if (tik.isEmpty() || cros.isEmpty()) {
         const FontMapper::MarkGlyphs glyphs = FontMapper::markGlyphs();
@@ -178,16 +193,64 @@ void PaperView::drawAnswer(Graphics& g, const Module1& m, int sum, int ansPos, i
         tik = glyphs.tick;
         cros = glyphs.cross;
     }
-    QString glyph;
+    *markFont = fon;
+    const SumSlot& s = m.slot(sum);
     if (TextEq(s.Tick, QStringLiteral("Tick")))
-        glyph = tik;
-    else if (TextEq(s.Tick, QStringLiteral("Cross")))
-        glyph = cros;
+        return tik;
+    if (TextEq(s.Tick, QStringLiteral("Cross")))
+        return cros;
+    return QString();
+}
+
+void PaperView::drawMark(Graphics& g, const Module1& m, int sum, int end, int baseline) {
+    if (m.FileStatus != PaperStatus::AScript)
+        return;
+    QString fon;
+    const QString glyph = markGlyph(m, sum, &fon);
     g.TextFont = fon;
     g.TextSize = 12;
     g.ForeColor = RGB(220, 0, 0);
-    put(g, glyph, end + 5, rowTop + 18);
+    put(g, glyph, end + PaperAnswerLines::MarkGap, baseline);
     g.ForeColor = RGB(0, 0, 0);
+}
+
+void PaperView::drawAnswer(Graphics& g, const Module1& m, int sum, int ansPos, int rowTop) {
+    const SumSlot& s = m.slot(sum);
+    const int end = answerLine(g, s.Topic, PaperAnswerLines::Line{s.YA}, ansPos, rowTop);
+    drawMark(g, m, sum, end, rowTop + 18);
+}
+
+QList<PaperAnswerLines::Line> PaperView::movedAnswer(Graphics& g, const Module1& m, int sum) {
+    const SumSlot& s = m.slot(sum);
+    const int topic = s.Topic;
+    if (topic != ExpressionsTopicCode && topic != IndicesTopicCode &&
+        topic != FractionsTopicCode)
+        return {};
+    QString fon;
+    const QString glyph = m.FileStatus == PaperStatus::AScript
+                              ? markGlyph(m, sum, &fon)
+                              : QString();
+    const int markRoom = PaperAnswerLines::markRoom(g, fon, glyph);
+    font(g, Times, 12);
+    const int room = ToInteger(g.StringWidth(QString(topic == ExpressionsTopicCode ? 27 : 40, u'.')));
+    const QList<PaperAnswerLines::Line> lines =
+        PaperAnswerLines::movedLines(g, topic, s.YA, room, markRoom, LeaderEnd);
+    font(g, Times, 12);
+    return lines;
+}
+
+int PaperView::answerDrop(Graphics& g, const Module1& m, int sum) {
+    // Measured without changing the settings the caller draws or measures in.
+    const QString face = g.TextFont;
+    const int size = g.TextSize;
+    const bool italic = g.Italic, bold = g.Bold, underline = g.Underline;
+    const int drop = int(movedAnswer(g, m, sum).size()) * PaperAnswerLines::LineStep;
+    g.TextFont = face;
+    g.TextSize = size;
+    g.Italic = italic;
+    g.Bold = bold;
+    g.Underline = underline;
+    return drop;
 }
 
 PaperViewLayout PaperView::layOut(Graphics& g, const Module1& m, const PaperViewInput& in) {
@@ -282,11 +345,13 @@ PaperViewLayout PaperView::layOut(Graphics& g, const Module1& m, const PaperView
             font(g, Times, 12);
             const QString dots(topic == ExpressionsTopicCode ? 27 : 40, u'.');
             const QString tail = dots + QStringLiteral("  ") + slot.MarksIndi;
-            row.answerX = ToInteger(550 - g.StringWidth(tail));
+            row.answerX = ToInteger(LeaderEnd - g.StringWidth(tail));
             row.leader = QStringLiteral("Ans: ") + tail;
-            row.leaderX = ToInteger(550 - g.StringWidth(row.leader));
+            row.leaderX = ToInteger(LeaderEnd - g.StringWidth(row.leader));
             row.leaderY = y + slot.QHeight1 + 2;
-            y = row.leaderY;
+            // An answer too long for the dots goes on lines of its own below the leader.
+            row.movedAnswer = movedAnswer(g, m, row.sum);
+            y = row.leaderY + int(row.movedAnswer.size()) * PaperAnswerLines::LineStep;
         }
         y += 8;
         row.ruleY = y;
@@ -365,9 +430,17 @@ void PaperView::paint(Graphics& g, const Module1& m, const PaperViewLayout& l) {
         }
         if (row.set) {
             font(g, Times, 12);
-            drawAnswer(g, m, row.sum, row.answerX, y);
+            if (row.movedAnswer.isEmpty())
+                drawAnswer(g, m, row.sum, row.answerX, y);
             font(g, Times, 12);
             put(g, row.leader, row.leaderX, row.leaderY);
+            int top = row.leaderY, end = 0;
+            for (const PaperAnswerLines::Line& line : row.movedAnswer) {
+                end = answerLine(g, slot.Topic, line, PaperAnswerLines::MovedX, top);
+                top += PaperAnswerLines::LineStep;
+            }
+            if (!row.movedAnswer.isEmpty())
+                drawMark(g, m, row.sum, end, top - PaperAnswerLines::LineStep + 18);
         }
         font(g, Times, 12);
         put(g, paperRule(), 48, row.ruleY);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/activitymode.h"
+#include "testpaper/paperanswerlines.h"
 
 #include <QList>
 #include <QString>
@@ -46,6 +47,9 @@ struct PaperViewRow {
     int firstDenX = 0;
     int secondDenX = 0;
     int answerX = 0;     // where the candidate's answer begins: above the leader's dots
+    // An answer too long for the dots, on lines of its own from x MovedX below the
+    // leader, LineStep apart, the first LineStep - 2 below the leader; none when it fits.
+    QList<PaperAnswerLines::Line> movedAnswer;
     QString leader;      // "Ans: " with the dots and the marks label, ending at x 550
     int leaderX = 0;
     int leaderY = 0;
@@ -114,6 +118,8 @@ public:
     // Draws the candidate's answer to sum `sum` from x `ansPos` on the row whose top is
     // `rowTop`, and on a handed-up script its tick or cross.
     static void drawAnswer(Graphics& g, const Module1& m, int sum, int ansPos, int rowTop);
+    // How much taller the row of sum `sum` is for an answer moved below its leader.
+    static int answerDrop(Graphics& g, const Module1& m, int sum);
 
     // The paper view's scroll bar for a paper `paperHeight` high that the bar moves
     // `aveHeight` pixels a step, in a view `viewHeight` high.  Its end shows the paper's
@@ -129,7 +135,17 @@ public:
                              int viewHeight);
 
     static constexpr int RestingTop = 48;
+    static constexpr int LeaderEnd = 550; // where the answer leaders end
     static constexpr int FootRoom = 15; // below the paper's foot when scrolled to its end
+
+private:
+    // One line of an answer from x on the row (or moved line) whose top is `rowTop`, as
+    // DrawAnswer sets it; returns where the answer ends, where its mark follows.
+    static int answerLine(Graphics& g, int topic, const PaperAnswerLines::Line& line, int x,
+                          int rowTop);
+    static QString markGlyph(const Module1& m, int sum, QString* markFont);
+    static void drawMark(Graphics& g, const Module1& m, int sum, int end, int baseline);
+    static QList<PaperAnswerLines::Line> movedAnswer(Graphics& g, const Module1& m, int sum);
 };
 
 } // namespace tq

@@ -203,7 +203,8 @@ void TestWindow::ActivateScrollBar() {
     total += 120;
     for (int i = 1; i <= m.N; ++i) {
         const SumSlot& s = m.slot(i);
-        total += s.QHeight1 + s.QHeight2 * m.DisplaySp + 10;
+        total += s.QHeight1 + s.QHeight2 * m.DisplaySp + 10 +
+                 PaperView::answerDrop(view.Graphics(), m, i);
     }
     // With no sums the mean is 0: the bar's value 0 still puts the paper's top at 48.
     m.AveHeight = m.N > 0 ? total / m.N : 0.0;
@@ -212,7 +213,8 @@ void TestWindow::ActivateScrollBar() {
     m.yDocFirstLine = static_cast<int>(height - total - 15);
     if (height - 63 < total && m.N > 0) {
         const SumSlot& last = m.slot(m.N);
-        m.vScroll = last.QHeight1 + last.QHeight2 * m.DisplaySp + 10;
+        m.vScroll = last.QHeight1 + last.QHeight2 * m.DisplaySp + 10 +
+                    PaperView::answerDrop(view.Graphics(), m, m.N);
         if (height < total) {
             bar.SetValue(static_cast<int>(m.N - height / m.AveHeight + 1));
             m.yDocFirstLine = static_cast<int>(height - total - 15);

@@ -193,7 +193,8 @@ void TestWindow::followRow(int position) {
                             m.AveHeight, h);
     if (bottom > h - 33) {
         const SumSlot& row = m.slot(position);
-        m.vScroll = row.QHeight1 + row.QHeight2 * m.DisplaySp + 10;
+        m.vScroll = row.QHeight1 + row.QHeight2 * m.DisplaySp + 10 +
+                    PaperView::answerDrop(view.Graphics(), m, position);
         if (bottom > h)
             bar.SetValue(ToInteger(position - h / m.AveHeight + 1));
         else if (m.yDocLastLine < h - m.vScroll + 15)

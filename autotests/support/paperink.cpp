@@ -1,0 +1,121 @@
+#include "support/paperink.h"
+
+#include "platform/fontmapper.h"
+#include "platform/linebreaker.h"
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace tq::paperink {
+
+using Record = RecordingGraphicsBackend::Record;
+
+QList<int> itemsOf(const QList<Record>& records) {
+    QList<int> item(records.size());
+    int rowStart = -1;
+    for (int r = 0; r < records.size(); ++r) {
+        item[r] = r;
+        const QString& text = records[r].text;
+        static const QRegularExpression number(QStringLiteral("^\\d+\\. $"));
+        const bool keyCell = rowStart >= 0 && records[r].page == records[rowStart].page &&
+                             records[r].x > records[rowStart].x &&
+                             std::abs(records[r].y - records[rowStart].y) <= 10 &&
+                             records[r].style.size > 8;
+        if (number.match(text).hasMatch()) {
+            rowStart = r;
+        } else if (keyCell && r > rowStart + 1 && item[r - 1] == records.size() * 3 + rowStart) {
+            item[r] = records.size() * 3 + rowStart;
+        } else if (keyCell && r == rowStart + 1 && text != QStringLiteral("Simplify ")) {
+            item[r] = records.size() * 3 + rowStart;
+        } else if (text.startsWith(QStringLiteral("Ans: ")) && rowStart >= 0) {
+            const double dotsX =
+                records[r].x + FontMapper::width(records[r].style, QStringLiteral("Ans: "));
+            const int question = records.size() + r;
+            const int answer = 2 * records.size() + r;
+            for (int k = rowStart + 2; k < r; ++k)
+                if (records[k].style.color == QColor(0, 0, 0))
+                    item[k] = records[k].x < dotsX - 0.5 && records[k].y <= records[r].y ? question
+                                                                                         : answer;
+            // An answer moved below the leader is drawn after it.
+            static const QRegularExpression rule(QStringLiteral("^-{100,}$"));
+            for (int k = r + 1;
+                 k < records.size() && records[k].y > records[r].y &&
+                 records[k].page == records[r].page && !rule.match(records[k].text).hasMatch() &&
+                 !number.match(records[k].text).hasMatch();
+                 ++k)
+                if (records[k].style.color == QColor(0, 0, 0))
+                    item[k] = answer;
+            rowStart = -1;
+        }
+    }
+    return item;
+}
+
+QList<Ink> inkOf(const QList<Record>& records) {
+    const QList<int> items = itemsOf(records);
+    QList<Ink> out;
+    for (int r = 0; r < records.size(); ++r) {
+        const Record& rec = records[r];
+        const TextStyle& style = rec.style;
+        const QFontMetricsF metrics(FontMapper::font(style));
+        const auto width = [&style](const QString& s) { return FontMapper::width(style, s); };
+        const QStringList lines = LineBreaker::lines(rec.text, rec.wrap, width);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            const double baseline = rec.y + i * FontMapper::lineHeight(style);
+            int start = 0;
+            while (start < line.size()) {
+                if (line[start] == u' ') {
+                    ++start;
+                    continue;
+                }
+                int end = start;
+                while (end < line.size() && line[end] != u' ')
+                    ++end;
+                const QString word = line.mid(start, end - start);
+                const QRectF glyphs = metrics.tightBoundingRect(word);
+                const double left = rec.x + width(line.left(start));
+                out << Ink{glyphs.translated(left, baseline), items[r], rec.page, word};
+                start = end;
+            }
+            if (style.underline && !line.isEmpty())
+                out << Ink{QRectF(rec.x, baseline + FontMapper::underlineOffset(style), width(line),
+                                  FontMapper::underlineThickness(style)),
+                           items[r], rec.page, QStringLiteral("underline of ") + line};
+        }
+    }
+    return out;
+}
+
+QString where(const Ink& ink) {
+    const QRectF& b = ink.box;
+    return QStringLiteral("\"%1\" p%2 (%3,%4)-(%5,%6)")
+        .arg(ink.text)
+        .arg(ink.page)
+        .arg(b.left(), 0, 'f', 1)
+        .arg(b.top(), 0, 'f', 1)
+        .arg(b.right(), 0, 'f', 1)
+        .arg(b.bottom(), 0, 'f', 1);
+}
+
+bool collide(const QRectF& a, const QRectF& b) {
+    const QRectF both = a.intersected(b);
+    return both.width() > 1 && both.height() > 1;
+}
+
+QStringList faults(const QList<Ink>& ink, const QRectF& inside) {
+    QStringList out;
+    const QRectF within = inside.adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (int a = 0; a < ink.size(); ++a) {
+        if (!within.contains(ink[a].box))
+            out << QStringLiteral("off the printed part: ") + where(ink[a]);
+        for (int b = a + 1; b < ink.size(); ++b)
+            if (ink[a].item != ink[b].item && ink[a].page == ink[b].page &&
+                collide(ink[a].box, ink[b].box))
+                out << where(ink[a]) + QStringLiteral(" meets ") + where(ink[b]);
+    }
+    return out;
+}
+
+} // namespace tq::paperink
