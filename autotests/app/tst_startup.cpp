@@ -3,7 +3,7 @@
 #include "support/recordingprintservice.h"
 #include "app/app.h"
 #include "app/menu.h"
-#include "app/menuitems.h"
+#include "support/menuitems.h"
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/menuenabling.h"

@@ -1,4 +1,5 @@
 #include "helpsupport.h"
+#include "support/controlprobe.h"
 
 #include "help/aboutbox.h"
 #include "pictures/pictures.h"
@@ -125,10 +126,10 @@ private slots:
 
     void escapeClosesAndReturnDoesNothing() {
         AboutBox* first = box();
-        QTest::keyClick(first->pushButton("PushButton1").button(), Qt::Key_Return);
+        QTest::keyClick(buttonOf(first->pushButton("PushButton1")), Qt::Key_Return);
         QVERIFY(!first->isClosed());
         link().raise(ControlEvent::MouseEnter);
-        QTest::keyClick(first->pushButton("PushButton1").button(), Qt::Key_Escape);
+        QTest::keyClick(buttonOf(first->pushButton("PushButton1")), Qt::Key_Escape);
         QVERIFY(first->isClosed());
         QVERIFY(!windowIsLive<AboutBox>());
         // A fresh box, its link blue again.
@@ -137,7 +138,7 @@ private slots:
 
     void closeButtonCloses() {
         AboutBox* first = box();
-        QTest::mouseClick(first->pushButton("PushButton1").button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(first->pushButton("PushButton1")), Qt::LeftButton);
         QVERIFY(first->isClosed());
         QVERIFY(m_opener.opened.isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "helpsupport.h"
+#include "support/controlprobe.h"
 
 #include "help/mainhelp.h"
 #include "pictures/pictures.h"
@@ -76,12 +77,12 @@ private slots:
         QVERIFY(!close.Default());
         QCOMPARE(close.widget()->geometry(), QRect(626, 487, 69, 20));
         TabPanel& tabs = h->controlAs<TabPanel>("TabPanel1");
-        QCOMPARE(tabs.tabWidget()->count(), 11);
+        QCOMPARE(tabsOf(tabs)->count(), 11);
         const QStringList captions{"Tutorial", "Practice",      "Help",   "Answers",
                                    "Ans 2",    "Ans 3",         "Set Test", "Test Time",
                                    "Check Scripts", "Awards",   "Support"};
         for (int i = 0; i < 11; ++i)
-            QCOMPARE(tabs.tabWidget()->tabText(i), captions[i]);
+            QCOMPARE(tabsOf(tabs)->tabText(i), captions[i]);
         verifyInitialState();
     }
 
@@ -93,7 +94,7 @@ private slots:
                                      "StaticText7", "StaticText46", "StaticText81", "StaticText82",
                                      "StaticText94", "StaticText52", "StaticText12"};
         for (int front = 0; front < 11; ++front) {
-            tabs.tabWidget()->setCurrentIndex(front);
+            tabsOf(tabs)->setCurrentIndex(front);
             for (int tab = 0; tab < 11; ++tab)
                 QCOMPARE(h->control(firstOfTab[tab]).isShownInWindow(), tab == front);
         }
@@ -237,7 +238,7 @@ private slots:
     void textsSpeakOfThisProgram() {
         QString all;
         for (Control* c : w()->controls()) {
-            all += c->HelpTag();
+            all += helpTagOf(*c);
             if (auto* s = qobject_cast<StaticText*>(c))
                 all += s->Text();
         }
@@ -587,7 +588,7 @@ private slots:
         for (const char* name : {"PushButton2", "HelpButton", "PushButton3", "StartButton"}) {
             PushButton& b = h->pushButton(name);
             QVERIFY(!b.hasHandler(ControlEvent::Action));
-            QVERIFY(b.HelpTag().startsWith(QLatin1String("This button is for illustration only.")));
+            QVERIFY(helpTagOf(b).startsWith(QLatin1String("This button is for illustration only.")));
             b.Push();
         }
         QVERIFY(h->pushButton("StartButton").Default());
@@ -601,7 +602,7 @@ private slots:
 
     void openedTwiceIsOneWindow() {
         MainHelp* first = w();
-        first->controlAs<TabPanel>("TabPanel1").tabWidget()->setCurrentIndex(4);
+        tabsOf(first->controlAs<TabPanel>("TabPanel1"))->setCurrentIndex(4);
         first->Show();
         QCOMPARE(w(), first);
         QCOMPARE(first->controlAs<TabPanel>("TabPanel1").Value(), 4);
@@ -616,15 +617,15 @@ private slots:
     void closing() {
         QFETCH(QString, how);
         MainHelp* first = w();
-        first->controlAs<TabPanel>("TabPanel1").tabWidget()->setCurrentIndex(1);
+        tabsOf(first->controlAs<TabPanel>("TabPanel1"))->setCurrentIndex(1);
         chooseTopic(1);
         click(2);
         enter(2);
         QPointer<MainHelp> guard(first);
         if (how == "button")
-            QTest::mouseClick(first->pushButton("PushButton1").button(), Qt::LeftButton);
+            QTest::mouseClick(buttonOf(first->pushButton("PushButton1")), Qt::LeftButton);
         else if (how == "escape")
-            QTest::keyClick(first->pushButton("PushButton1").button(), Qt::Key_Escape);
+            QTest::keyClick(buttonOf(first->pushButton("PushButton1")), Qt::Key_Escape);
         else
             first->closeBoxClicked();
         QVERIFY(first->isClosed());

@@ -4,6 +4,7 @@
 // fractions lesson page alone by its code.
 
 #include "lessons/pageengine.h"
+#include "support/controlprobe.h"
 #include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
 #include "platform/controls.h"
@@ -36,7 +37,7 @@ void click(PageWindow* page, const QString& button) {
     PushButton& b = page->pushButton(button);
     QVERIFY2(b.isShownInWindow() && b.Enabled(),
              qPrintable(page->pageName() + QStringLiteral(": ") + button + QStringLiteral(" is not shown")));
-    QTest::mouseClick(b.button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(b), Qt::LeftButton);
 }
 
 QStringList shownFrameButtons(PageWindow* p) {

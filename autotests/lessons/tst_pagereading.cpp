@@ -265,7 +265,7 @@ QStringList readWholePage(const QString& name, FakeClock& clock) {
             break;
         const QString button = b->Name();
         const QString when = QStringLiteral("%1 click %2").arg(button).arg(++clicks[button]);
-        QTest::mouseClick(b->button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(*b), Qt::LeftButton);
         faults += read(*page, when);
         if (finishAnimations(*page, clock))
             faults += read(*page, when + QStringLiteral(", its animation ended"));

@@ -356,9 +356,17 @@ void TestPrinting::realPageSetupDialogWorksWithoutAWarning() {
                 modal->close(); // some other dialog: closed unanswered, the test fails
             return;
         }
-        dialog->paperBox()->setCurrentIndex(
-            dialog->paperBox()->findData(int(QPageSize::Letter)));
-        dialog->orientationBox()->setCurrentIndex(1);
+        // The dialog's two boxes: the paper sizes (Letter among them) and the orientations.
+        QComboBox* paper = nullptr;
+        QComboBox* orientation = nullptr;
+        for (QComboBox* box : dialog->findChildren<QComboBox*>())
+            (box->count() > 2 ? paper : orientation) = box;
+        if (!paper || !orientation) {
+            dialog->reject(); // the boxes are not found: unanswered, the test fails
+            return;
+        }
+        paper->setCurrentIndex(paper->findData(int(QPageSize::Letter)));
+        orientation->setCurrentIndex(1);
         answered = true;
         dialog->accept();
     });

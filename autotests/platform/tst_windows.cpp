@@ -1,4 +1,5 @@
 #include "platform/application.h"
+#include "support/controlprobe.h"
 #include "platform/controls.h"
 #include "platform/nilobjectexception.h"
 #include "platform/window.h"
@@ -340,11 +341,11 @@ private slots:
         w->Show();
         TabPanel& tabs = w->controlAs<TabPanel>("Tabs");
         QCOMPARE(tabs.Value(), 0);
-        QCOMPARE(tabs.tabWidget()->tabText(1), QString("Second"));
+        QCOMPARE(tabsOf(tabs)->tabText(1), QString("Second"));
         QVERIFY(w->control("OnFirst").widget()->isVisible());
         QVERIFY(!w->control("OnSecond").widget()->isVisible());
         QVERIFY(w->control("OnSecond").Visible());
-        tabs.tabWidget()->setCurrentIndex(1);
+        tabsOf(tabs)->setCurrentIndex(1);
         QVERIFY(!w->control("OnFirst").widget()->isVisible());
         QVERIFY(w->control("OnSecond").widget()->isVisible());
     }

@@ -3,6 +3,7 @@
 // answers from both players, the panel canvases, the ways out and the printed reports.
 
 #include "practice/typing.h"
+#include "support/controlprobe.h"
 #include "practice/window1support.h"
 
 #include "platform/canvas.h"
@@ -81,7 +82,7 @@ private:
     Window2* handOver(int level = 1, const QString& className = QStringLiteral("4B")) {
         Window1* w1 = fx.ready(QStringLiteral("Ann"), 0, level);
         w1->textField("ClassField").SetText(className);
-        QTest::mouseClick(w1->pushButton("PushButton1").button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(w1->pushButton("PushButton1")), Qt::LeftButton);
         Window2* w = Window2::instance();
         QApplication::setActiveWindow(w->surface()->window());
         return w;
@@ -89,19 +90,19 @@ private:
     Window2* signedIn(const QString& name2 = QStringLiteral("Bob")) {
         Window2* w = handOver();
         w->textField("NameField2").SetText(name2);
-        QTest::mouseClick(w->pushButton("PushButton5").button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(w->pushButton("PushButton5")), Qt::LeftButton);
         return w;
     }
     Window2* started() {
         Window2* w = signedIn();
-        QTest::mouseClick(w->pushButton("StartButton").button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(w->pushButton("StartButton")), Qt::LeftButton);
         return w;
     }
     // Types `text` into the player's answer field and presses the player's OK.
     void answer(Window2* w, int player, const QString& text) {
         TextField& field = w->textField(player == 1 ? "Answer1" : "Answer2");
-        field.lineEdit()->clear();
-        QTest::keyClicks(field.lineEdit(), text);
+        lineEditOf(field)->clear();
+        QTest::keyClicks(lineEditOf(field), text);
         w->pushButton(player == 1 ? "OKButton1" : "OKButton2").Push();
     }
     QString rightAnswer(Window2* w, int player) {
@@ -126,7 +127,7 @@ void TestWindow2::handOverOpensTheWindowInItsStartState() {
     Window1* w1 = fx.ready(QStringLiteral("Ann"), 0, 2);
     w1->checkBox("EasyCkBox").SetValue(true);
     w1->textField("ClassField").SetText(QStringLiteral("4B"));
-    QTest::mouseClick(w1->pushButton("PushButton1").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w1->pushButton("PushButton1")), Qt::LeftButton);
 
     QVERIFY(windowIsLive<Window2>());
     Window2* w = Window2::instance();
@@ -197,7 +198,7 @@ void TestWindow2::signIn() {
     w->textField("NameField2").SetText(name);
     w->textField("ClassField2").SetText(className);
     const int beeps = fx.alerts.beeps;
-    QTest::mouseClick(w->pushButton("PushButton5").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("PushButton5")), Qt::LeftButton);
 
     QCOMPARE(w->staticText("RorWStaticText2").Text(), status2);
     QCOMPARE(fx.alerts.beeps - beeps, accepted ? 0 : 1);
@@ -254,7 +255,7 @@ void TestWindow2::signInClosesTheWayBack() {
     Window2* w = handOver();
     module1().Level = level;
     w->textField("NameField2").SetText(QStringLiteral("Bob"));
-    QTest::mouseClick(w->pushButton("PushButton5").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("PushButton5")), Qt::LeftButton);
     QVERIFY(w->pushButton("StartButton").Visible());
     QCOMPARE(w->pushButton("StartButton").Enabled(), startEnabled);
     QVERIFY(!w->pushButton("PushButton2").Visible());
@@ -267,7 +268,7 @@ void TestWindow2::backToOnePlayerGivesAFreshWindowNextTime() {
     w->textField("NameField2").SetText(QStringLiteral("Ann"));
     w->pushButton("PushButton5").Push(); // refused: same name
     const int beeps = fx.alerts.beeps;
-    QTest::mouseClick(w->pushButton("PushButton2").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("PushButton2")), Qt::LeftButton);
     QVERIFY(!windowIsLive<Window2>());
     QCOMPARE(fx.alerts.beeps, beeps); // no question asked
     QCOMPARE(module1().switch_, false);
@@ -445,8 +446,8 @@ void TestWindow2::checkFailureKeepsTheTurn() {
 void TestWindow2::bracketsNeverReachTheAnswerField() {
     Window2* w = started();
     TextField& field = w->textField("Answer1");
-    field.lineEdit()->setFocus();
-    QTest::keyClicks(field.lineEdit(), QStringLiteral("(3a)+[b]-{c}^2/ x"));
+    lineEditOf(field)->setFocus();
+    QTest::keyClicks(lineEditOf(field), QStringLiteral("(3a)+[b]-{c}^2/ x"));
     QCOMPARE(field.Text(), QStringLiteral("3a+b-c^2/ x"));
 }
 
@@ -473,7 +474,7 @@ void TestWindow2::dashIsMarkedAsAMinus() {
     if (player == 2)
         answer(w, 1, rightAnswer(w, 1));
     module1().slot(w->side(player).currentSlot()).An1 = QStringLiteral("-23x+56y");
-    QLineEdit* edit = w->textField(player == 1 ? "Answer1" : "Answer2").lineEdit();
+    QLineEdit* edit = lineEditOf(w->textField(player == 1 ? "Answer1" : "Answer2"));
     edit->setFocus();
     typing::enter(edit, entered, typed);
     QCOMPARE(edit->text(), QStringLiteral("-23x+56y"));
@@ -502,8 +503,8 @@ void TestWindow2::lookAlikeLetterIsRefused() {
     SumSlot& s = module1().slot(w->side(1).currentSlot());
     s.An1 = model;
     TextField& field = w->textField("Answer1");
-    field.lineEdit()->setFocus();
-    typing::typeKeys(field.lineEdit(), typed);
+    lineEditOf(field)->setFocus();
+    typing::typeKeys(lineEditOf(field), typed);
     QCOMPARE(field.Text(), typed);
     w->pushButton("OKButton1").Push();
     if (refused) {
@@ -592,7 +593,7 @@ void TestWindow2::winner() {
     RecordingPrintService service;
     service.preparePage = [](RecordingPrintPage& page) { page.setWidthFunction(&rp::halfSize); };
     ScopedPrintService scope(service);
-    QTest::mouseClick(w->pushButton("PrintButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("PrintButton")), Qt::LeftButton);
     QVERIFY(service.lastPage);
     const RecordingPrintPage& rec = *service.lastPage;
     QCOMPARE(module1().flag2, PendingAction::ReportPrinted);

@@ -4,6 +4,7 @@
 // gives it, and a sprite run stepped by the program's clock to its end.
 
 #include "lessons/pageprobe.h"
+#include "support/controlprobe.h"
 #include "lessons/pagewindow.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -21,7 +22,7 @@ inline bool clickShown(tq::PageWindow* p, const QString& button) {
     tq::PushButton& b = p->pushButton(button);
     if (!b.isShownInWindow() || !b.Enabled())
         return false;
-    QTest::mouseClick(b.button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(b), Qt::LeftButton);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // and the chain it stands in.
 
 #include "generators/expressionreader.h"
+#include "support/controlprobe.h"
 #include "lessons/pageengine.h"
 #include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
@@ -89,7 +90,7 @@ private:
         return clickShown(p, button);
     }
     static void hover(PageWindow* p, const QString& button) {
-        QPushButton* b = p->pushButton(button).button();
+        QPushButton* b = buttonOf(p->pushButton(button));
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QCoreApplication::sendEvent(b, &enter);
     }

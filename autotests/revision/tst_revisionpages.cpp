@@ -40,11 +40,11 @@ namespace {
 void press(PageWindow* p, const QString& button) {
     PushButton& b = p->pushButton(button);
     QVERIFY2(b.isShownInWindow() && b.Enabled(), qPrintable(button));
-    QTest::mouseClick(b.button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(b), Qt::LeftButton);
 }
 
 void type(PageWindow* p, const QString& field, const QString& text) {
-    QLineEdit* edit = p->textField(field).lineEdit();
+    QLineEdit* edit = lineEditOf(p->textField(field));
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -176,7 +176,7 @@ void TestRevisionPages::aWaitingStepHoldsItsButton() {
     QVERIFY(!go.Enabled());
     QCOMPARE(p->waitingButton(), QStringLiteral("Go"));
     // While it waits no second step can start.
-    QTest::mouseClick(go.button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(go), Qt::LeftButton);
     QVERIFY(!p->control(QStringLiteral("T2")).Visible());
     p->animationEnded();
     QCOMPARE(go.Caption(), QStringLiteral("Continue"));

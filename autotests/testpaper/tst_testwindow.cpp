@@ -27,7 +27,7 @@ namespace {
 QString stateOf(Control& c) {
     QString s = QStringLiteral("%1 v%2 e%3").arg(c.Name()).arg(c.Visible()).arg(c.Enabled());
     if (auto* f = qobject_cast<TextField*>(&c))
-        s += QStringLiteral(" ro%1 '%2'").arg(f->lineEdit()->isReadOnly()).arg(f->Text());
+        s += QStringLiteral(" ro%1 '%2'").arg(lineEditOf(*f)->isReadOnly()).arg(f->Text());
     else if (auto* t = qobject_cast<StaticText*>(&c))
         s += QStringLiteral(" '%1'").arg(t->Text());
     else if (auto* r = qobject_cast<RadioButton*>(&c))
@@ -158,8 +158,8 @@ private slots:
         QCOMPARE(w->textField("DurationHr").Text(), QStringLiteral("0"));
         QCOMPARE(w->textField("DurationMin").Text(), QStringLiteral("0"));
         QCOMPARE(w->textField("WSTField").Text(), QStringLiteral("Mathematics Test #1"));
-        QVERIFY(w->textField("TimerHr").lineEdit()->isReadOnly());
-        QVERIFY(w->textField("TimerMin").lineEdit()->isReadOnly());
+        QVERIFY(lineEditOf(w->textField("TimerHr"))->isReadOnly());
+        QVERIFY(lineEditOf(w->textField("TimerMin"))->isReadOnly());
         QVERIFY(w->checkBox("CheckBox8").Value());
         QVERIFY(!w->checkBox("CkBoxFinal").Value());
         QVERIFY(!w->checkBox("EasyCkBox").Value());
@@ -171,7 +171,7 @@ private slots:
         for (const char* t : {"StaticText3", "AlertText", "MaxMarksText", "RorWStaticText"})
             QCOMPARE(w->staticText(t).Text(), QString());
         QCOMPARE(w->staticText("StaticText13").Text(), QStringLiteral("Question\rNumber:"));
-        QCOMPARE(w->pushButton("EditButton").HelpTag(), QStringLiteral("Key in a Question Number."));
+        QCOMPARE(helpTagOf(w->pushButton("EditButton")), QStringLiteral("Key in a Question Number."));
         QCOMPARE(w->activity(), ActivityMode::None);
         QVERIFY(w->pushButton("AddButton").Default());
     }
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(!w->radioButton("RadioButton3").Value());
         QCOMPARE(w->textField("EditField4").Text(), QStringLiteral("1"));
         QCOMPARE(w->textField("DurationHr").Text(), QStringLiteral("0"));
-        QVERIFY(!w->textField("DurationHr").lineEdit()->isReadOnly());
+        QVERIFY(!lineEditOf(w->textField("DurationHr"))->isReadOnly());
         QCOMPARE(w->staticText("RorWStaticText").Text(), QStringLiteral("Please select a topic."));
         QCOMPARE(m.Instructions, QStringLiteral("Do them all."));
         QCOMPARE(m.RnQOrderRec, 1);
@@ -320,7 +320,7 @@ private slots:
         w->setUp(ActivityMode::SitTest);
         QCOMPARE(w->timer("Timer3").Mode(), 0);
         QCOMPARE(w->textField("DurationMin").Text(), QStringLiteral("0"));
-        QVERIFY(w->textField("DurationMin").lineEdit()->isReadOnly());
+        QVERIFY(lineEditOf(w->textField("DurationMin"))->isReadOnly());
         QVERIFY(w->pushButton("StartButton").Visible() && !w->pushButton("StartButton").Enabled());
         QVERIFY(w->pushButton("OKButton1").Visible() && !w->pushButton("OKButton1").Enabled());
         QVERIFY(w->pushButton("CandidateQuit").Enabled());

@@ -20,7 +20,6 @@ public:
     Canvas(Window& window, const ControlSettings& settings);
 
     tq::Graphics& Graphics() { return m_own.graphics(); }
-    CanvasGraphics& canvasGraphics() { return m_own; }
 
     QImage Backdrop() const { return m_backdrop; }
     // Setting it (to a picture or to none) makes the canvas draw afresh through Paint.

@@ -31,9 +31,6 @@ public:
     // Lends another painter (not owned; null detaches).
     void setPainter(QPainter* painter);
     void setSize(double width, double height);
-    // What ClearRect paints with; white unless set.
-    void setBackground(const QColor& color) { m_background = color; }
-    QColor background() const { return m_background; }
     void setNextPageHandler(std::function<bool()> handler) { m_nextPage = std::move(handler); }
 
     void drawString(const TextStyle& style, const QString& text, double x, double y,
@@ -60,6 +57,7 @@ private:
     QPainter* m_painter = nullptr;
     double m_width = 0;
     double m_height = 0;
+    // What ClearRect paints with.
     QColor m_background = Qt::white;
     std::function<bool()> m_nextPage;
 };

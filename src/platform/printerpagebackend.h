@@ -40,7 +40,6 @@ public:
     bool finish() override;
     void abort() override;
 
-    bool failed() const { return m_failed; }
     QPrinter& printer() { return *m_printer; }
 
     static constexpr double PointsPerInch = 72.0;

@@ -33,8 +33,6 @@ public:
 
     QPageLayout pageLayout() const { return m_layout; }
     void setPageLayout(const QPageLayout& layout);
-    QString printerName() const { return m_printerName; }
-    void setPrinterName(const QString& name) { m_printerName = name; }
 
     // Hands paper, orientation, margins and printer to `printer`, and reads them back.
     void applyTo(QPrinter& printer) const;

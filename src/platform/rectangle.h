@@ -16,8 +16,6 @@ public:
 
     QColor FillColor() const { return m_fill; }
     void SetFillColor(const QColor& color);
-    QColor BorderColor() const { return m_border; }
-    int BorderWidth() const { return m_borderWidth; }
 
 protected:
     void applySettings(const ControlSettings& settings) override;

@@ -74,7 +74,6 @@ public:
     bool Visible() const;
     QString Title() const;
     void SetTitle(const QString& title);
-    QImage Backdrop() const { return m_backdrop.get(); }
     std::optional<QColor> BackColor() const { return m_backColor; }
     FrameKind Frame() const { return m_settings.Frame; }
     // Close has run (the object awaits deletion) or is running.

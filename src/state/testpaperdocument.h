@@ -130,7 +130,6 @@ struct TestPaperDocument::ReadResult {
     QString status;
     int declaredSums = 0;    // N as the header gives it, before the clamp to 200
     TestPaperDocument document;
-    bool ok() const { return error == ReadError::None; }
 };
 
 } // namespace tq
