@@ -51,7 +51,8 @@
 #   lies in a header under src/ (the tests have templates of their own in namespace tq).
 #
 # Builds what it reads in build/dev (BUILD_DIR to use another unoptimised build made with
-# TQ_UNUSED_CODE_MAP=ON) if it is missing or out of date.
+# TQ_UNUSED_CODE_MAP=ON) if it is missing or out of date: termoquill_gc and the census,
+# eleven small compiles.  GC_KEEP=1 keeps its working files and prints their folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C
@@ -141,7 +142,7 @@ else
 fi | while read -r object; do [[ -e $object ]] && echo "$object"; done >"$work/objects"
 
 # Every weak text symbol of ours that any object emits, as "<object>\t<mangled>".
-xargs -r nm -A --defined-only <"$work/objects" 2>/dev/null |
+{ xargs -r nm -A --defined-only <"$work/objects" 2>/dev/null || true; } |
   awk -v re="$ours_re" '$2 == "W" && $3 ~ re { sub(/:[0-9a-f]+$/, "", $1); print $1 "\t" $3 }' |
   sort -t$'\t' -k2,2 -u >"$work/emitted"
 
