@@ -1,4 +1,5 @@
 #include "helpsupport.h"
+#include "support/stateprobe.h"
 #include "support/controlprobe.h"
 
 #include "help/aboutbox.h"
@@ -54,14 +55,14 @@ private slots:
         QCOMPARE(b->Frame(), FrameKind::MovableModal);
         QVERIFY(!b->settings().CloseButton);
         QCOMPARE(b->surface()->size(), QSize(388, 328));
-        QCOMPARE(b->BackColor(), std::optional<QColor>(hex(0xFFF2FE)));
+        QCOMPARE(StateProbe::BackColor(*b), std::optional<QColor>(hex(0xFFF2FE)));
         QCOMPARE(b->staticText("StaticText1").Text(), QStringLiteral("TermoQuill"));
         QCOMPARE(b->staticText("StaticText4").Text(), QStringLiteral("Version 5.0"));
         QCOMPARE(link().Text(), QStringLiteral("www.termoquill.com"));
         QVERIFY(link().Underline());
         QCOMPARE(link().TextColor(), hex(0x0000FF));
-        QCOMPARE(b->canvas("Canvas1").Backdrop().cacheKey(), TQIcon().cacheKey());
-        QVERIFY(!b->canvas("Canvas1").Backdrop().isNull());
+        QCOMPARE(StateProbe::Backdrop(b->canvas("Canvas1")).cacheKey(), TQIcon().cacheKey());
+        QVERIFY(!StateProbe::Backdrop(b->canvas("Canvas1")).isNull());
         PushButton& close = b->pushButton("PushButton1");
         QVERIFY(close.Cancel());
         QVERIFY(!close.Default());

@@ -1,4 +1,5 @@
 #include "helpsupport.h"
+#include "support/stateprobe.h"
 #include "support/controlprobe.h"
 
 #include "help/mainhelp.h"
@@ -447,8 +448,8 @@ private slots:
 
     void pictures() {
         MainHelp* h = w();
-        QCOMPARE(h->canvas("Canvas1").Backdrop().cacheKey(), TQSelectType().cacheKey());
-        QVERIFY(!h->canvas("Canvas1").Backdrop().isNull());
+        QCOMPARE(StateProbe::Backdrop(h->canvas("Canvas1")).cacheKey(), TQSelectType().cacheKey());
+        QVERIFY(!StateProbe::Backdrop(h->canvas("Canvas1")).isNull());
         QCOMPARE(h->imageWell("Image10").Image().cacheKey(), star().cacheKey());
         QCOMPARE(h->imageWell("Image20").Image().cacheKey(), Medal().cacheKey());
         QCOMPARE(h->imageWell("Image30").Image().cacheKey(), Cup().cacheKey());

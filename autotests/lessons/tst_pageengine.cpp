@@ -3,6 +3,7 @@
 // a damaged file gives an error that names the page and the item, and no page.
 
 #include "lessons/pagebehaviour.h"
+#include "support/stateprobe.h"
 #include "lessons/pageengine.h"
 #include "support/pagenames.h"
 #include "lessons/pageloader.h"
@@ -60,12 +61,12 @@ Ink inkOf(const StaticText& t, const QStringList& lines) {
     const TextStyle style = styleOf(t);
     QFontMetricsF fm(FontMapper::font(style));
     Ink ink;
-    const bool tight = t.TightLines();
+    const bool tight = StateProbe::TightLines(t);
     double baseline = tight ? FontMapper::tightAscent(style) : FontMapper::ascent(style);
     for (const QString& line : lines) {
         const QRectF r = fm.tightBoundingRect(line);
         const double w = FontMapper::width(style, line.trimmed().isEmpty() ? QString() : line);
-        ink.right = std::max(ink.right, t.TextAlign() == 0 ? std::max(w, r.right()) : w);
+        ink.right = std::max(ink.right, StateProbe::TextAlign(t) == 0 ? std::max(w, r.right()) : w);
         if (!line.trimmed().isEmpty())
             ink.bottom = std::max(ink.bottom, baseline + r.bottom());
         baseline += tight ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
@@ -358,7 +359,7 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
             continue;
         const TextStyle style = styleOf(*t);
         const QStringList lines = LineBreaker::lines(
-            t->Text(), t->Multiline() ? t->Width() : 0.0,
+            t->Text(), StateProbe::Multiline(*t) ? t->Width() : 0.0,
             [&style](const QString& s) { return FontMapper::width(style, s); });
         const Ink ink = inkOf(*t, lines);
         if (lesson && !aboveButtons)

@@ -6,6 +6,7 @@
 // fault.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
 #include "support/pagenames.h"
 #include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
@@ -69,7 +70,7 @@ DrawnText draw(const StaticText& t) {
     t.widget()->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
     d.ink = QImage(d.box.size(), QImage::Format_Grayscale8);
     d.ink.fill(0);
-    const std::optional<QColor> back = t.BackColor();
+    const std::optional<QColor> back = StateProbe::BackColor(t);
     for (int y = 0; y < picture.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         uchar* out = d.ink.scanLine(y);
@@ -91,9 +92,9 @@ DrawnText draw(const StaticText& t) {
     style.size = t.TextSize();
     style.bold = t.Bold();
     d.firstBaseline = t.widget()->y() +
-                      (t.TightLines() ? FontMapper::tightAscent(style) : FontMapper::ascent(style));
-    d.lineHeight = t.TightLines() ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
-    d.lines = int(LineBreaker::lines(t.Text(), t.Multiline() ? t.Width() : 0.0, [&style](const QString& s) {
+                      (StateProbe::TightLines(t) ? FontMapper::tightAscent(style) : FontMapper::ascent(style));
+    d.lineHeight = StateProbe::TightLines(t) ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
+    d.lines = int(LineBreaker::lines(t.Text(), StateProbe::Multiline(t) ? t.Width() : 0.0, [&style](const QString& s) {
                       return FontMapper::width(style, s);
                   }).size());
     return d;
@@ -208,7 +209,7 @@ bool finishAnimations(PageWindow& page, FakeClock& clock) {
     for (int round = 0; round < 20; ++round) {
         bool running = false;
         for (Control* c : page.controls()) {
-            if (auto* s = qobject_cast<SpriteSurface*>(c); s && s->isRunning()) {
+            if (auto* s = qobject_cast<SpriteSurface*>(c); s && StateProbe::isRunning(*s)) {
                 running = true;
                 runToEnd(clock, *s);
             } else if (auto* t = qobject_cast<Timer*>(c); t && timerRunning(*t)) {

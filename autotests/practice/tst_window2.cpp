@@ -3,6 +3,7 @@
 // answers from both players, the panel canvases, the ways out and the printed reports.
 
 #include "practice/typing.h"
+#include "support/stateprobe.h"
 #include "support/controlprobe.h"
 #include "practice/window1support.h"
 
@@ -151,9 +152,9 @@ void TestWindow2::handOverOpensTheWindowInItsStartState() {
         QVERIFY(!w->textField(field).Enabled());
     }
     QCOMPARE(w->staticText("P2Text").TextColor(), QColor(0xFF, 0, 0));
-    QCOMPARE(w->rectangle("P2Rectangle").FillColor(), QColor(0xFF, 0xF8, 0xF1));
+    QCOMPARE(StateProbe::FillColor(w->rectangle("P2Rectangle")), QColor(0xFF, 0xF8, 0xF1));
     QCOMPARE(w->staticText("P1Text").TextColor(), QColor(0xF0, 0xD5, 0xC3));
-    QCOMPARE(w->rectangle("P1Rectangle").FillColor(), QColor(0xF8, 0xF8, 0xF8));
+    QCOMPARE(StateProbe::FillColor(w->rectangle("P1Rectangle")), QColor(0xF8, 0xF8, 0xF8));
     QCOMPARE(w->controls().size(), std::size_t(61));
 }
 

@@ -4,6 +4,7 @@
 // gives it, and a sprite run stepped by the program's clock to its end.
 
 #include "lessons/pageprobe.h"
+#include "support/stateprobe.h"
 #include "support/controlprobe.h"
 #include "lessons/pagewindow.h"
 #include "platform/clock.h"
@@ -30,8 +31,8 @@ inline bool clickShown(tq::PageWindow* p, const QString& button) {
 // most `limit`); how many ran.
 inline int runToEnd(tq::FakeClock& clock, tq::SpriteSurface& s, int limit = 500) {
     int frames = 0;
-    while (s.isRunning() && frames < limit) {
-        clock.setTicks(clock.ticks() + s.FrameSpeed());
+    while (tq::StateProbe::isRunning(s) && frames < limit) {
+        clock.setTicks(clock.ticks() + tq::StateProbe::FrameSpeed(s));
         if (!s.pump())
             break;
         ++frames;

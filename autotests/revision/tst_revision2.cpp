@@ -4,6 +4,7 @@
 // and the chain it stands in.
 
 #include "generators/expressionreader.h"
+#include "support/stateprobe.h"
 #include "support/controlprobe.h"
 #include "lessons/pageengine.h"
 #include "lessons/pageprobe.h"
@@ -96,7 +97,7 @@ private:
     }
     // One frame, when the surface's clock says it is due.
     bool step(SpriteSurface& s) {
-        m_clock.setTicks(m_clock.ticks() + s.FrameSpeed());
+        m_clock.setTicks(m_clock.ticks() + StateProbe::FrameSpeed(s));
         return s.pump();
     }
     int runToEnd(SpriteSurface& s) { return ::runToEnd(m_clock, s); }
@@ -122,7 +123,7 @@ private:
             QCOMPARE(b.runningTotal().Y(), 0);
             QCOMPARE(pictureName(tiles[f.tile].Image()), counted);
             QCOMPARE(b.stage(), f.stage);
-            QCOMPARE(s.isRunning(), k + 1 < frames.size());
+            QCOMPARE(StateProbe::isRunning(s), k + 1 < frames.size());
         }
         QVERIFY(!step(s));
         checkGivenBack(p, w.button);
@@ -221,11 +222,11 @@ private slots:
         QCOMPARE(behaviour(p).stage(), 0);
         for (int i = 1; i <= 4; ++i) {
             SpriteSurface& s = p->spriteSurface(QStringLiteral("SpriteSurface%1").arg(i));
-            QCOMPARE(s.Backdrop().cacheKey(), white().cacheKey());
-            QCOMPARE(s.FrameSpeed(), 4);
+            QCOMPARE(StateProbe::Backdrop(s).cacheKey(), white().cacheKey());
+            QCOMPARE(StateProbe::FrameSpeed(s), 4);
             QCOMPARE(s.Width(), 240);
             QCOMPARE(s.Height(), 52);
-            QVERIFY(s.shownFrame().empty());
+            QVERIFY(StateProbe::shownFrame(s).empty());
         }
         // The questions write their minus signs as en dashes, the explanations as hyphens;
         // the blanks are the texts' own.
@@ -265,19 +266,19 @@ private slots:
                 QCOMPARE(label.Y(), 19 - k);
                 QVERIFY(!label.isClosed());
                 QCOMPARE(p->control("StaticText13").TextColor(), Grey);
-                QVERIFY(s.isRunning());
+                QVERIFY(StateProbe::isRunning(s));
             }
         }
         QVERIFY(label.isClosed());
         QCOMPARE(label.Y(), -10);
         QCOMPARE(p->control("StaticText13").TextColor(), QColor(Qt::black));
-        QVERIFY(!s.isRunning());
+        QVERIFY(!StateProbe::isRunning(s));
         checkGivenBack(p, "PushButton1");
         QCOMPARE(shown(s), row("APositive", {0, 30, 60, 90, 130, 160}, 0));
 
         QVERIFY(press(p, "PushButton1"));
         QCOMPARE(b.stage(), 2);
-        QCOMPARE(s.FrameSpeed(), 40);
+        QCOMPARE(StateProbe::FrameSpeed(s), 40);
         checkWaiting(p, "PushButton1");
         QCOMPARE(pictureName(b.runningTotal().Image()), QString("Pos6a"));
         QCOMPARE(b.dog().X(), -22);
@@ -367,7 +368,7 @@ private slots:
         QCOMPARE(p->control("StaticText80").TextColor(), Grey);
 
         QVERIFY(press(p, "PushButton3"));
-        QCOMPARE(s.FrameSpeed(), 4);
+        QCOMPARE(StateProbe::FrameSpeed(s), 4);
         checkWaiting(p, "PushButton3");
         const auto& t = b.gainTiles();
         const Sprite bLabel = b.label();
@@ -408,7 +409,7 @@ private slots:
                                row("APositive", {155}, 0));
 
         QVERIFY(press(p, "PushButton3"));
-        QCOMPARE(s.FrameSpeed(), 30);
+        QCOMPARE(StateProbe::FrameSpeed(s), 30);
         checkWaiting(p, "PushButton3");
         const Sprite firstDog = b.dog();
         countRun(p, walks[2], gainTiles(b), "APositive2",
@@ -419,7 +420,7 @@ private slots:
         QVERIFY(press(p, "PushButton3"));
         QVERIFY(firstDog.isClosed());
         QCOMPARE(b.stage(), 5);
-        QCOMPARE(s.FrameSpeed(), 50);
+        QCOMPARE(StateProbe::FrameSpeed(s), 50);
         checkWaiting(p, "PushButton3");
         QCOMPARE(b.dog().X(), 72);
         countRun(p, walks[2], gainTiles(b), "BPositive2",
@@ -463,7 +464,7 @@ private slots:
         }
         QVERIFY(bLabel.isClosed());
         QCOMPARE(p->control("StaticText100").TextColor(), QColor(Qt::black));
-        QVERIFY(t[6].isNil());
+        QVERIFY(StateProbe::isNil(t[6]));
         QVERIFY(step(s)); // frame 28
         QCOMPARE(b.stage(), 4);
         const Sprite aLabel = b.label();
@@ -487,7 +488,7 @@ private slots:
                                row("ANegative", {134, 162}, 0));
 
         QVERIFY(press(p, "PushButton4"));
-        QCOMPARE(s.FrameSpeed(), 30);
+        QCOMPARE(StateProbe::FrameSpeed(s), 30);
         QCOMPARE(pictureName(b.runningTotal().Image()), QString("Neg5a2b"));
         const Sprite firstDog = b.dog();
         countRun(p, walks[3], t, "ANegative2",
@@ -497,7 +498,7 @@ private slots:
 
         QVERIFY(press(p, "PushButton4"));
         QVERIFY(firstDog.isClosed());
-        QCOMPARE(s.FrameSpeed(), 50);
+        QCOMPARE(StateProbe::FrameSpeed(s), 50);
         QCOMPARE(b.dog().X(), 64);
         countRun(p, walks[3], t, "BNegative2",
                  {{90, "Neg5a1b", 4, 5}, {116, "Neg5a2b", 5, 5}});
@@ -599,12 +600,12 @@ private slots:
                 QPointer<SpriteSurface> run = &p->spriteSurface(w.surface);
                 for (int i = 0; i < frames; ++i)
                     QVERIFY(step(*run));
-                QVERIFY(run->isRunning());
-                const int framesRun = run->framesRun();
+                QVERIFY(StateProbe::isRunning(*run));
+                const int framesRun = StateProbe::framesRun(*run);
                 QVERIFY(press(p, button));
-                QVERIFY(!run->isRunning());
+                QVERIFY(!StateProbe::isRunning(*run));
                 QVERIFY(!step(*run));
-                QCOMPARE(run->framesRun(), framesRun);
+                QCOMPARE(StateProbe::framesRun(*run), framesRun);
                 WindowRegistry::discardAll(); // the neighbour that Back or Next opened
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QVERIFY(!p);

@@ -3,6 +3,7 @@
 // closing the page at every stage of a run.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
 #include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
 #include "pictures/pictures.h"
@@ -87,9 +88,9 @@ private slots:
                      "or  -6a + 4a = -2a.");
         for (int i = 1; i <= 4; ++i) {
             SpriteSurface& s = p->spriteSurface(QStringLiteral("SpriteSurface%1").arg(i));
-            QCOMPARE(s.Backdrop().cacheKey(), white().cacheKey());
-            QCOMPARE(s.FrameSpeed(), 4);
-            QVERIFY(s.shownFrame().empty());
+            QCOMPARE(StateProbe::Backdrop(s).cacheKey(), white().cacheKey());
+            QCOMPARE(StateProbe::FrameSpeed(s), 4);
+            QVERIFY(StateProbe::shownFrame(s).empty());
         }
     }
 
@@ -226,16 +227,16 @@ private slots:
                 QVERIFY(press(p, cont));
                 QPointer<SpriteSurface> run =
                     &p->spriteSurface(example == 5 ? "SpriteSurface2" : "SpriteSurface4");
-                for (int i = 0; i < frames && run->isRunning(); ++i) {
+                for (int i = 0; i < frames && StateProbe::isRunning(*run); ++i) {
                     m_clock.setTicks(m_clock.ticks() + 4);
                     QVERIFY(run->pump());
                 }
-                const int framesRun = run->framesRun();
+                const int framesRun = StateProbe::framesRun(*run);
                 QVERIFY(press(p, button));
-                QVERIFY(!run->isRunning());
+                QVERIFY(!StateProbe::isRunning(*run));
                 m_clock.setTicks(m_clock.ticks() + 4);
                 QVERIFY(!run->pump());
-                QCOMPARE(run->framesRun(), framesRun);
+                QCOMPARE(StateProbe::framesRun(*run), framesRun);
                 WindowRegistry::discardAll(); // the neighbour that Back or Next opened
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QVERIFY(!p);

@@ -1,4 +1,5 @@
 #include "support/controlprobe.h"
+#include "support/stateprobe.h"
 
 #include "platform/control.h"
 #include "platform/menubar.h"
@@ -18,7 +19,7 @@ namespace tq {
 
 int limitText(const TextField& field) {
     const auto* limit = qobject_cast<const TextLimitValidator*>(lineEditOf(field)->validator());
-    return limit ? limit->limit() : 0;
+    return limit ? StateProbe::limit(*limit) : 0;
 }
 
 bool timerRunning(const Timer& timer) {

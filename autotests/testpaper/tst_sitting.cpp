@@ -4,6 +4,7 @@
 // candidate's quit, and every save that does not happen.
 
 #include "../state/fakefiledialogs.h"
+#include "support/stateprobe.h"
 #include "support/controlprobe.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(w->pushButton("StartButton").Enabled());
         w->pushButton("StartButton").Push();
         QVERIFY(!w->pushButton("StartButton").Enabled());
-        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeMultiple));
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), int(Timer::ModeMultiple));
         QCOMPARE(w->textField("TextField1").Text(), QStringLiteral("1"));
         QCOMPARE(m.ActiveNr, 1);
         QVERIFY(m.slot(1).QOrder >= 1);
@@ -364,10 +365,10 @@ private slots:
             QCOMPARE(m.ElapsedTime, elapsed);
             QVERIFY(w->textField("Answer1").Enabled());
         }
-        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeMultiple));
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), int(Timer::ModeMultiple));
         tick(w, 630);
         QCOMPARE(m_alerts.beeps, 1);
-        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeOff));
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), int(Timer::ModeOff));
         QCOMPARE(alert(w), QStringLiteral("Time's up. Please click 'Hand Up Paper'"));
         QVERIFY(!w->textField("TextField1").Enabled());
         QVERIFY(!w->textField("Answer1").Enabled());
@@ -446,7 +447,7 @@ private slots:
         QVERIFY(w->pushButton("PrintAScript").Enabled());
         QVERIFY(!w->pushButton("HandUp").Enabled());
         QVERIFY(!w->textField("Answer1").Enabled());
-        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeOff));
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), int(Timer::ModeOff));
         QCOMPARE(m.yDocFirstLine, 48);
         Module1 back;
         QVERIFY(sitting::readPaper(back, path(QStringLiteral("script.tqt"))));
@@ -616,7 +617,7 @@ private slots:
             QCOMPARE(w->textField("Answer1").Text(), QStringLiteral("3A"));
             QVERIFY(w->textField("Answer1").Enabled());
             QVERIFY(w->pushButton("HandUp").Enabled());
-            QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeMultiple));
+            QCOMPARE(StateProbe::Mode(w->timer("Timer3")), int(Timer::ModeMultiple));
         }
         QCOMPARE(m.slot(s).YA, kept);
         QCOMPARE(m.slot(s).Tick, QStringLiteral("Cross"));

@@ -1,4 +1,5 @@
 #include "platform/application.h"
+#include "support/stateprobe.h"
 #include "platform/binarystream.h"
 #include "platform/controls.h"
 #include "support/controlprobe.h"
@@ -35,7 +36,7 @@ QString stateOf(Control& c) {
     else if (auto* p = qobject_cast<PopupMenu*>(&c))
         s += QStringLiteral(" #%1").arg(p->ListIndex());
     else if (auto* t = qobject_cast<Timer*>(&c))
-        s += QStringLiteral(" mode%1").arg(t->Mode());
+        s += QStringLiteral(" mode%1").arg(StateProbe::Mode(*t));
     return s;
 }
 
@@ -163,8 +164,8 @@ private slots:
         QVERIFY(w->checkBox("CheckBox8").Value());
         QVERIFY(!w->checkBox("CkBoxFinal").Value());
         QVERIFY(!w->checkBox("EasyCkBox").Value());
-        QCOMPARE(w->timer("Timer3").Mode(), 0);
-        QCOMPARE(w->timer("Timer3").Period(), 1000);
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), 0);
+        QCOMPARE(StateProbe::Period(w->timer("Timer3")), 1000);
         QCOMPARE(w->popupMenu("DisplayPopUp").ListIndex(), 0);
         for (const char* r : {"RadioButton1", "RadioButton2", "RadioButton3"})
             QVERIFY(!w->radioButton(r).Value());
@@ -263,7 +264,7 @@ private slots:
         QVERIFY(!w->Visible());
         QVERIFY(!w->pushButton("DeleteButton").Enabled());
         QVERIFY(!w->pushButton("SaveButton").Enabled());
-        QCOMPARE(w->timer("Timer3").Mode(), 0);
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), 0);
         QCOMPARE(w->textField("TimerHr").Text(), QStringLiteral("0"));
     }
 
@@ -318,7 +319,7 @@ private slots:
         m.HandUpFlag = true;
         w->staticText("AlertText").SetText("Time's up.");
         w->setUp(ActivityMode::SitTest);
-        QCOMPARE(w->timer("Timer3").Mode(), 0);
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), 0);
         QCOMPARE(w->textField("DurationMin").Text(), QStringLiteral("0"));
         QVERIFY(lineEditOf(w->textField("DurationMin"))->isReadOnly());
         QVERIFY(w->pushButton("StartButton").Visible() && !w->pushButton("StartButton").Enabled());

@@ -21,7 +21,6 @@ public:
 
     tq::Graphics& Graphics() { return m_own.graphics(); }
 
-    QImage Backdrop() const { return m_backdrop; }
     // Setting it (to a picture or to none) makes the canvas draw afresh through Paint.
     void SetBackdrop(const QImage& picture);
 
@@ -33,6 +32,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class StateProbe; // the tests' reads
+
     void paint(QPainter& painter);
 
     PaintedWidget* m_surface;

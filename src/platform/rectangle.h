@@ -14,7 +14,6 @@ class Rectangle : public Control {
 public:
     Rectangle(Window& window, const ControlSettings& settings);
 
-    QColor FillColor() const { return m_fill; }
     void SetFillColor(const QColor& color);
 
 protected:
@@ -22,6 +21,8 @@ protected:
     bool wantsTabFocus() const override { return false; }
 
 private:
+    friend class StateProbe; // the tests' reads
+
     void paint(QPainter& painter);
 
     PaintedWidget* m_box;

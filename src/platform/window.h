@@ -74,7 +74,6 @@ public:
     bool Visible() const;
     QString Title() const;
     void SetTitle(const QString& title);
-    std::optional<QColor> BackColor() const { return m_backColor; }
     FrameKind Frame() const { return m_settings.Frame; }
     // Close has run (the object awaits deletion) or is running.
     bool isClosed() const { return m_closing || m_closed; }
@@ -159,6 +158,8 @@ protected:
     virtual WindowLayout windowLayout() const = 0;
 
 private:
+    friend class StateProbe; // the tests' reads
+
     [[noreturn]] void wrongKind(const QString& name, int index) const;
     void place();
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/line.h"
+#include "platform/rectangle.h"
+#include "platform/sprite.h"
+#include "platform/spritesurface.h"
+#include "platform/statictext.h"
+#include "platform/textlimitvalidator.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <optional>
+#include <vector>
+
+namespace tq {
+
+// What controls and windows hold that no Qt widget behind them tells: the settings a
+// drawn control paints with, a timer's mode and period, the state of a sprite run.  Only
+// the tests read these; each class read names StateProbe a friend.
+class StateProbe {
+public:
+    // Timer: 0 off, 1 fires once, 2 fires every Period milliseconds.
+    static int Mode(const Timer& t) { return t.m_mode; }
+    static int Period(const Timer& t) { return t.m_period; }
+
+    // StaticText: 0 left, 1 centred, 2 right; whether it wraps at its width; whether its
+    // lines stand at the tight height; the colour behind it, if any.
+    static int TextAlign(const StaticText& t) { return t.m_align; }
+    static bool Multiline(const StaticText& t) { return t.m_multiline; }
+    static bool TightLines(const StaticText& t) { return t.m_tightLines; }
+    static std::optional<QColor> BackColor(const StaticText& t) { return t.m_back; }
+    // Window: the colour its surface is filled with, if any.
+    static std::optional<QColor> BackColor(const Window& w) { return w.m_backColor; }
+
+    static QColor FillColor(const Rectangle& r) { return r.m_fill; }
+
+    // Line: from (X1, Y1) to (X2, Y2) in window coordinates, BorderWidth thick.
+    static int X1(const Line& l) { return l.m_x1; }
+    static int Y1(const Line& l) { return l.m_y1; }
+    static int X2(const Line& l) { return l.m_x2; }
+    static int Y2(const Line& l) { return l.m_y2; }
+    static int BorderWidth(const Line& l) { return l.m_width; }
+    static QColor LineColor(const Line& l) { return l.m_color; }
+
+    static QImage Backdrop(const Canvas& c) { return c.m_backdrop; }
+    static QImage Backdrop(const SpriteSurface& s) { return s.m_backdrop; }
+    // SpriteSurface: ticks from one frame to the next; whether it runs; the frames run
+    // since it was built; the sprites of the last frame drawn, bottom first.
+    static int FrameSpeed(const SpriteSurface& s) { return s.m_frameSpeed; }
+    static bool isRunning(const SpriteSurface& s) { return s.m_running; }
+    static int framesRun(const SpriteSurface& s) { return s.m_framesRun; }
+    static const std::vector<SpriteSurface::ShownSprite>& shownFrame(const SpriteSurface& s) {
+        return s.m_shown;
+    }
+
+    // Sprite: a handle to no sprite; two handles to the same sprite.
+    static bool isNil(const Sprite& s) { return !s.m_data; }
+    static bool sameSprite(const Sprite& a, const Sprite& b) { return a.m_data == b.m_data; }
+
+    // Most characters the user can type; 0 or less is no limit.
+    static int limit(const TextLimitValidator& v) { return v.m_limit; }
+};
+
+// Two sprite handles are equal when they stand for the same sprite.
+inline bool operator==(const Sprite& a, const Sprite& b) {
+    return StateProbe::sameSprite(a, b);
+}
+
+} // namespace tq
