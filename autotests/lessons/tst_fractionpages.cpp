@@ -4,6 +4,7 @@
 // fractions lesson page alone by its code.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
 #include "support/controlprobe.h"
 #include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
@@ -249,7 +250,7 @@ void TestFractionPages::helpMeOpensEachLessonPageAlone() {
     QCOMPARE(HelpPageDispatch::open(code, 1), page);
     QCOMPARE(openPages(), QStringList{page});
     PageWindow* p = PageEngine::openPage(page);
-    QCOMPARE(p->data().code, code);
+    QCOMPARE(StateProbe::data(*p).code, code);
     QCOMPARE(shownFrameButtons(p), QStringList{QStringLiteral("CButton")});
     QVERIFY(p->pushButton(QStringLiteral("CButton")).Default());
     QVERIFY(p->pressDefaultButton());

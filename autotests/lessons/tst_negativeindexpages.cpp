@@ -618,7 +618,7 @@ void TestNegativeIndexPages::helpOpensEveryPageAloneByItsCode() {
         QCOMPARE(HelpPageDispatch::open(code, 3), page);
         QCOMPARE(openPages(), QStringList{page});
         PageWindow* p = PageEngine::openPage(page);
-        QCOMPARE(p->data().code, code);
+        QCOMPARE(StateProbe::data(*p).code, code);
         QCOMPARE(shownButtons(p), QStringList{QStringLiteral("CButton")});
         QVERIFY(p->pushButton(QStringLiteral("CButton")).Default());
         QVERIFY(p->pressDefaultButton());

@@ -321,15 +321,15 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
     module1().N = 0;
     PageWindow* w = PageEngine::page(page);
     QVERIFY(w);
-    QCOMPARE(w->surface()->width(), w->data().window.Width);
-    QCOMPARE(w->surface()->height(), w->data().window.Height);
-    const bool lesson = w->data().kind == PageKind::Lesson;
+    QCOMPARE(w->surface()->width(), StateProbe::data(*w).window.Width);
+    QCOMPARE(w->surface()->height(), StateProbe::data(*w).window.Height);
+    const bool lesson = StateProbe::data(*w).kind == PageKind::Lesson;
     // The button row: nothing of a lesson page lies under the top of its frame buttons,
     // but for a text whose glyphs end left of the first button, where the row holds no
     // button (the law lines at the foot of some pages run on down so).
     int buttonTop = w->surface()->height();
     int buttonLeft = w->surface()->width();
-    for (const QString& b : w->data().roles) {
+    for (const QString& b : StateProbe::data(*w).roles) {
         buttonTop = std::min(buttonTop, w->control(b).widget()->y());
         buttonLeft = std::min(buttonLeft, w->control(b).widget()->x());
     }
@@ -496,13 +496,13 @@ void TestPageEngine::pictures() {
         PageWindow* w = PageEngine::page(name);
         QVERIFY(w);
         QVERIFY(w->surface()->window()->grab().save(QStringLiteral("%1/%2.png").arg(folder, name)));
-        if (w->data().reveal.isEmpty())
+        if (StateProbe::data(*w).reveal.isEmpty())
             continue;
         for (bool more = true; more;) {
             more = false;
             for (Control* c : w->controls()) {
                 auto* b = qobject_cast<PushButton*>(c);
-                if (b && w->data().reveal.contains(b->Name()) && b->isShownInWindow() && b->Enabled()) {
+                if (b && StateProbe::data(*w).reveal.contains(b->Name()) && b->isShownInWindow() && b->Enabled()) {
                     b->Push();
                     more = true;
                 }

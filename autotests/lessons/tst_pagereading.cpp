@@ -118,7 +118,7 @@ QStringList misreadings(const PageWindow& page, const QString& when) {
     QStringList faults;
     const auto fault = [&](const QString& what) { faults << QStringLiteral("%1, %2: %3").arg(page.pageName(), when, what); };
     const auto standsOver = [&page](const StaticText& a, const StaticText& b) {
-        return page.data().standsOver.value(a.Name()).contains(b.Name());
+        return StateProbe::data(page).standsOver.value(a.Name()).contains(b.Name());
     };
 
     // No two texts ink the same pixel.
@@ -170,7 +170,7 @@ QStringList misreadings(const PageWindow& page, const QString& when) {
         }
         if (!neighbour)
             continue;
-        const bool child = page.data().control(s.text->Name())->InitialParent == neighbour->text->Name();
+        const bool child = StateProbe::data(page).control(s.text->Name())->InitialParent == neighbour->text->Name();
         if (!child && s.box.top() > neighbour->box.top())
             continue;
         // The neighbour's line the smaller text stands on: the first whose baseline lies
@@ -194,7 +194,7 @@ QStringList misreadings(const PageWindow& page, const QString& when) {
     }
 
     // Every numerator has its bar.
-    for (const QString& n : page.data().numerators) {
+    for (const QString& n : StateProbe::data(page).numerators) {
         const Control& c = page.control(n);
         if (c.isShownInWindow() && !c.Underline())
             fault(QStringLiteral("the numerator %1 has no bar").arg(describe(static_cast<const StaticText&>(c))));
@@ -230,7 +230,7 @@ PushButton* nextContinue(const PageWindow& page) {
     for (Control* c : page.controls()) {
         auto* b = qobject_cast<PushButton*>(c);
         if (b && b->isShownInWindow() && b->Enabled() && b->Caption() == QLatin1String("Continue") &&
-            !page.data().roles.values().contains(b->Name()))
+            !StateProbe::data(page).roles.values().contains(b->Name()))
             return b;
     }
     return nullptr;

@@ -4,6 +4,7 @@
 // revision chain again.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
 #include "support/controlprobe.h"
 #include "lessons/pagewindow.h"
 #include "lessons/pageprobe.h"
@@ -85,7 +86,7 @@ void TestHelpPages::helpMeOpensTheLessonPageAlone() {
     QTest::mouseClick(buttonOf(w->pushButton("HelpButton")), Qt::LeftButton);
     QCOMPARE(openPages(), QStringList{page});
     PageWindow* p = PageEngine::openPage(page);
-    QCOMPARE(p->data().code, code);
+    QCOMPARE(StateProbe::data(*p).code, code);
     QVERIFY(p->pushButton("CButton").Default());
     QVERIFY(!p->pushButton("BackButton").Visible());
     QVERIFY(!p->pushButton("NextButton").Visible());

@@ -107,7 +107,7 @@ private:
         w->pushButton(player == 1 ? "OKButton1" : "OKButton2").Push();
     }
     QString rightAnswer(Window2* w, int player) {
-        return module1().slot(w->side(player).currentSlot()).An1;
+        return module1().slot(StateProbe::side(*w, player).currentSlot()).An1;
     }
     void cont(Window2* w, int player) {
         w->pushButton(player == 1 ? "ContinueButton1" : "ContinueButton2").Push();
@@ -204,10 +204,10 @@ void TestWindow2::signIn() {
     QCOMPARE(w->staticText("RorWStaticText2").Text(), status2);
     QCOMPARE(fx.alerts.beeps - beeps, accepted ? 0 : 1);
     // The names are copied before they are checked.
-    QCOMPARE(w->side(2).player.name, name);
-    QCOMPARE(w->side(2).player.className, className);
-    QCOMPARE(w->side(1).player.name, QStringLiteral("Ann"));
-    QCOMPARE(w->side(1).player.className, QStringLiteral("4B"));
+    QCOMPARE(StateProbe::side(*w, 2).player.name, name);
+    QCOMPARE(StateProbe::side(*w, 2).player.className, className);
+    QCOMPARE(StateProbe::side(*w, 1).player.name, QStringLiteral("Ann"));
+    QCOMPARE(StateProbe::side(*w, 1).player.className, QStringLiteral("4B"));
     QCOMPARE(w->pushButton("StartButton").Visible(), accepted);
     QCOMPARE(w->pushButton("PushButton2").Visible(), !accepted);
     QCOMPARE(w->pushButton("PushButton5").Visible(), !accepted);
@@ -281,7 +281,7 @@ void TestWindow2::backToOnePlayerGivesAFreshWindowNextTime() {
     Window2* again = Window2::instance();
     QVERIFY(again->textField("NameField2").Text().isEmpty());
     QCOMPARE(again->staticText("RorWStaticText2").Text(), Window2::SignInPrompt());
-    QVERIFY(again->side(2).player.name.isEmpty());
+    QVERIFY(StateProbe::side(*again, 2).player.name.isEmpty());
     QCOMPARE(again->staticText("P2Text").TextColor(), QColor(0xFF, 0, 0));
 }
 
@@ -292,7 +292,7 @@ void TestWindow2::closingAsksWhileTheProgramDoesNotClose() {
     QVERIFY(windowIsLive<Window2>());
     QCOMPARE(fx.alerts.beeps, beeps + 1);
     QVERIFY(windowIsLive<QuitDialogBox2>());
-    QCOMPARE(w->side(1).player.sumsGiven, 1);
+    QCOMPARE(StateProbe::side(*w, 1).player.sumsGiven, 1);
     QuitDialogBox2::instance()->DonQuitButton_Action();
 
     module1().switch_ = true;
@@ -307,17 +307,17 @@ void TestWindow2::startDrawsOneSumForEachPlayer() {
     QCOMPARE(m.MaxNo, 200);
     QCOMPARE(m.N, 7);
     QCOMPARE(m.Que, 2);
-    QCOMPARE(w->side(1).player.sumsGiven, 1);
-    QCOMPARE(w->side(2).player.sumsGiven, 1);
-    QCOMPARE(w->side(1).currentSlot(), 6);
-    QCOMPARE(w->side(2).currentSlot(), 7);
+    QCOMPARE(StateProbe::side(*w, 1).player.sumsGiven, 1);
+    QCOMPARE(StateProbe::side(*w, 2).player.sumsGiven, 1);
+    QCOMPARE(StateProbe::side(*w, 1).currentSlot(), 6);
+    QCOMPARE(StateProbe::side(*w, 2).currentSlot(), 7);
     QCOMPARE(w->staticText("EquationNumber1").Text(), QStringLiteral("1"));
     QCOMPARE(w->staticText("EquationNumber2").Text(), QStringLiteral("1"));
     for (int player : {1, 2}) {
-        const int slot = w->side(player).currentSlot();
+        const int slot = StateProbe::side(*w, player).currentSlot();
         QVERIFY(!m.slot(slot).Q1.isEmpty());
         QVERIFY(!m.slot(slot).An1.startsWith(u'+'));
-        QVERIFY(!w->side(player).Ans20[std::size_t(slot)].startsWith(u'+'));
+        QVERIFY(!StateProbe::side(*w, player).Ans20[std::size_t(slot)].startsWith(u'+'));
     }
     QVERIFY(w->pushButton("OKButton1").Visible());
     QVERIFY(w->pushButton("OKButton2").Visible());
@@ -356,7 +356,7 @@ void TestWindow2::wholeSessionToTheCap() {
         QVERIFY(w->pushButton(player == 1 ? "OKButton1" : "OKButton2").Visible());
         const bool beRight = (answered % 5) != 2; // every fifth answer wrong
         const QString model = rightAnswer(w, player);
-        const int slot = w->side(player).currentSlot();
+        const int slot = StateProbe::side(*w, player).currentSlot();
         const bool otherWaiting = w->pushButton(player == 1 ? "OKButton2" : "OKButton1").Visible();
         answer(w, player, beRight ? model : wrongFor(model));
         ++answered;
@@ -373,8 +373,8 @@ void TestWindow2::wholeSessionToTheCap() {
         QVERIFY(turn < 1000);
     }
     QCOMPARE(m.N, 200);
-    const TwoPlayerPlayer& p1 = w->side(1).player;
-    const TwoPlayerPlayer& p2 = w->side(2).player;
+    const TwoPlayerPlayer& p1 = StateProbe::side(*w, 1).player;
+    const TwoPlayerPlayer& p2 = StateProbe::side(*w, 2).player;
     QCOMPARE(p1.sumsGiven + p2.sumsGiven, 200);
     QCOMPARE(answered, 200);
     QCOMPARE(p1.score, right[0]);
@@ -397,11 +397,11 @@ void TestWindow2::wholeSessionToTheCap() {
     QCOMPARE(questions.size(), 200);
 
     for (int player : {1, 2}) {
-        const int before = w->side(player).player.sumsGiven;
+        const int before = StateProbe::side(*w, player).player.sumsGiven;
         const int beeps = fx.alerts.beeps;
         cont(w, player);
         QCOMPARE(fx.alerts.beeps, beeps + 1);
-        QCOMPARE(w->side(player).player.sumsGiven, before);
+        QCOMPARE(StateProbe::side(*w, player).player.sumsGiven, before);
         QCOMPARE(w->staticText(player == 1 ? "EquationNumber1" : "EquationNumber2").Text(),
                  QString::number(before));
         QCOMPARE(w->staticText(player == 1 ? "RorWStaticText1" : "RorWStaticText2").Text(),
@@ -418,8 +418,8 @@ void TestWindow2::capRefusesPlayerTwoFirstSum() {
     module1().N = 199;
     Window2* w = started();
     QCOMPARE(module1().N, 200);
-    QCOMPARE(w->side(1).player.sumsGiven, 1);
-    QCOMPARE(w->side(2).player.sumsGiven, 0);
+    QCOMPARE(StateProbe::side(*w, 1).player.sumsGiven, 1);
+    QCOMPARE(StateProbe::side(*w, 2).player.sumsGiven, 0);
     QCOMPARE(module1().Que, 2);
     QCOMPARE(w->staticText("RorWStaticText2").Text(),
              QStringLiteral("Maximum number of sums reached. Please print reports if Player 1 "
@@ -435,8 +435,8 @@ void TestWindow2::checkFailureKeepsTheTurn() {
     QVERIFY(w->pushButton("OKButton1").Visible());
     QVERIFY(w->textField("Answer1").widget()->hasFocus());
     QCOMPARE(w->textField("Answer1").SelStart(), 5);
-    QCOMPARE(w->side(1).player.score, 0);
-    QVERIFY(module1().slot(w->side(1).currentSlot()).RorW.isEmpty());
+    QCOMPARE(StateProbe::side(*w, 1).player.score, 0);
+    QVERIFY(module1().slot(StateProbe::side(*w, 1).currentSlot()).RorW.isEmpty());
 
     answer(w, 1, QStringLiteral("-3a+ 2b"));
     QVERIFY(!w->pushButton("OKButton1").Visible());
@@ -474,13 +474,13 @@ void TestWindow2::dashIsMarkedAsAMinus() {
     Window2* w = started();
     if (player == 2)
         answer(w, 1, rightAnswer(w, 1));
-    module1().slot(w->side(player).currentSlot()).An1 = QStringLiteral("-23x+56y");
+    module1().slot(StateProbe::side(*w, player).currentSlot()).An1 = QStringLiteral("-23x+56y");
     QLineEdit* edit = lineEditOf(w->textField(player == 1 ? "Answer1" : "Answer2"));
     edit->setFocus();
     typing::enter(edit, entered, typed);
     QCOMPARE(edit->text(), QStringLiteral("-23x+56y"));
     w->pushButton(player == 1 ? "OKButton1" : "OKButton2").Push();
-    QCOMPARE(module1().slot(w->side(player).currentSlot()).RorW, QStringLiteral("correct."));
+    QCOMPARE(module1().slot(StateProbe::side(*w, player).currentSlot()).RorW, QStringLiteral("correct."));
 }
 
 // A letter that only looks like one of a to z is refused as a capital is in the other
@@ -501,7 +501,7 @@ void TestWindow2::lookAlikeLetterIsRefused() {
     QFETCH(QString, model);
     QFETCH(bool, refused);
     Window2* w = started();
-    SumSlot& s = module1().slot(w->side(1).currentSlot());
+    SumSlot& s = module1().slot(StateProbe::side(*w, 1).currentSlot());
     s.An1 = model;
     TextField& field = w->textField("Answer1");
     lineEditOf(field)->setFocus();
@@ -512,7 +512,7 @@ void TestWindow2::lookAlikeLetterIsRefused() {
         QCOMPARE(w->staticText("RorWStaticText1").Text(),
                  QStringLiteral("There should only be lower case letters in the answer."));
         QVERIFY(s.RorW.isEmpty());
-        QCOMPARE(w->side(1).player.score, 0);
+        QCOMPARE(StateProbe::side(*w, 1).player.score, 0);
     } else {
         QCOMPARE(s.RorW, QStringLiteral("correct."));
     }
@@ -536,8 +536,8 @@ void TestWindow2::canvasesOfAPlayerWithoutASumDrawNothing() {
 void TestWindow2::canvasesDrawThePlayersOwnSlot() {
     Window2* w = started();
     const Module1& m = module1();
-    const int s1 = w->side(1).currentSlot();
-    const int s2 = w->side(2).currentSlot();
+    const int s1 = StateProbe::side(*w, 1).currentSlot();
+    const int s2 = StateProbe::side(*w, 2).currentSlot();
     QCOMPARE(painted(w, QStringLiteral("Canvas1")).value(0), m.slot(s1).Q1);
     QCOMPARE(painted(w, QStringLiteral("Canvas2")).value(0), m.slot(s2).Q1);
     QCOMPARE(painted(w, QStringLiteral("Canvas4")).value(0),
@@ -587,8 +587,8 @@ void TestWindow2::winner() {
             const QString model = rightAnswer(w, player);
             answer(w, player, k <= right[player - 1] ? model : wrongFor(model));
         }
-    QCOMPARE(w->side(1).player.score, right1);
-    QCOMPARE(w->side(2).player.score, right2);
+    QCOMPARE(StateProbe::side(*w, 1).player.score, right1);
+    QCOMPARE(StateProbe::side(*w, 2).player.score, right2);
     QVERIFY(w->pushButton("PrintButton").Visible());
 
     RecordingPrintService service;
@@ -637,7 +637,7 @@ void TestWindow2::winner() {
     QCOMPARE(ticks, right1 + right2 + 2);
     QCOMPARE(crosses, given1 - right1 + given2 - right2 + 2);
     QCOMPARE(w->staticText("RorWStaticText1").Text(),
-             QStringLiteral("Your Score: %1/100 Marks.").arg(Str(w->side(1).player.percent)));
+             QStringLiteral("Your Score: %1/100 Marks.").arg(Str(StateProbe::side(*w, 1).player.percent)));
 }
 
 void TestWindow2::reportAsPdf() {

@@ -295,7 +295,7 @@ private slots:
                                                                 : QSet<QString>{"PushButton1"};
         QCOMPARE(hidden, expectHidden);
         if (page != "Revision22")
-            QCOMPARE(static_cast<CountingHop*>(p->behaviour())->stage(), 0);
+            QCOMPARE(StateProbe::stage(*static_cast<CountingHop*>(StateProbe::behaviour(*p))), 0);
     }
 
     // The hop, frame by frame: the dog lands 30 further on at each hop frame while the
@@ -310,7 +310,7 @@ private slots:
         QFETCH(int, row);
         const Hop h = hopTable()[row];
         PageWindow* p = PageEngine::page(h.page);
-        auto& b = *static_cast<CountingHop*>(p->behaviour());
+        auto& b = *static_cast<CountingHop*>(StateProbe::behaviour(*p));
         PushButton& cont = p->pushButton("PushButton1");
         // Click up to the step that starts this strip, running any earlier strip out.
         for (const Click& c : walkOf(h.page).clicks) {
@@ -324,17 +324,17 @@ private slots:
         StaticText& index = p->staticText(h.index);
         QVERIFY(StateProbe::isRunning(s));
         QCOMPARE(StateProbe::FrameSpeed(s), CountingHop::RunFrameSpeed);
-        QCOMPARE(b.stage(), 2);
-        QCOMPARE(b.counter(), 1);
-        QCOMPARE(b.hopper().X(), h.startX);
-        QCOMPARE(b.hopper().Y(), 0);
-        QVERIFY(b.hopper().Shows(Dog()));
+        QCOMPARE(StateProbe::stage(b), 2);
+        QCOMPARE(StateProbe::counter(b), 1);
+        QCOMPARE(StateProbe::hopper(b).X(), h.startX);
+        QCOMPARE(StateProbe::hopper(b).Y(), 0);
+        QVERIFY(StateProbe::hopper(b).Shows(Dog()));
         // Between the start and the first frame the index is still hidden.
         QVERIFY(!index.Visible());
         QCOMPARE(cont.Caption(), QString("Wait"));
         for (int k = 1; k <= h.hops; ++k) {
             QVERIFY(frame(s));
-            QCOMPARE(b.hopper().X(), h.startX + 30 * k);
+            QCOMPARE(StateProbe::hopper(b).X(), h.startX + 30 * k);
             QVERIFY(index.Visible());
             QCOMPARE(index.Text(), QString::number(k));
             QCOMPARE(index.TextColor(), QColor(255, 0, 0));
@@ -346,7 +346,7 @@ private slots:
         }
         QVERIFY(frame(s)); // the stop frame
         QVERIFY(!StateProbe::isRunning(s));
-        QCOMPARE(b.hopper().X(), h.startX + 30 * h.hops);
+        QCOMPARE(StateProbe::hopper(b).X(), h.startX + 30 * h.hops);
         QCOMPARE(index.Text(), QString::number(h.hops));
         QCOMPARE(index.TextColor(), QColor(255, 0, 0));
         QCOMPARE(index.TextSize(), 14);
@@ -356,8 +356,8 @@ private slots:
             QVERIFY(p->control(h.alsoShown).Visible());
         QVERIFY(cont.Enabled());
         QCOMPARE(cont.Caption(), QString("Continue"));
-        QCOMPARE(b.counter(), h.hops + 2);
-        QCOMPARE(b.stage(), 2);
+        QCOMPARE(StateProbe::counter(b), h.hops + 2);
+        QCOMPARE(StateProbe::stage(b), 2);
         // No frame comes after the stop.
         QVERIFY(!frame(s));
         const QList<Shown> landed{Shown{"Dog", h.startX + 30 * h.hops, 0}};
@@ -493,7 +493,7 @@ private slots:
             PageWindow* fresh = PageEngine::page(page);
             QCOMPARE(visibleControls(*fresh), set(walkOf(page).atOpen));
             if (!timer)
-                QCOMPARE(static_cast<CountingHop*>(fresh->behaviour())->stage(), 0);
+                QCOMPARE(StateProbe::stage(*static_cast<CountingHop*>(StateProbe::behaviour(*fresh))), 0);
             else
                 QCOMPARE(StateProbe::Mode(fresh->timer(animation)), 0);
             discardPages();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lessons/pagewindow.h"
 #include "platform/canvas.h"
 #include "platform/line.h"
 #include "platform/rectangle.h"
@@ -9,6 +10,12 @@
 #include "platform/textlimitvalidator.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "practice/window2.h"
+#include "revision/countinghop.h"
+#include "revision/tilecancelling.h"
+#include "revision/tilecounting.h"
+
+#include <array>
 
 #include <QColor>
 #include <QImage>
@@ -18,9 +25,10 @@
 
 namespace tq {
 
-// What controls and windows hold that no Qt widget behind them tells: the settings a
-// drawn control paints with, a timer's mode and period, the state of a sprite run.  Only
-// the tests read these; each class read names StateProbe a friend.
+// What controls, windows and pages hold that no Qt widget behind them tells: the settings
+// a drawn control paints with, a timer's mode and period, the state of a sprite run, the
+// data and behaviour of a page, a two-player side.  Only the tests read these; each class
+// read names StateProbe a friend.
 class StateProbe {
 public:
     // Timer: 0 off, 1 fires once, 2 fires every Period milliseconds.
@@ -63,6 +71,30 @@ public:
 
     // Most characters the user can type; 0 or less is no limit.
     static int limit(const TextLimitValidator& v) { return v.m_limit; }
+
+    // PageWindow: the page as read from its file; what runs its handlers (null for a page
+    // without); the button whose step's animation is running ("" when none).
+    static const PageData& data(const PageWindow& p) { return *p.m_data; }
+    static PageBehaviour* behaviour(const PageWindow& p) { return p.m_behaviour.get(); }
+    static QString waitingButton(const PageWindow& p) { return p.m_waiting; }
+
+    // Window2: player `player` (1 or 2).
+    static const TwoPlayerSide& side(const Window2& w, int player) {
+        return w.m_sides[Window2::index(player)];
+    }
+
+    // The revision pages' sprites and stage, for the tests that look at a run.
+    static const Sprite& hopper(const CountingHop& b) { return b.HSprite; }
+    static int stage(const CountingHop& b) { return b.z; }
+    static int counter(const CountingHop& b) { return b.Counter; }
+    static const std::array<Sprite, 7>& lossTiles(const TileCancelling& b) { return b.NSprite; }
+    static int stage(const TileCancelling& b) { return b.z; }
+    static const std::array<Sprite, 7>& gainTiles(const TileCounting& b) { return b.PSprite; }
+    static const std::array<Sprite, 8>& lossTiles(const TileCounting& b) { return b.NSprite; }
+    static const Sprite& dog(const TileCounting& b) { return b.HSprite; }
+    static const Sprite& runningTotal(const TileCounting& b) { return b.DSprite[1]; }
+    static const Sprite& label(const TileCounting& b) { return b.NoSprite; }
+    static int stage(const TileCounting& b) { return b.z; }
 };
 
 // Two sprite handles are equal when they stand for the same sprite.
