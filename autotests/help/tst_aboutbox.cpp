@@ -53,7 +53,7 @@ private slots:
         QVERIFY(b->Visible());
         QCOMPARE(b->Title(), QString());
         QCOMPARE(b->Frame(), FrameKind::MovableModal);
-        QVERIFY(!b->settings().CloseButton);
+        QVERIFY(!StateProbe::settings(*b).CloseButton);
         QCOMPARE(b->surface()->size(), QSize(388, 328));
         QCOMPARE(StateProbe::BackColor(*b), std::optional<QColor>(hex(0xFFF2FE)));
         QCOMPARE(b->staticText("StaticText1").Text(), QStringLiteral("TermoQuill"));

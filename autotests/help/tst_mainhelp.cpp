@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(h->surface()->width(), 718);
         QCOMPARE(h->surface()->height(), 520);
         QVERIFY(h->Visible());
-        QVERIFY(!h->settings().Resizable);
+        QVERIFY(!StateProbe::settings(*h).Resizable);
         QCOMPARE(h->Frame(), FrameKind::Rounded);
         PushButton& close = h->pushButton("PushButton1");
         QCOMPARE(close.Caption(), QStringLiteral("Close"));
@@ -450,12 +450,12 @@ private slots:
         MainHelp* h = w();
         QCOMPARE(StateProbe::Backdrop(h->canvas("Canvas1")).cacheKey(), TQSelectType().cacheKey());
         QVERIFY(!StateProbe::Backdrop(h->canvas("Canvas1")).isNull());
-        QCOMPARE(h->imageWell("Image10").Image().cacheKey(), star().cacheKey());
-        QCOMPARE(h->imageWell("Image20").Image().cacheKey(), Medal().cacheKey());
-        QCOMPARE(h->imageWell("Image30").Image().cacheKey(), Cup().cacheKey());
-        QCOMPARE(h->imageWell("Image40").Image().cacheKey(), bomb().cacheKey());
+        QCOMPARE(StateProbe::Image(h->imageWell("Image10")).cacheKey(), star().cacheKey());
+        QCOMPARE(StateProbe::Image(h->imageWell("Image20")).cacheKey(), Medal().cacheKey());
+        QCOMPARE(StateProbe::Image(h->imageWell("Image30")).cacheKey(), Cup().cacheKey());
+        QCOMPARE(StateProbe::Image(h->imageWell("Image40")).cacheKey(), bomb().cacheKey());
         for (const char* name : {"Image10", "Image20", "Image30", "Image40"})
-            QVERIFY(!h->imageWell(name).Image().isNull());
+            QVERIFY(!StateProbe::Image(h->imageWell(name)).isNull());
     }
 
     // ---- the selector demonstration ---------------------------------------------------

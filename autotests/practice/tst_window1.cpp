@@ -2,6 +2,7 @@
 // sums, the clock, help dispatch, the quit dialogs and the Info window.
 
 #include "practice/window1support.h"
+#include "support/stateprobe.h"
 #include "support/controlprobe.h"
 
 #include "platform/canvas.h"
@@ -71,7 +72,7 @@ void TestWindow1::opensWithItsEntryLook() {
     QVERIFY(w->staticText("TimerText").Text().isEmpty());
     QVERIFY(!w->textField("DateField").Text().isEmpty());
     for (int i = 1; i <= Window1::WellCount; ++i)
-        QVERIFY(!w->imageWell("ImageWell1", i).Image().isNull());
+        QVERIFY(!StateProbe::Image(w->imageWell("ImageWell1", i)).isNull());
     QVERIFY(w->findControl("ImageWell1", 0) == nullptr);
     // Before the first sum the clock shows nothing although the timer ticks.
     w->timer("Timer1").raise(ControlEvent::Action);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "app/app.h"
 #include "lessons/pagewindow.h"
 #include "platform/canvas.h"
+#include "platform/imagewell.h"
 #include "platform/line.h"
+#include "platform/paintergraphicsbackend.h"
+#include "platform/printerpagebackend.h"
+#include "platform/printersetup.h"
 #include "platform/rectangle.h"
 #include "platform/sprite.h"
 #include "platform/spritesurface.h"
@@ -16,6 +21,7 @@
 #include "revision/tilecounting.h"
 
 #include <array>
+#include <functional>
 
 #include <QColor>
 #include <QImage>
@@ -27,7 +33,8 @@ namespace tq {
 
 // What controls, windows and pages hold that no Qt widget behind them tells: the settings
 // a drawn control paints with, a timer's mode and period, the state of a sprite run, the
-// data and behaviour of a page, a two-player side.  Only the tests read these; each class
+// data and behaviour of a page, a two-player side, the
+// printer setup.  Only the tests read these; each class
 // read names StateProbe a friend.
 class StateProbe {
 public:
@@ -71,6 +78,23 @@ public:
 
     // Most characters the user can type; 0 or less is no limit.
     static int limit(const TextLimitValidator& v) { return v.m_limit; }
+
+    static QImage Image(const ImageWell& w) { return w.m_image.get(); }
+    // The settings the window was built with.
+    static const WindowSettings& settings(const Window& w) { return w.m_settings; }
+
+    // Printing: the paper, orientation and margins chosen; the printer a page prints on; a
+    // callback that stands in for a printer page's next page.
+    static QPageLayout pageLayout(const PrinterSetup& s) { return s.m_layout; }
+    static QPrinter& printer(PrinterPageBackend& p) { return *p.m_printer; }
+    static void setNextPageHandler(PainterGraphicsBackend& b, std::function<bool()> handler) {
+        b.m_nextPage = std::move(handler);
+    }
+
+    // Told the name of each menu handler of the application as it starts.
+    static void setHandlerObserver(App& app, std::function<void(const char*)> observer) {
+        app.m_observer = std::move(observer);
+    }
 
     // PageWindow: the page as read from its file; what runs its handlers (null for a page
     // without); the button whose step's animation is running ("" when none).

@@ -111,12 +111,12 @@ private slots:
         QVERIFY(!w->Visible());
         QCOMPARE(w->Title(), QStringLiteral("Untitled"));
         // The table's size (a screen smaller than the window may squeeze the frame).
-        QCOMPARE(w->settings().Width, 822);
-        QCOMPARE(w->settings().Height, 605);
-        QCOMPARE(w->settings().MinWidth, 800);
-        QCOMPARE(w->settings().MinHeight, 605);
-        QVERIFY(w->settings().Resizable);
-        QVERIFY(!w->settings().MaximizeButton);
+        QCOMPARE(StateProbe::settings(*w).Width, 822);
+        QCOMPARE(StateProbe::settings(*w).Height, 605);
+        QCOMPARE(StateProbe::settings(*w).MinWidth, 800);
+        QCOMPARE(StateProbe::settings(*w).MinHeight, 605);
+        QVERIFY(StateProbe::settings(*w).Resizable);
+        QVERIFY(!StateProbe::settings(*w).MaximizeButton);
         QStringList order;
         for (Control* c : w->controls())
             order << c->Name();

@@ -18,8 +18,8 @@ namespace tq {
 // With no painter the surface still measures but draws nothing, which is what a canvas's
 // own Graphics is outside its Paint (see CanvasGraphics).
 //
-// A printer page gives NextPage either by subclassing (override nextPage()) or by
-// handing a callback to setNextPageHandler(); without either NextPage reports false.
+// A printer page gives NextPage by subclassing (override nextPage()); without that, or a
+// callback the tests hand it, NextPage reports false.
 class PainterGraphicsBackend : public GraphicsBackend {
 public:
     // Draws on `painter`, which the caller owns and keeps alive; null measures only.
@@ -31,7 +31,6 @@ public:
     // Lends another painter (not owned; null detaches).
     void setPainter(QPainter* painter);
     void setSize(double width, double height);
-    void setNextPageHandler(std::function<bool()> handler) { m_nextPage = std::move(handler); }
 
     void drawString(const TextStyle& style, const QString& text, double x, double y,
                     double wrapWidth) override;
@@ -54,6 +53,7 @@ public:
     static constexpr int CautionIconSize = 32;
 
 private:
+    friend class StateProbe; // the tests' reads
     QPainter* m_painter = nullptr;
     double m_width = 0;
     double m_height = 0;

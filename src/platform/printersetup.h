@@ -31,7 +31,6 @@ public:
     // it, and then this setup holds the choice.  A cancel leaves the setup as it was.
     bool PageSetupDialog();
 
-    QPageLayout pageLayout() const { return m_layout; }
     void setPageLayout(const QPageLayout& layout);
 
     // Hands paper, orientation, margins and printer to `printer`, and reads them back.
@@ -41,6 +40,7 @@ public:
     static QPageLayout defaultLayout();
 
 private:
+    friend class StateProbe; // the tests' reads
     QPageLayout m_layout;
     QString m_printerName;
 };

@@ -150,7 +150,6 @@ public:
     void applySettings(const WindowSettings& settings);
     void addControl(std::unique_ptr<Control> control);
     void setMenuBar(QMenuBar* menuBar);
-    const WindowSettings& settings() const { return m_settings; }
 
 protected:
     Window();
