@@ -149,7 +149,7 @@ private slots:
         QTest::newRow("sitting, answers typed")
             << typed << "off on on off on off on - off - - - - on off off off off on on off on on";
         MenuSnapshot script = sitting(5);
-        script.fileStatus = "ascript";
+        script.fileStatus = PaperStatus::AScript;
         QTest::newRow("sitting, a handed-up script")
             << script << "off on off off on on on - off - - - - on off off off off off on off on on";
         QTest::newRow("sitting, empty paper with hand-up enabled") << [] {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Builds the scripts that replay a generator's draws one by one, in the words the sums
-// are described in: "a 7 drawn as Round(Rnd × 10 + 2)", "a coin that negates", "the
+// are described in: "a 7 drawn as r.Rnd() × 10 + 2, rounded", "a coin that negates", "the
 // first choice of InRange".
 
 #include "support/scriptedrandomsource.h"
@@ -15,12 +15,12 @@ struct DrawScript {
     QList<ScriptedRandomSource::Draw> draws;
     bool valid = true; // false when a row asks for a value its span cannot give
 
-    // The Rnd that makes Round(Rnd × span + base) come out as `value`.
+    // The r.Rnd() draw that makes r.Rnd() × span + base round to `value`.
     DrawScript& n(int value, int span, int base) {
         if (value < base || value > base + span)
             valid = false;
         double r = span == 0 ? 0.0 : double(value - base) / span;
-        if (value == base + span) // Rnd never reaches 1: come at the top from below
+        if (value == base + span) // a draw never reaches 1: come at the top from below
             r = (span - 0.25) / span;
         return rnd(r);
     }

@@ -66,10 +66,11 @@ struct Term {
 // it read and returns nullopt (with `why`) on anything the notation does not allow.
 class Reader {
 public:
-    // `powerOneWritten`: the test paper's notation, in which a bracket's outer power is
-    // always written, 1 included; the practice window leaves a power of 1 out.
-    explicit Reader(const QString& s, bool powerOneWritten = false)
-        : m_s(s), m_powerOneWritten(powerOneWritten) {}
+    // `paperNotation`: the test paper's, in which a bracket is always followed by "^" and
+    // its outer power, 1 included, or by a bare "^" for a power of 1 at the end of the
+    // term; the practice window leaves a power of 1 out, "^" and all.
+    explicit Reader(const QString& s, bool paperNotation = false)
+        : m_s(s), m_paperNotation(paperNotation) {}
 
     QString why;
 
@@ -153,11 +154,14 @@ public:
             ++m_pos;
             inner->coefficient = Fraction{*k, 1};
             int p = 1;
-            if (m_pos < m_s.size() || m_powerOneWritten) {
+            const bool bareSign = m_paperNotation && m_pos + 1 == m_s.size() && m_s[m_pos] == u'^';
+            if (bareSign) {
+                ++m_pos;
+            } else if (m_pos < m_s.size() || m_paperNotation) {
                 const auto outer = index();
                 if (!outer)
                     return std::nullopt;
-                if (*outer == 0 || (*outer == 1 && !m_powerOneWritten))
+                if (*outer == 0 || (*outer == 1 && !m_paperNotation))
                     return fail("outer power 0 or written 1"), std::nullopt;
                 p = *outer;
             }
@@ -179,13 +183,13 @@ public:
 private:
     void fail(const char* reason) { why = QString::fromLatin1(reason); }
     QString m_s;
-    bool m_powerOneWritten = false;
+    bool m_paperNotation = false;
     int m_pos = 0;
 };
 
 // A whole question: terms joined by " x " and " ÷ ", worked from left to right.
 inline std::optional<Term> readQuestion(const QString& q, QString* why = nullptr,
-                                        bool powerOneWritten = false) {
+                                        bool paperNotation = false) {
     const QStringList fields = q.split(u' ');
     if (fields.size() % 2 == 0) {
         if (why)
@@ -207,7 +211,7 @@ inline std::optional<Term> readQuestion(const QString& q, QString* why = nullptr
                 return std::nullopt;
             }
         }
-        Reader r(fields[i], powerOneWritten);
+        Reader r(fields[i], paperNotation);
         const auto t = r.term();
         if (!t) {
             if (why)

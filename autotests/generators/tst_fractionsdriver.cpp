@@ -1,9 +1,11 @@
 #include "generators/fractiontestsupport.h"
 
+#include "generators/fractionsum.h"
 #include "generators/getsumsafractions.h"
 #include "generators/practicesums.h"
 #include "support/scriptedrandomsource.h"
 #include "state/module1.h"
+#include "typeset/storedtextwidths.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -93,6 +95,60 @@ private slots:
 
     // A repeat is drawn again, and the draw that replaces it carries nothing of the
     // thrown-away one: no second spelling, no sign marker, no forms 3 to 8, no letters.
+    // The stored measurer is shared with the expression display pieces, which leave it
+    // italic: a fraction sum is padded the same whatever style its last user left.
+    void paddingIgnoresTheMeasurersLastStyle_data() {
+        QTest::addColumn<bool>("testPaper");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        for (const bool paper : {false, true}) {
+            const char* where = paper ? "test paper" : "practice";
+            QTest::addRow("%s, after expression pieces", where)
+                << paper << QStringLiteral("Times") << 10 << false << true;
+            QTest::addRow("%s, after a practice question line", where)
+                << paper << QStringLiteral("Times") << 16 << true << true;
+            QTest::addRow("%s, after an upright answer", where)
+                << paper << QStringLiteral("Helvetica") << 12 << false << false;
+        }
+    }
+    void paddingIgnoresTheMeasurersLastStyle() {
+        QFETCH(bool, testPaper);
+        QFETCH(QString, font);
+        QFETCH(int, size);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        FractionSum sum;
+        sum.Q = QStringLiteral("\u00f7");
+        sum.Q1 = QStringLiteral("3bc/7d\u00f73b/4");
+        sum.As1 = sum.Af1 = QStringLiteral("3bc");
+        sum.As2 = sum.Af2 = QStringLiteral("7d");
+        sum.Cs1 = sum.Cf1 = QStringLiteral("3b");
+        sum.Cs2 = sum.Cf2 = QStringLiteral("4");
+        sum.Ans11 = QStringLiteral("4c");
+        sum.Ans22 = QStringLiteral("7d");
+        sum.An1 = QStringLiteral("4c/7d");
+        const FractionPaddingStyle style = testPaper
+                                               ? FractionPaddingStyle::TestPaperHelveticaAnswer()
+                                               : FractionPaddingStyle::Practice();
+        Graphics& g = StoredTextWidths::measurer();
+
+        g.Italic = false;
+        SumSlot upright;
+        StoreFractionSum(upright, sum, g, style);
+        QCOMPARE(upright.Ans11, QStringLiteral(" 4c ")); // the case pads the answer
+
+        g.TextFont = font;
+        g.TextSize = size;
+        g.Bold = bold;
+        g.Italic = italic;
+        SumSlot after;
+        StoreFractionSum(after, sum, g, style);
+        QCOMPARE(after, upright);
+        QCOMPARE(g.Italic, false);
+    }
+
     void redrawLeavesNothingBehind_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<QList<int>>("first");

@@ -152,10 +152,11 @@ private slots:
             {{"Ans11", "2"}, {"Ans22", "1"}, {"An1", "2"}, {"An2", ""}});
         row("minus the letter over 1: (x + 1)/2 - (3x + 1)/2", 2, 1, 1, 2, 3, 1, 2,
             {{"tq1", ""}, {"Ans11", "-x"}, {"Ans22", "1"}, {"An1", "-x"}, {"An2", "-x"}});
-        // Over 1 the minus spelling "-/2x+1" would be a sign over an empty fraction bar,
-        // which no pupil can type: only -(2x+1) is kept.
-        row("A over 1 keeps one spelling: (x + 1)/2 - (5x + 3)/2", 2, 1, 1, 2, 5, 3, 2,
-            {{"Ans11", "-(2x + 1)"}, {"Ans22", "1"}, {"An1", "-(2x+1)"}, {"An2", ""}});
+        // Over 1 the second spelling is the minus spelling alone, "-/2x+1": a sign over an
+        // empty fraction bar, which the notation check refuses as typed, so only -(2x+1)
+        // can be matched.
+        row("A over 1: the minus spelling alone: (x + 1)/2 - (5x + 3)/2", 2, 1, 1, 2, 5, 3, 2,
+            {{"Ans11", "-(2x + 1)"}, {"Ans22", "1"}, {"An1", "-(2x+1)"}, {"An2", "-/2x+1"}});
     }
     void twoTermNumerators() { replay(&Level1Sums2, 102); }
 

@@ -167,7 +167,7 @@ private slots:
             return DrawL8Case3NegSum(r);
         });
         QTest::newRow("indices 3, negative powers, paper") << core([](Random& r) {
-            return DrawL8Case3NegSum(r, OuterPowerOne::Written);
+            return DrawL8Case3NegSum(r, OuterPowerOne::SignOnly);
         });
         QTest::newRow("indices 6, negative powers") << core([](Random& r) {
             return DrawL8Case6NegSum(r);

@@ -1,3 +1,6 @@
+#include "generators/expressionreader.h"
+#include "generators/fractiontestsupport.h"
+#include "generators/indexsumreader.h"
 #include "generators/practicesums.h"
 #include "platform/randomsource.h"
 #include "support/seededrandomsource.h"
@@ -13,7 +16,9 @@
 #include <QTest>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 using namespace tq;
 
@@ -21,24 +26,137 @@ namespace {
 
 // Set in the environment of the helper runs of this program: what they print is the list
 // of stored sums, made under a plain core application ("core") or a window-system one
-// (any other value, the platform then chosen by QT_QPA_PLATFORM).
+// (any other value, the platform then chosen by QT_QPA_PLATFORM).  The "core" run is what
+// the committed list holds (autotests/data/README.md says how it is remade):
+// TQ_REGENERATE_GOLDEN=1 has the test write it from such a run before it checks it.
 constexpr auto HelperVariable = "TQ_STORED_SUMS_HELPER";
 const QString GoldenFile = QStringLiteral(TQ_TEST_DATA_DIR "/stored-sums.txt");
 
 constexpr int SumsPerSession = 25;
 constexpr quint32 Seeds[] = {1, 77, 4242};
 
-// Every slot field a practice sum is stored with, and the practice answers and counts.
-QString slotLine(const Module1& m) {
-    const SumSlot& s = m.slot(m.N);
-    QStringList f{s.Q, s.Q1, s.sdist1, s.sdist2, s.QPow1, s.QPow2, s.tq1, s.tq2, s.tq3,
-                  s.xsign1, s.xsign2, s.xsign3, QString::number(s.dist1),
-                  QString::number(s.dist2), QString::number(s.dist3), s.As1, s.As2, s.Cs1,
-                  s.Cs2, s.Af1, s.Af2, s.Cf1, s.Cf2, s.Vr1, s.Vr2, s.Vr3, s.Ans11, s.Ans22};
+// One line of the list: the session the sum belongs to, every slot field a practice sum
+// is stored with, and the practice answers and counts.
+struct StoredSum {
+    int topic = 0;
+    int level = 0;
+    quint32 seed = 0;
+    int number = 0;
+    SumSlot slot;
+    QString Ans1, Ans2;
+    int w = 0;
+    int NQ = 0;
+};
+
+// The slot's text fields in the order of a line; dist1..dist3 follow xsign3 and the
+// accepted forms An1..An8 follow the last of these.
+constexpr QString SumSlot::*LeadingTexts[] = {
+    &SumSlot::Q,      &SumSlot::Q1,     &SumSlot::sdist1, &SumSlot::sdist2, &SumSlot::QPow1,
+    &SumSlot::QPow2,  &SumSlot::tq1,    &SumSlot::tq2,    &SumSlot::tq3,    &SumSlot::xsign1,
+    &SumSlot::xsign2, &SumSlot::xsign3};
+constexpr int SumSlot::*Offsets[] = {&SumSlot::dist1, &SumSlot::dist2, &SumSlot::dist3};
+constexpr QString SumSlot::*FractionTexts[] = {
+    &SumSlot::As1, &SumSlot::As2, &SumSlot::Cs1, &SumSlot::Cs2, &SumSlot::Af1,
+    &SumSlot::Af2, &SumSlot::Cf1, &SumSlot::Cf2, &SumSlot::Vr1, &SumSlot::Vr2,
+    &SumSlot::Vr3, &SumSlot::Ans11, &SumSlot::Ans22};
+constexpr int FieldsPerLine = 12 + 3 + 13 + 8 + 4;
+
+QString lineOf(const StoredSum& sum) {
+    QStringList f;
+    for (QString SumSlot::*t : LeadingTexts)
+        f << sum.slot.*t;
+    for (int SumSlot::*o : Offsets)
+        f << QString::number(sum.slot.*o);
+    for (QString SumSlot::*t : FractionTexts)
+        f << sum.slot.*t;
     for (int k = 1; k <= 8; ++k)
-        f << s.An(k);
-    f << m.Ans1 << m.Ans2 << QString::number(m.w) << QString::number(m.NQ);
-    return f.join(QLatin1Char('|'));
+        f << sum.slot.An(k);
+    f << sum.Ans1 << sum.Ans2 << QString::number(sum.w) << QString::number(sum.NQ);
+    return QStringLiteral("%1 %2 %3 %4: ")
+               .arg(sum.topic)
+               .arg(sum.level)
+               .arg(sum.seed)
+               .arg(sum.number) +
+           f.join(QLatin1Char('|'));
+}
+
+// The sum a line of the list holds; nothing when the line is not in the list's form
+// (read back with lineOf, it must give the line again).
+std::optional<StoredSum> readLine(const QString& line) {
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    if (colon < 0)
+        return std::nullopt;
+    const QStringList head = line.left(colon).split(u' ');
+    const QStringList f = line.mid(colon + 2).split(u'|');
+    if (head.size() != 4 || f.size() != FieldsPerLine)
+        return std::nullopt;
+    StoredSum sum;
+    sum.topic = head[0].toInt();
+    sum.level = head[1].toInt();
+    sum.seed = head[2].toUInt();
+    sum.number = head[3].toInt();
+    int i = 0;
+    for (QString SumSlot::*t : LeadingTexts)
+        sum.slot.*t = f[i++];
+    for (int SumSlot::*o : Offsets)
+        sum.slot.*o = f[i++].toInt();
+    for (QString SumSlot::*t : FractionTexts)
+        sum.slot.*t = f[i++];
+    for (int k = 1; k <= 8; ++k)
+        sum.slot.An(k) = f[i++];
+    sum.Ans1 = f[i++];
+    sum.Ans2 = f[i++];
+    sum.w = f[i++].toInt();
+    sum.NQ = f[i++].toInt();
+    if (lineOf(sum) != line)
+        return std::nullopt;
+    return sum;
+}
+
+// What is wrong with a stored sum's answers, read with the tests' own exact readers of
+// the notation: "" when every answer it stores is its question's value.
+QString answerFault(const StoredSum& sum) {
+    const SumSlot& s = sum.slot;
+    switch (Topic(sum.topic)) {
+    case Topic::Expressions: {
+        QString why;
+        const auto question = tq::testing::ExpressionReader::read(s.Q, &why);
+        if (!question)
+            return QStringLiteral("question unreadable: ") + why;
+        for (const QString& answer : {sum.Ans1, sum.Ans2}) {
+            const auto value = tq::testing::ExpressionReader::read(answer, &why);
+            if (!value)
+                return QStringLiteral("answer \"%1\" unreadable: %2").arg(answer, why);
+            if (*value != *question)
+                return QStringLiteral("answer \"%1\" is %2, the question %3")
+                    .arg(answer, value->toString(), question->toString());
+        }
+        return {};
+    }
+    case Topic::Fractions: {
+        // Every check of the property tests: each accepted form and the model answer have
+        // the question's value and lie in lowest terms; the padding is as measured.
+        QStringList faults = fractest::SumFaults(s, sum.w, StoredTextWidths::measurer());
+        faults << fractest::TypingFaults(s);
+        return faults.join(QStringLiteral("; "));
+    }
+    case Topic::IndicesPositive:
+    case Topic::IndicesNegative: {
+        QString why;
+        const auto question = indexreader::readQuestion(s.Q, &why);
+        if (!question)
+            return QStringLiteral("question unreadable: ") + why;
+        if (s.An1 != indexreader::spell(*question))
+            return QStringLiteral("answer \"%1\", the question's value %2")
+                .arg(s.An1, indexreader::spell(*question));
+        const auto answer = indexreader::readAnswer(s.An1, &why);
+        if (!answer || indexreader::spell(*answer) != s.An1)
+            return QStringLiteral("answer \"%1\" not in the one accepted spelling %2")
+                .arg(s.An1, why);
+        return {};
+    }
+    }
+    return QStringLiteral("no such topic");
 }
 
 // The sessions the program would store for each topic, level and seed, one line a sum,
@@ -66,12 +184,9 @@ QStringList storedSums() {
                     m->score1 = (i * 37) % 100;
                     if (!drawPracticeSum(*m, r, topic, options))
                         return {QStringLiteral("no sum drawn")};
-                    lines << QStringLiteral("%1 %2 %3 %4: %5")
-                                 .arg(int(topic))
-                                 .arg(level)
-                                 .arg(seed)
-                                 .arg(i)
-                                 .arg(slotLine(*m));
+                    StoredSum sum{int(topic), level, seed, i, m->slot(m->N), m->Ans1,
+                                  m->Ans2,    m->w,  m->NQ};
+                    lines << lineOf(sum);
                 }
             }
         }
@@ -93,14 +208,73 @@ QString runHelper(const QString& kind, const QString& platform) {
 
 } // namespace
 
+QStringList goldenLines() {
+    QFile golden(GoldenFile);
+    if (!golden.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(golden.readAll()).split(u'\n');
+}
+
 // The same random draws store the same sums whatever the program runs on: with no window
 // system at all, on the offscreen and the minimal platforms, and as the committed list
-// that fixes every stored text (padding blanks and offsets included).
+// that fixes every stored text (padding blanks and offsets included).  The list is the
+// program's own output, so it is also checked on its own: every answer it holds must be
+// its question's value, read with the readers of the property tests.
 class TestStoredSums : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // Rewrites the list from the current generators; run by hand after a deliberate
+        // change of what a practice sum stores, never in CI.  The checks below still read
+        // every answer of the new list.
+        if (qEnvironmentVariableIsSet("TQ_REGENERATE_GOLDEN")) {
+            const QString made = runHelper(QStringLiteral("core"), QStringLiteral("offscreen"));
+            QVERIFY2(!made.startsWith(QStringLiteral("helper failed")), qPrintable(made));
+            QFile golden(GoldenFile);
+            QVERIFY(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            golden.write(made.toUtf8());
+        }
+    }
+
+    // Every session of the list, whole: 4 topics x 3 levels x 3 seeds x 25 sums.
+    void listHoldsEverySession() {
+        const QStringList lines = goldenLines();
+        QVERIFY2(!lines.isEmpty(), qPrintable(GoldenFile));
+        QCOMPARE(lines.size(), 4 * 3 * qsizetype(std::size(Seeds)) * SumsPerSession);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const std::optional<StoredSum> sum = readLine(lines[i]);
+            QVERIFY2(sum, qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(lines[i])));
+            QCOMPARE(sum->number, int(i % SumsPerSession) + 1);
+        }
+    }
+
+    void everyStoredAnswerIsItsQuestionsValue_data() {
+        QTest::addColumn<int>("topic");
+        QTest::newRow("expressions") << int(Topic::Expressions);
+        QTest::newRow("fractions") << int(Topic::Fractions);
+        QTest::newRow("indices, positive") << int(Topic::IndicesPositive);
+        QTest::newRow("indices, with negatives") << int(Topic::IndicesNegative);
+    }
+    void everyStoredAnswerIsItsQuestionsValue() {
+        QFETCH(int, topic);
+        const QStringList lines = goldenLines();
+        QVERIFY2(!lines.isEmpty(), qPrintable(GoldenFile));
+        QStringList faults;
+        int checked = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const std::optional<StoredSum> sum = readLine(lines[i]);
+            if (!sum || sum->topic != topic)
+                continue;
+            ++checked;
+            const QString fault = answerFault(*sum);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("line %1 (%2): %3").arg(i + 1).arg(sum->slot.Q1, fault);
+        }
+        QCOMPARE(checked, 3 * int(std::size(Seeds)) * SumsPerSession);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
 
     void sameSumsWithAndWithoutADisplay_data() {
         QTest::addColumn<QString>("kind");
@@ -112,9 +286,8 @@ private slots:
     void sameSumsWithAndWithoutADisplay() {
         QFETCH(QString, kind);
         QFETCH(QString, platform);
-        QFile golden(GoldenFile);
-        QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(GoldenFile));
-        const QStringList expected = QString::fromUtf8(golden.readAll()).split(u'\n');
+        const QStringList expected = goldenLines();
+        QVERIFY2(!expected.isEmpty(), qPrintable(GoldenFile));
         const QStringList got = runHelper(kind, platform).split(u'\n');
         QCOMPARE(got.size(), expected.size());
         for (qsizetype i = 0; i < got.size(); ++i)

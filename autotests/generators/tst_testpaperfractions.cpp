@@ -68,7 +68,7 @@ QStringList MarkingFaults(const Module1& paper, int n) {
     QStringList faults;
     for (int k = 1; k <= 8; ++k) {
         const QString form = paper.slot(n).An(k);
-        if (form.isEmpty())
+        if (form.isEmpty() || fractest::Unreachable(paper.slot(n), k))
             continue;
         auto m = freshModule();
         m->slot(1) = paper.slot(n);
@@ -157,10 +157,10 @@ private slots:
                 {{"Ans11", "-1"}, {"Ans22", "1"}, {"An1", "-1"}});
         twoTerm("(y + 1)/2 - (3y + 1)/2 is -y", 2, 1, 1, 2, 3, 1, 2,
                 {{"Ans11", "-y"}, {"Ans22", "1"}, {"tq1", ""}, {"An1", "-y"}, {"An2", "-y"}});
-        // A minus over a bar with nothing under it, "-/y+1", cannot be typed: the answer
-        // over 1 keeps its one spelling.
+        // Over 1 the second spelling is the minus spelling alone, "-/y+1": kept with the
+        // sum, though the notation check refuses it as typed, so only An1 can be matched.
         twoTerm("(y - 1)/2 - (3y + 1)/2", 2, 1, -1, 2, 3, 1, 2,
-                {{"Ans11", "-(y + 1)"}, {"Ans22", "1"}, {"An1", "-(y+1)"}, {"An2", ""}});
+                {{"Ans11", "-(y + 1)"}, {"Ans22", "1"}, {"An1", "-(y+1)"}, {"An2", "-/y+1"}});
         twoTerm("(y + 1)/3 - (y + 1)/2", 2, 1, 1, 3, 1, 1, 2,
                 {{"Ans11", "-(y + 1)"}, {"Ans22", "6"}, {"An1", "-(y+1)/6"}, {"An2", "-/y+1/6"}});
 
@@ -436,7 +436,7 @@ private:
             if (!fractest::SameValue(shown, fractest::DisplayedAnswerValue(s)))
                 faults << "the model answer differs from the question shown [" + s.Q1 + "]";
             for (int k = 1; k <= 8; ++k) {
-                if (s.An(k).isEmpty())
+                if (s.An(k).isEmpty() || fractest::Unreachable(s, k))
                     continue;
                 if (!fractest::SameValue(fractest::ReadAnswer(s.An(k)).value, shown))
                     faults << QStringLiteral("An%1 \"%2\" is not the value of \"%3\"")

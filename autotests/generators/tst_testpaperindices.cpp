@@ -59,7 +59,10 @@ QString paperFault(const SumSlot& s, bool negative) {
         return "Ans10 not canonical" + about;
     if (IndicesCleanAns(s.Ans10) != s.Ans10)
         return "Ans10 is changed by the answer normaliser" + about;
-    if (s.Q.endsWith(u'^') || s.Q.contains(QStringLiteral("^ ")) || s.Q.contains(QStringLiteral("^)")))
+    // A bare power sign only closes the question, after a bracket: a power of 1.
+    const bool closingPowerOfOne = s.Q.endsWith(QStringLiteral(")^"));
+    if ((s.Q.endsWith(u'^') && !closingPowerOfOne) || s.Q.contains(QStringLiteral("^ ")) ||
+        s.Q.contains(QStringLiteral("^)")))
         return "a power sign with nothing to raise to" + about;
     if (!negative && (s.Q.contains(u'-') || s.Ans10.contains(u'-')))
         return "a negative sign with positive indices only" + about;
@@ -100,7 +103,7 @@ QString markingFault(const Module1& paper, int n) {
 } // namespace
 
 // The index sums of a test paper: worked sums replayed draw for draw through the named
-// generators, the power of 1 written out, and whole papers drawn by the dispatcher.
+// generators, a power of 1 as the power sign alone, and whole papers drawn by the dispatcher.
 class TestTestPaperIndices : public QObject {
     Q_OBJECT
 
@@ -351,8 +354,8 @@ private slots:
             {105, 6, 9, 2, 3, 2, 5, 2, 2, 3, 1, 2, 3}, "24(2i^9)^-2 / 2(i^3)^3", "3i^-27");
         row("quotient, second power negative", Gen::C3Neg, true,
             {100, 9, 5, 2, 6, 2, 1, 4, 3, 3, 2, 7}, "14(3d^5)^3 / 7(2d^6)^-4", "864d^39");
-        row("quotient, a power of 1 is written", Gen::C3Neg, true,
-            {109, 6, 2, 2, 9, 2, 4, 3, 3, 1, 1, 2, 2}, "108(3m^2)^-3 / 2(m^9)^1", "2m^-15");
+        row("quotient, a power of 1 is the sign alone", Gen::C3Neg, true,
+            {109, 6, 2, 2, 9, 2, 4, 3, 3, 1, 1, 2, 2}, "108(3m^2)^-3 / 2(m^9)^", "2m^-15");
         row("quotient, an index 1 is written", Gen::C3Neg, true,
             {120, 10, 4, 2, 3, 2, 9, 2, 2, 3, 3, 2, 2}, "16(2x^4)^-2 / 2(3x^3)^-3", "54x^1");
         row("quotient of equal brackets", Gen::C3Neg, true,
@@ -567,15 +570,16 @@ private slots:
     }
 
     // The one difference of notation between the twins: the practice window closes a
-    // divisor's bracket raised to 1 with nothing after it, the test paper writes ^1.
+    // divisor's bracket raised to 1 with nothing after it, the test paper writes the power
+    // sign alone, so that the question ends in ")^".
     void powerOfOneByTwin() {
         const QList<int> draws{109, 6, 2, 2, 9, 2, 4, 3, 3, 1, 1, 2, 2};
-        for (OuterPowerOne style : {OuterPowerOne::Omitted, OuterPowerOne::Written}) {
+        for (OuterPowerOne style : {OuterPowerOne::Omitted, OuterPowerOne::SignOnly}) {
             ScriptedRandomSource script(draws);
             Random r(script);
             const IndexSum sum = DrawL8Case3NegSum(r, style);
-            QCOMPARE(sum.question, style == OuterPowerOne::Written
-                                       ? q("108(3m^2)^-3 / 2(m^9)^1")
+            QCOMPARE(sum.question, style == OuterPowerOne::SignOnly
+                                       ? q("108(3m^2)^-3 / 2(m^9)^")
                                        : q("108(3m^2)^-3 / 2(m^9)"));
             QCOMPARE(sum.answer, QStringLiteral("2m^-15"));
         }
@@ -620,9 +624,9 @@ private slots:
         }
     }
 
-    // Many sums of the negative-index quotients: the divisor's power of 1 is always
-    // written out on a test paper.
-    void noDanglingPowerSign() {
+    // Many sums of the negative-index quotients: the divisor's power of 1 is the power
+    // sign alone at the end of the question, and no other "^" stands without an index.
+    void powerOfOneIsTheSignAlone() {
         SeededRandomSource source(77);
         Random r(source);
         auto m = freshModule();
@@ -632,9 +636,12 @@ private slots:
         for (int i = 0; i < 4000; ++i) {
             L8Case3NegSumsT(*m, r);
             const SumSlot& s = m->slot(1);
-            QVERIFY2(!s.Q.endsWith(u'^') && !s.Q.contains(QStringLiteral("^ ")), qPrintable(s.Q));
-            if (s.Q.endsWith(QStringLiteral(")^1")))
+            QVERIFY2(!s.Q.contains(QStringLiteral("^ ")) && !s.Q.contains(QStringLiteral(")^1")),
+                     qPrintable(s.Q));
+            if (s.Q.endsWith(QStringLiteral(")^"))) {
+                QVERIFY2(s.Q.contains(QStringLiteral(" \u00F7 ")), qPrintable(s.Q));
                 ++powersOfOne;
+            }
             QCOMPARE(paperFault(s, true), QString());
         }
         QVERIFY(powersOfOne > 0);

@@ -137,7 +137,7 @@ private slots:
     }
 
     // The largest floats, read back as their shortest decimals, lie a little beyond the
-    // float range as Doubles; they must still write back to themselves.
+    // float range as doubles; they must still write back to themselves.
     void extremeSinglesRoundTrip_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("largest") << QByteArray::fromHex("7f7fffff");
@@ -219,7 +219,7 @@ private slots:
         QTest::newRow("1234567.8") << 1234567.8;
         QTest::newRow("-7.2") << -7.2;
     }
-    // Marks typed with a few digits come back as the Double that was typed, so totals and
+    // Marks typed with a few digits come back as the double that was typed, so totals and
     // comparisons after a reload agree with those before it.
     void singleWidening() {
         QFETCH(double, typed);

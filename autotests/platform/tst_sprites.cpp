@@ -436,7 +436,7 @@ private slots:
         QVERIFY(loss.isClosed());
     }
 
-    // A sprite handle that holds no sprite is the framework's nil object.
+    // A sprite handle that holds no sprite throws NilObjectException on any use.
     void nilSpriteThrows() {
         Sprite none;
         QVERIFY(StateProbe::isNil(none));

@@ -69,6 +69,7 @@ private slots:
     void twoHundredSums();
     void columns_data();
     void columns();
+    void indexColumnFollowsTheKeptWidth();
     void resultBlock_data();
     void resultBlock();
     void legend();
@@ -232,22 +233,26 @@ void TestReportPages::columns_data() {
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("equalsAt");
     QTest::addColumn<QString>("labelAt");
+    QTest::addColumn<QList<double>>("kept");
 
     // Expressions: the widest question 150.6 and the widest model answer 40.2 (below).
     QTest::newRow("expressions: 70 after the widest question, 30 after the widest answer")
-        << 0 << "220" << "290";
+        << 0 << "220" << "290" << QList<double>{0, 0};
     // Fractions: fixed, however wide the sums ("= " 10 before, "Your ans: " 43 before).
-    QTest::newRow("fractions: 170 and 305") << 1 << "160" << "262";
+    QTest::newRow("fractions: 170 and 305") << 1 << "160" << "262" << QList<double>{0, 0};
     // Indices: questions 40 and 44 wide as the rows print them, 3 more before the "=",
     // model answers 20 and 25 (at the report's sizes): AnsX 117, YAnsX 117 + 25 + 48.
+    // Each sum keeps its question's width: 41 and 46 ("Geneva" 10 operators, 3 after
+    // every term), neither wider than the printed 47.
     QTest::newRow("indices: measured as printed, 48 after the widest answer")
-        << 2 << "107" << "147";
+        << 2 << "107" << "147" << QList<double>{41, 46};
 }
 
 void TestReportPages::columns() {
     QFETCH(int, topic);
     QFETCH(QString, equalsAt);
     QFETCH(QString, labelAt);
+    QFETCH(QList<double>, kept);
 
     Module1 m;
     rp::startSession(m);
@@ -275,6 +280,30 @@ void TestReportPages::columns() {
             break;
         }
     }
+    QCOMPARE(a.A1d, kept.at(0));
+    QCOMPARE(b.A1d, kept.at(1));
+}
+
+// Three terms: the width the sum keeps, 57 (3 after every term, "Geneva" 10 operators),
+// is wider than the printed question, 45 and 3 more, and the column follows it:
+// AnsX 57 + 70, the "=" 10 before it.
+void TestReportPages::indexColumnFollowsTheKeptWidth() {
+    Module1 m;
+    rp::startSession(m);
+    SumSlot& s = rp::addPlainSum(m, "a x b x c", "abc", "abc");
+    auto rec = rp::page();
+    Graphics g(rec);
+    QVERIFY(PracticeReport::LayOut(g, m, form(Topic::IndicesPositive)));
+    QCOMPARE(s.A1d, 57.0);
+    bool found = false;
+    for (const Record& r : rec->strings()) {
+        if (r.text.startsWith(QLatin1String("= "))) {
+            QCOMPARE(r.x, 117.0);
+            found = true;
+            break;
+        }
+    }
+    QVERIFY(found);
 }
 
 void TestReportPages::resultBlock_data() {
@@ -401,7 +430,7 @@ void TestReportPages::times() {
     PracticeReport::AverageTime(m);
     QCOMPARE(PracticeReport::TotalTimeText(totalSec), totalText);
     QCOMPARE(m.AveMin, aveMin);
-    // Exactly the Double nearest the tenth, not a hair off it (70.3 - 60 is
+    // Exactly the double nearest the tenth, not a hair off it (70.3 - 60 is
     // 10.299999999999997), so that whatever prints it reads 10.3.
     QVERIFY2(m.AveSec == aveSec, qPrintable(QString::number(m.AveSec, 'g', 17)));
     QCOMPARE(PracticeReport::TimeLine(m), timeLine);

@@ -6,6 +6,7 @@
 #include "support/scriptedrandomsource.h"
 #include "support/seededrandomsource.h"
 #include "practice/answerfeedback.h"
+#include "practice/answernotationcheck.h"
 #include "practice/twoplayeranswercheck.h"
 #include "state/module1.h"
 
@@ -49,6 +50,8 @@ private slots:
 
     void checks_data();
     void checks();
+    void caretWithoutBaseAsInPractice_data();
+    void caretWithoutBaseAsInPractice();
     void marking_data();
     void marking();
     void scoresOfBothPlayers();
@@ -87,6 +90,9 @@ void TestTwoPlayerAnswerCheck::checks_data() {
     QTest::newRow("negative index") << "a^-2" << 4 << negative << "a^-2" << 4;
     QTest::newRow("only the first bad caret counts") << "a^2b^-3" << 4 << negative << "a^2b^-3" << 7;
     QTest::newRow("caret first") << "^2a" << 5 << before << "^2a" << 3;
+    // The cut of "^1" would leave "-25x" and "a": the answer as typed has no base.
+    QTest::newRow("stray ^1 before a sign") << "^1-25x" << 5 << before << "^1 - 25x" << 8;
+    QTest::newRow("stray ^1 before a letter") << "^1a" << 5 << before << "^1a" << 3;
     QTest::newRow("plus index") << "a^+2" << 6 << after << "a^+2" << 4;
     QTest::newRow("letter index") << "a^b" << 6 << after << "a^b" << 3;
     QTest::newRow("caret last") << "a^" << 6 << after << "a^" << 2;
@@ -121,6 +127,32 @@ void TestTwoPlayerAnswerCheck::checks() {
     QCOMPARE(c.message, message);
     QCOMPARE(c.prepared.answerFieldText, field);
     QCOMPARE(c.selStart, selStart);
+}
+
+// A "^" with no base is refused by the two-player window as by practice, with the
+// same message; an answer that keeps a base after it passes both.
+void TestTwoPlayerAnswerCheck::caretWithoutBaseAsInPractice_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("^1-25x") << "^1-25x" << true;
+    QTest::newRow("^1 + 3b, blanks typed") << " ^1 + 3b" << true;
+    QTest::newRow("^1a") << "^1a" << true;
+    QTest::newRow("^2a") << "^2a" << true;
+    QTest::newRow("-25x^1") << "-25x^1" << false;
+    QTest::newRow("a^1-2b") << "a^1-2b" << false;
+}
+
+void TestTwoPlayerAnswerCheck::caretWithoutBaseAsInPractice() {
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    const TwoPlayerCheck twoPlayers = TwoPlayerAnswerCheck::check(typed);
+    const NotationResult practice = AnswerNotationCheck::check(
+        AnswerPreparation::prepare(typed, Topic::Expressions), Topic::Expressions);
+    QCOMPARE(twoPlayers.passed, !refused);
+    QCOMPARE(practice.passed, !refused);
+    QCOMPARE(twoPlayers.message, practice.message);
+    if (refused)
+        QCOMPARE(twoPlayers.message, NotationMessage::NothingBeforeCaret);
 }
 
 void TestTwoPlayerAnswerCheck::marking_data() {

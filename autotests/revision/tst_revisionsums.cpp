@@ -170,8 +170,8 @@ void TestRevisionSums::bracketWorkedAnswers_data() {
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("answer1");
     QTest::addColumn<QString>("answer2");
-    // Draws: A (Rnd x 11 + 2), B (Rnd x 8 + 2), the two sign coins, C (Rnd x 10 + 3), its
-    // coin, the kind, and for the bracket kind k (Rnd x 4 + 2).
+    // Draws, in order: A (r.Rnd() × 11 + 2, rounded), B (× 8 + 2), the two sign coins,
+    // C (× 10 + 3), its coin, the kind, and for the bracket kind k (× 4 + 2).
     const auto n = [](int value, int span, int base) { return double(value - base) / span; };
     QTest::newRow("7x + (-3x)") << QList<double>{n(7, 11, 2), n(3, 8, 2), .9, .9, 0, .9, .1}
                                 << "7x + (-3x)" << "4x" << "4x";

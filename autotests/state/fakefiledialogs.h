@@ -10,7 +10,7 @@ namespace tq {
 // File dialogs that answer from a script and remember what they were asked.
 class FakeFileDialogs final : public FileDialogs {
 public:
-    FolderItem saveAnswer; // nil: the user cancels
+    FolderItem saveAnswer; // null: the user cancels
     FolderItem openAnswer;
     int saveCalls = 0;
     int openCalls = 0;

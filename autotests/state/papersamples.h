@@ -80,7 +80,7 @@ inline void fillSum(SumSlot& s, int i, int topic) {
 inline void smallPaper(Module1& m) {
     m = Module1();
     m.TQVerNo = 500;
-    m.FileStatus = QStringLiteral("ReadyTest");
+    m.FileStatus = PaperStatus::ReadyTest;
     m.School = QStringLiteral("Hillside School");
     m.WSTitle = QStringLiteral("Algebra – Test 1");
     m.Instructions = QStringLiteral("Answer all the questions.\nUse ÷ for division.");

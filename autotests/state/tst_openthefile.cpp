@@ -35,7 +35,7 @@ const QString kDamaged =
 QByteArray paperBytes(const QString& status, int sums = 3) {
     auto m = std::make_unique<Module1>();
     samples::smallPaper(*m);
-    m->FileStatus = status;
+    m->FileStatus = TestPaperDocument::StatusFromText(status);
     m->N = sums;
     return *documentBytes(TestPaperDocument::FromPaper(*m));
 }
@@ -87,7 +87,7 @@ class TestOpenTheFile : public QObject {
         for (int i = 0; i <= 5; ++i)
             samples::fillSum(m->slot(i), 20 + i, 10);
         m->WSTitle = QStringLiteral("Paper in memory");
-        m->FileStatus = QStringLiteral("before");
+        m->FileStatus = TestPaperDocument::StatusFromText(QStringLiteral("before"));
         m->Document = FolderItem(QStringLiteral("/papers/in-memory.tqt"));
         m->TextHasChanged = false;
         m->TotalMarks = 9;
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(switches.isEmpty());
         if (message.isEmpty()) {
             QVERIFY2(out.loaded(), qPrintable(out.message));
-            QCOMPARE(m->FileStatus, status);
+            QCOMPARE(TestPaperDocument::StatusText(m->FileStatus), status);
             QCOMPARE(m->N, 3);
         } else {
             QCOMPARE(out.refusal, OpenRefusal::Status);
@@ -230,6 +230,83 @@ private slots:
         before.compareTo(*m);
     }
 
+    // Stored numbers the program picks a sum or a path by.  A document that is not a
+    // paper (a script, or a status of no activity) and stores a candidate's order (its
+    // first position is not 0) must store an order of the sums 1 to N; a paper not yet
+    // sat loads with no order at all, whatever is left in the file; the shuffle option
+    // is 0 or 1 and the duration is not negative.  "kept" is the order in memory after a
+    // load, "" for a refusal.
+    void storedPicks_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<int>("shuffle");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<QString>("kept");
+        using L = QList<int>;
+        const QString ready = QStringLiteral("ReadyTest"), part = QStringLiteral("PartAScpt"),
+                      script = QStringLiteral("AScript");
+        // Refused.
+        QTest::newRow("partly answered: sum 99 of 3") << part << L{3, 99, 1} << 1 << 0 << "";
+        QTest::newRow("answer script: a sum twice") << script << L{1, 1, 2} << 1 << 0 << "";
+        QTest::newRow("answer script: 200 of 3") << script << L{2, 200, 1} << 1 << 0 << "";
+        QTest::newRow("partly answered: 0 after the first") << part << L{2, 0, 1} << 1 << 0 << "";
+        QTest::newRow("partly answered: 4 of 3") << part << L{4, 1, 2} << 0 << 0 << "";
+        QTest::newRow("other status: a sum twice") << "Draft" << L{2, 2, 1} << 1 << 0 << "";
+        QTest::newRow("one sum: sum 2") << part << L{2} << 1 << 0 << "";
+        QTest::newRow("shuffle option 2") << ready << L{0, 0, 0} << 2 << 0 << "";
+        QTest::newRow("shuffle option -1") << part << L{3, 1, 2} << -1 << 0 << "";
+        QTest::newRow("negative duration") << ready << L{0, 0, 0} << 0 << -60 << "";
+        QTest::newRow("duration -32768") << part << L{3, 1, 2} << 1 << -32768 << "";
+        // Loaded.
+        QTest::newRow("partly answered: an order of 1 to 3")
+            << part << L{3, 1, 2} << 1 << 600 << "3 1 2";
+        QTest::newRow("answer script: the paper's own order")
+            << script << L{1, 2, 3} << 1 << 0 << "1 2 3";
+        QTest::newRow("one sum: sum 1") << part << L{1} << 1 << 0 << "1";
+        QTest::newRow("answer script: no order drawn") << script << L{0, 0, 0} << 0 << 0 << "0 0 0";
+        QTest::newRow("no order drawn: later positions never read")
+            << part << L{0, 7, 7} << 0 << 0 << "0 7 7";
+        QTest::newRow("ready paper: order left from a sitting") << ready << L{5, 9, 5} << 1 << 0
+                                                                << "0 0 0";
+        QTest::newRow("paper in preparation: order left from a sitting")
+            << QString() << L{4, 2, 4} << 0 << 0 << "0 0 0";
+        QTest::newRow("longest duration") << ready << L{0, 0, 0} << 0 << 32767 << "0 0 0";
+    }
+    void storedPicks() {
+        QFETCH(QString, status);
+        QFETCH(QList<int>, order);
+        QFETCH(int, shuffle);
+        QFETCH(int, duration);
+        QFETCH(QString, kept);
+        auto paper = std::make_unique<Module1>();
+        samples::smallPaper(*paper);
+        paper->FileStatus = TestPaperDocument::StatusFromText(status);
+        paper->N = int(order.size());
+        for (int i = 1; i <= paper->N; ++i)
+            paper->slot(i).QOrder = order.at(i - 1);
+        paper->RnQOrderRec = shuffle;
+        paper->Dura = duration;
+        const auto bytes = documentBytes(TestPaperDocument::FromPaper(*paper));
+        QVERIFY(bytes);
+        const QString path = write(QStringLiteral("picks.tqt"), *bytes);
+        const Snapshot before(*m);
+        const OpenOutcome out = open(path, ActivityMode::None);
+        if (kept.isEmpty()) {
+            QCOMPARE(out.refusal, OpenRefusal::Damaged);
+            QCOMPARE(out.message, kDamaged);
+            QVERIFY(!out.detail.isEmpty());
+            before.compareTo(*m);
+            return;
+        }
+        QVERIFY2(out.loaded(), qPrintable(out.detail));
+        QStringList inMemory;
+        for (int i = 1; i <= m->N; ++i)
+            inMemory << QString::number(m->slot(i).QOrder);
+        QCOMPARE(inMemory.join(u' '), kept);
+        QCOMPARE(m->RnQOrderRec, shuffle);
+        QCOMPARE(m->Dura, duration);
+    }
+
     void acceptedVersions_data() {
         QTest::addColumn<int>("version");
         QTest::newRow("500") << 500;
@@ -276,7 +353,7 @@ private slots:
         QCOMPARE(out.title, QStringLiteral("Algebra.tqt"));
         QCOMPARE(out.activity, ActivityMode::SitTest);
         QCOMPARE(m->Document, FolderItem(path));
-        QCOMPARE(m->FileStatus, QStringLiteral("PartAScpt"));
+        QCOMPARE(m->FileStatus, PaperStatus::PartAScpt);
         QVERIFY(!m->TextHasChanged);
         QCOMPARE(m->N, 3);
         QCOMPARE(m->RecElapsedT, 1234);

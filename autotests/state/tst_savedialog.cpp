@@ -78,7 +78,7 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_paper = std::make_unique<Module1>();
         samples::smallPaper(*m_paper);
-        m_paper->FileStatus.clear();
+        m_paper->FileStatus = PaperStatus::Preparing;
     }
 
     // The dialog opens in the folder of the document being saved: a candidate's script

@@ -41,13 +41,13 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 QByteArray paperBytes(const QString& status) {
     auto m = std::make_unique<Module1>();
     samples::smallPaper(*m);
-    m->FileStatus = status;
+    m->FileStatus = TestPaperDocument::StatusFromText(status);
     return *documentBytes(TestPaperDocument::FromPaper(*m));
 }
 
 // What a failed or cancelled save must leave as it was.
 struct Flags {
-    QString FileStatus;
+    DocumentStatus FileStatus;
     bool TextHasChanged;
     FolderItem Document;
     UndoKind UndMenuActive;
@@ -82,7 +82,7 @@ private slots:
     void init() {
         m = std::make_unique<Module1>();
         samples::smallPaper(*m);
-        m->FileStatus.clear();
+        m->FileStatus = PaperStatus::Preparing;
         m->TextHasChanged = true;
         m->UndMenuActive = UndoKind::Add;
         dialogs = FakeFileDialogs();
@@ -191,7 +191,10 @@ private slots:
         QFETCH(int, elapsed);
         QFETCH(bool, final);
         QFETCH(QString, status);
-        QCOMPARE(StatusForSave(activity, handUp, dura, elapsed, final, QStringLiteral("opened-with")),
+        const DocumentStatus opened =
+            TestPaperDocument::StatusFromText(QStringLiteral("opened-with"));
+        QCOMPARE(TestPaperDocument::StatusText(
+                     StatusForSave(activity, handUp, dura, elapsed, final, opened)),
                  status);
     }
 
@@ -205,14 +208,14 @@ private slots:
         QCOMPARE(dialogs.saveType.Name, QStringLiteral("TermoQuill Document"));
         QCOMPARE(out.title, QStringLiteral("Algebra.tqt"));
         QCOMPARE(m->Document, dialogs.saveAnswer);
-        QCOMPARE(m->FileStatus, QStringLiteral("ReadyTest"));
+        QCOMPARE(m->FileStatus, PaperStatus::ReadyTest);
         QVERIFY(!m->TextHasChanged);
         QCOMPARE(m->UndMenuActive, UndoKind::Nothing);
         QVERIFY(!m->SaveCancelled);
 
         auto read = readDocument(fileBytes(dialogs.saveAnswer.path()));
         QVERIFY(readOk(read));
-        QCOMPARE(read.status, QStringLiteral("ReadyTest"));
+        QCOMPARE(TestPaperDocument::StatusText(read.status), QStringLiteral("ReadyTest"));
         QCOMPARE(read.document.N(), 3);
         QCOMPARE(read.document.WSTitle, m->WSTitle);
 
@@ -225,7 +228,7 @@ private slots:
         QCOMPARE(out.title, QStringLiteral("Algebra.tqt"));
         read = readDocument(fileBytes(dialogs.saveAnswer.path()));
         QCOMPARE(read.document.WSTitle, QStringLiteral("Changed"));
-        QCOMPARE(read.status, QString());
+        QCOMPARE(TestPaperDocument::StatusText(read.status), QString());
     }
 
     // The dialog opens in the folder of the document being saved: the paper a candidate
@@ -267,7 +270,7 @@ private slots:
         const QString file = path(QStringLiteral("Algebra(Ann).tqt"));
         writeFile(file, "old bytes");
         m->Document = FolderItem(file);
-        m->FileStatus = QStringLiteral("PartAScpt");
+        m->FileStatus = PaperStatus::PartAScpt;
         m->HandUpFlag = true;
         m->flag2 = PendingAction::Quit;
         const Flags before = flagsOf(*m);
@@ -284,15 +287,61 @@ private slots:
         QCOMPARE(fileBytes(file), QByteArray("old bytes"));
     }
 
+    // What the window has to enter first goes in before anything else; refused, the save
+    // stops as a cancelled one does, before any dialog, with nothing written.
+    void enteringFirst_data() {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("accepted") << true << false;
+        QTest::newRow("refused") << false << false;
+        QTest::newRow("refused, save as") << false << true;
+    }
+    void enteringFirst() {
+        QFETCH(bool, accepted);
+        QFETCH(bool, saveAs);
+        const QString file = path(QStringLiteral("Algebra(Ann).tqt"));
+        writeFile(file, "old bytes");
+        m->Document = FolderItem(file);
+        m->FileStatus = PaperStatus::PartAScpt;
+        m->HandUpFlag = true;
+        m->flag2 = PendingAction::Quit;
+        dialogs.saveAnswer = FolderItem(file);
+        const Flags before = flagsOf(*m);
+        int dialogsBefore = -1;
+        const SaveOutcome out = SaveFile(
+            *m, {QStringLiteral("Algebra(Ann).tqt"), saveAs, ActivityMode::SitTest, false},
+            [&] {
+                dialogsBefore = dialogs.saveCalls;
+                m->slot(1).YA = QStringLiteral("entered");
+                return accepted;
+            });
+        QCOMPARE(dialogsBefore, 0);
+        if (accepted) {
+            QCOMPARE(out.result, SaveResult::Saved);
+            QCOMPARE(readDocument(fileBytes(file)).document.sums.at(0).YA,
+                     QStringLiteral("entered"));
+            return;
+        }
+        QCOMPARE(out.result, SaveResult::Refused);
+        QCOMPARE(out.message, QString());
+        QCOMPARE(dialogs.saveCalls, 0);
+        QVERIFY(m->SaveCancelled);
+        QCOMPARE(m->flag2, PendingAction::SaveCancelled);
+        QCOMPARE(m->HandUpFlag, false);
+        compareFlags(flagsOf(*m), before);
+        QCOMPARE(fileBytes(file), QByteArray("old bytes"));
+    }
+
     void checkingKeepsTheScriptsStatus() {
         const QString file = path(QStringLiteral("Algebra(Ann).tqt"));
         m->Document = FolderItem(file);
-        m->FileStatus = QStringLiteral("AScript");
+        m->FileStatus = PaperStatus::AScript;
         const SaveOutcome out = SaveFile(*m, {QStringLiteral("Algebra(Ann).tqt"), false,
                                               ActivityMode::CheckAScripts, true});
         QCOMPARE(out.result, SaveResult::Saved);
         QCOMPARE(dialogs.saveCalls, 0);
-        QCOMPARE(readDocument(fileBytes(file)).status, QStringLiteral("AScript"));
+        QCOMPARE(TestPaperDocument::StatusText(readDocument(fileBytes(file)).status),
+                 QStringLiteral("AScript"));
     }
 
     void shorterPaperLeavesNoOldBytes() {
@@ -318,7 +367,7 @@ private slots:
         const QByteArray old = paperBytes(QStringLiteral("ReadyTest"));
         writeFile(file, old);
         m->Document = FolderItem(file);
-        m->FileStatus = QStringLiteral("ReadyTest");
+        m->FileStatus = PaperStatus::ReadyTest;
         m->flag2 = PendingAction::Quit; // quitting after the save: must not go ahead
         m->Instructions = QString(200, u'i');
         const Flags before = flagsOf(*m);
@@ -380,7 +429,7 @@ private slots:
                                               ActivityMode::PrepareTest, false});
         QCOMPARE(out.result, SaveResult::Failed);
         QCOMPARE(out.title, QStringLiteral("Untitled"));
-        compareFlags(flagsOf(*m), before); // Document still nil: the next save asks again
+        compareFlags(flagsOf(*m), before); // Document still null: the next save asks again
         QVERIFY(m->Document.isNull());
     }
 
@@ -431,7 +480,7 @@ private slots:
         const QByteArray paperOnDisk = paperBytes(QStringLiteral("ReadyTest"));
         writeFile(paper, paperOnDisk);
         m->Document = FolderItem(paper);
-        m->FileStatus = QStringLiteral("ReadyTest");
+        m->FileStatus = PaperStatus::ReadyTest;
         m->NameSp = QStringLiteral("Ann");
         m->HandUpFlag = true;
         dialogs.saveAnswer = FolderItem(path(QStringLiteral("Algebra (Year 9)(Ann).tqt")));
@@ -441,8 +490,8 @@ private slots:
         QCOMPARE(dialogs.proposedName, QStringLiteral("Algebra (Year 9)(Ann).tqt"));
         QCOMPARE(out.result, SaveResult::Saved);
         QCOMPARE(fileBytes(paper), paperOnDisk);
-        QCOMPARE(readDocument(fileBytes(dialogs.saveAnswer.path())).status,
-                 QStringLiteral("AScript"));
+        const auto script = readDocument(fileBytes(dialogs.saveAnswer.path()));
+        QCOMPARE(TestPaperDocument::StatusText(script.status), QStringLiteral("AScript"));
         QCOMPARE(m->Document, dialogs.saveAnswer);
     }
 
@@ -451,7 +500,7 @@ private slots:
         const QByteArray paperOnDisk = paperBytes(QString());
         writeFile(paper, paperOnDisk);
         m->Document = FolderItem(paper);
-        m->FileStatus = QStringLiteral("ReadyTest");
+        m->FileStatus = PaperStatus::ReadyTest;
         m->HandUpFlag = true;
         const Flags before = flagsOf(*m);
         dialogs.saveAnswer = FolderItem(paper);
@@ -474,7 +523,8 @@ private slots:
                                               ActivityMode::SitTest, false});
         QCOMPARE(out.result, SaveResult::Saved);
         QCOMPARE(dialogs.saveCalls, 0);
-        QCOMPARE(readDocument(fileBytes(script)).status, QStringLiteral("AScript"));
+        QCOMPARE(TestPaperDocument::StatusText(readDocument(fileBytes(script)).status),
+                 QStringLiteral("AScript"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "support/bytearraystream.h"
 #include "support/documentbytes.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -19,6 +20,7 @@
 using namespace tq;
 
 Q_DECLARE_METATYPE(TestPaperDocument::ReadError)
+Q_DECLARE_METATYPE(PaperStatus)
 
 namespace {
 
@@ -33,7 +35,7 @@ QByteArray handWritten(const Module1& m) {
     BinaryStream& o = *sink;
     o.WritePString(QStringLiteral("TermoQuill"));
     o.WriteShort(m.TQVerNo);
-    o.WritePString(m.FileStatus);
+    o.WritePString(TestPaperDocument::StatusText(m.FileStatus));
     o.WritePString(m.School);
     o.WritePString(m.WSTitle);
     o.WritePString(m.Instructions);
@@ -104,9 +106,9 @@ QByteArray encode(const Module1& m) {
 int u8(const QString& s) { return int(s.toUtf8().size()); }
 
 int headerSize(const Module1& m) {
-    int texts = u8(QStringLiteral("TermoQuill"));
-    for (const QString* t : {&m.FileStatus, &m.School, &m.WSTitle, &m.Instructions, &m.NameSp,
-                             &m.ClassSp, &m.DateSp})
+    int texts = u8(QStringLiteral("TermoQuill")) + u8(TestPaperDocument::StatusText(m.FileStatus));
+    for (const QString* t : {&m.School, &m.WSTitle, &m.Instructions, &m.NameSp, &m.ClassSp,
+                             &m.DateSp})
         texts += u8(*t);
     return 42 + texts;
 }
@@ -124,10 +126,11 @@ int recordSize(const SumSlot& s) {
 
 // Where header field `number` starts in the small paper's bytes.
 int headerOffset(const Module1& m, int number) {
-    const int afterTexts = 11 + 2 + 7 + u8(m.FileStatus) + u8(m.School) + u8(m.WSTitle) +
+    const int status = u8(TestPaperDocument::StatusText(m.FileStatus));
+    const int afterTexts = 11 + 2 + 7 + status + u8(m.School) + u8(m.WSTitle) +
                            u8(m.Instructions) + u8(m.NameSp) + u8(m.ClassSp) + u8(m.DateSp);
     switch (number) {
-    case 4: return 11 + 2 + 1 + u8(m.FileStatus);
+    case 4: return 11 + 2 + 1 + status;
     case 5: return headerOffset(m, 4) + 1 + u8(m.School);
     case 10: return afterTexts;
     case 19: return afterTexts + 2 * 5 + 4 + 2 + 4 + 2;
@@ -267,6 +270,56 @@ private slots:
         QCOMPARE(back->slot(2).Marks, 0.2);
         QCOMPARE(back->slot(3).Marks, 0.3);
         QCOMPARE(back->slot(2).Q, QStringLiteral("(3a – 2b) ÷ 4c2"));
+    }
+
+    // The status is a text in the file: each of the four, in any letter case, is read as
+    // its kind, any other text as Other, and a document read and written again holds the
+    // status in the very words it was read with.  A test paper is told by its status
+    // alone too (PeekStatus).
+    void statusIsReadAsItsKindAndWrittenInItsWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<PaperStatus>("kind");
+        QTest::newRow("being prepared") << "" << PaperStatus::Preparing;
+        QTest::newRow("final paper") << "ReadyTest" << PaperStatus::ReadyTest;
+        QTest::newRow("partly answered") << "PartAScpt" << PaperStatus::PartAScpt;
+        QTest::newRow("answer script") << "AScript" << PaperStatus::AScript;
+        QTest::newRow("answer script, lower case") << "ascript" << PaperStatus::AScript;
+        QTest::newRow("final paper, upper case") << "READYTEST" << PaperStatus::ReadyTest;
+        QTest::newRow("partly answered, mixed") << "partAScpt" << PaperStatus::PartAScpt;
+        QTest::newRow("another word") << "Draft" << PaperStatus::Other;
+        QTest::newRow("a blank after") << "AScript " << PaperStatus::Other;
+        QTest::newRow("a blank alone") << " " << PaperStatus::Other;
+        QTest::newRow("not ASCII") << "Entwurf – ä" << PaperStatus::Other;
+    }
+    void statusIsReadAsItsKindAndWrittenInItsWords() {
+        QFETCH(QString, text);
+        QFETCH(PaperStatus, kind);
+        auto m = freshModule();
+        samples::smallPaper(*m);
+        m->FileStatus = PaperStatus::Preparing;
+        // The status spliced in by hand: magic and version, then the status's text.
+        const QByteArray plain = encode(*m);
+        const QByteArray words = text.toUtf8();
+        const QByteArray file = plain.left(13) + char(words.size()) + words + plain.mid(14);
+        const auto read = readDocument(file);
+        QVERIFY2(readOk(read), qPrintable(read.detail));
+        QVERIFY(read.statusKnown);
+        QCOMPARE(read.status.kind(), kind);
+        QCOMPARE(read.document.FileStatus, read.status);
+        QCOMPARE(documentBytes(read.document).value_or(QByteArray()), file);
+        // Through the paper in memory, as a checked script is saved back.
+        auto back = freshModule();
+        read.document.LoadInto(*back);
+        QCOMPARE(back->FileStatus.kind(), kind);
+        QCOMPARE(encode(*back).mid(13, 1 + words.size()), file.mid(13, 1 + words.size()));
+
+        QBuffer buffer;
+        buffer.setData(file);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        BinaryStream in(&buffer);
+        const auto peeked = TestPaperDocument::PeekStatus(in);
+        QVERIFY(peeked);
+        QCOMPARE(peeked->kind(), kind);
     }
 
     void fractionsOfIntegerFieldsAreDropped() {

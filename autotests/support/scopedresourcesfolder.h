@@ -4,7 +4,7 @@
 
 namespace tq {
 
-// Puts `folder` in place of the search for the program's pictures until reset with a nil
+// Puts `folder` in place of the search for the program's pictures until reset with a null
 // item.  For a suite that keeps one folder from its first test to its last.
 inline void SetResourcesFolderOverride(const FolderItem& folder) {
     resourcesFolderOverride() = folder;

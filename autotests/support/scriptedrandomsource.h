@@ -25,7 +25,7 @@ public:
 
     ScriptedRandomSource& range(int value);           // next InRange draw
     ScriptedRandomSource& ranges(const QList<int>& values);
-    ScriptedRandomSource& rndValue(double value);     // next Rnd draw
+    ScriptedRandomSource& rndValue(double value);     // next rnd() draw
 
     int inRange(int low, int high) override;
     double rnd() override;

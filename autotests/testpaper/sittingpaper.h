@@ -96,7 +96,7 @@ inline QList<QStringList> makePaper(Module1& m, quint32 seed, int perTopicLevel 
     m.School = QStringLiteral("Hill School");
     m.WSTitle = QStringLiteral("Algebra Test");
     m.Instructions = QStringLiteral("Answer all the questions.");
-    m.FileStatus = QStringLiteral("ReadyTest");
+    m.FileStatus = PaperStatus::ReadyTest;
     return accepted;
 }
 

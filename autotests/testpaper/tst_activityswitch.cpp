@@ -91,7 +91,7 @@ private:
         paper.Dura = 8400;
         paper.MxMarks = 4;
         TestPaperDocument doc = TestPaperDocument::FromPaper(paper);
-        doc.FileStatus = status;
+        doc.FileStatus = TestPaperDocument::StatusFromText(status);
         FolderItem file(m_dir.filePath(name));
         BinaryStream out = BinaryStream::CreateBinaryFile(file);
         doc.Write(out);
@@ -190,6 +190,55 @@ private slots:
         QCOMPARE(well(1), Incol1().cacheKey());
         QCOMPARE(well(2), star().cacheKey());
         QCOMPARE(well(3), Incol3().cacheKey());
+    }
+
+    // Back in practice after a test activity, the scoreboard and the feedback lines read
+    // as at start-up: no score of the ended session, no caption of a correct answer whose
+    // sum has gone with the store.
+    void practiceComesBackAsAtStartUp_data() {
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("through the print prompt") << false;
+        QTest::newRow("report printed") << true;
+    }
+    void practiceComesBackAsAtStartUp() {
+        QFETCH(bool, printed);
+        Module1& m = module1();
+        Window1* w = practice();
+        const auto look = [w] {
+            const StaticText& status = w->staticText("RorWStaticText");
+            return QStringList{w->staticText("ScoreText").Text(),
+                               w->staticText("StaticText12").Visible() ? "correct answer shown"
+                                                                      : "no correct answer",
+                               status.Text(), status.TextColor().name(),
+                               w->staticText("TimerText").Text(),
+                               w->staticText("EquationNumber").Text(),
+                               QStringLiteral("sum captions shown: %1%2%3")
+                                   .arg(w->staticText("StaticText10").Visible())
+                                   .arg(w->staticText("StaticText7").Visible())
+                                   .arg(w->staticText("StaticText5").Visible())};
+        };
+        const QStringList atStartUp = look();
+        practise(2);
+        w->pushButton("ContinueButton").Push();
+        w->textField("Answer1").SetText("99z");
+        w->pushButton("OKButton").Push();
+        QCOMPARE(m.slot(3).RorW, QStringLiteral("wrong."));
+        QCOMPARE(w->staticText("ScoreText").Text(), QStringLiteral("20"));
+        QVERIFY(w->staticText("StaticText12").Visible());
+        if (printed)
+            m.flag2 = PendingAction::ReportPrinted;
+        choose(&App::SitTest_Action);
+        if (!printed)
+            PrintBeforeSwitch::instance()->pushButton("DontPrintbutton").Push();
+        QVERIFY(inTest(ActivityMode::SitTest));
+        choose(&App::Practice_Action);
+        QVERIFY(inPractice());
+        QCOMPARE(look(), atStartUp);
+        screenshot(QStringLiteral("practice-after-test-") + (printed ? "printed" : "prompted"));
+        // The next session shows its sums with their captions.
+        practise(1);
+        for (const char* caption : {"StaticText10", "StaticText7", "StaticText5"})
+            QVERIFY(w->staticText(QString::fromUtf8(caption)).Visible());
     }
 
     // Before the first sum the switch is immediate, whatever flag2 holds; the practice
@@ -433,6 +482,7 @@ private slots:
         choose(&App::PrepareTest_Action);
         fillPaper(m, 3);
         m.slot(0).Q = "undo buffer";
+        m.slot(5).QOrder = 4; // left by an earlier, longer paper
         m.UndMenuActive = UndoKind::Delete;
         m.w = 7;
         choose(&App::Practice_Action);
@@ -445,6 +495,10 @@ private slots:
         QCOMPARE(m.slot(3).Q, QString());
         QCOMPARE(m.UndMenuActive, UndoKind::Nothing);
         QCOMPARE(m.w, 0);
+        // No candidate's order is left for the next paper to take as its own, beyond the
+        // paper's sums neither.
+        for (int i = 0; i <= Module1::StagingMaxSlot; ++i)
+            QVERIFY2(m.slot(i).QOrder == 0, qPrintable(QStringLiteral("slot %1").arg(i)));
         QVERIFY(practice()->textField("NameField").widget()->hasFocus() ||
                 QApplication::focusWidget() == nullptr);
         // The next test activity builds a fresh test window.
@@ -615,7 +669,7 @@ private slots:
         m_dialogs.openAnswer = paper;
         choose(&App::FileOpen_Action);
         QCOMPARE(m.N, 3);
-        QCOMPARE(m.FileStatus, QStringLiteral("ReadyTest"));
+        QCOMPARE(m.FileStatus, PaperStatus::ReadyTest);
         screenshot("walk-3-sit");
         // The candidate hands the script up (the sitting's own buttons come later).
         test()->textField("NameSpField").SetText("Ann Lee");
@@ -625,7 +679,7 @@ private slots:
         const FolderItem script(m_dir.filePath("Like Terms(Ann Lee).tqt"));
         m_dialogs.saveAnswer = script;
         choose(&App::FileSave_Action);
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         QVERIFY(script.Exists());
 
         choose(&App::CheckAScripts_Action);

@@ -283,6 +283,33 @@ private slots:
         QCOMPARE(module1().TotalMarks, 0.0);
     }
 
+    // Sums added while the marks field gives no marks carry none, also where an undone
+    // add left the marks it was made with in the slots above the paper: each new sum
+    // takes what the field shows, never what a slot still holds.
+    void noMarksOutlastAnUndoneAdd_data() {
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("marks field emptied") << QString();
+        QTest::newRow("marks field 0") << QStringLiteral("0");
+        QTest::newRow("a blank") << QStringLiteral(" ");
+    }
+    void noMarksOutlastAnUndoneAdd() {
+        QFETCH(QString, marks);
+        prepare();
+        add(3, "2");
+        Module1& m = module1();
+        QCOMPARE(m.slot(4).MarksIndi, QString("[2]"));
+        editor().EditUndo();
+        QCOMPARE(m.N, 0);
+        add(3, marks);
+        QCOMPARE(m.N, 3);
+        for (int k = 1; k <= 4; ++k) {
+            QCOMPARE(m.slot(k).Marks, 0.0);
+            QCOMPARE(m.slot(k).MarksIndi, QString());
+        }
+        editor().refreshPaper();
+        QCOMPARE(m.TotalMarks, 0.0);
+    }
+
     void addingToTheCapOf200() {
         Module1& m = module1();
         add(195);
@@ -615,6 +642,26 @@ private slots:
         QCOMPARE(field("DurationMin").Text(), minutesShown);
         QCOMPARE(module1().Dura, seconds);
         QCOMPARE(module1().Dura, window()->HSec + window()->MSec);
+    }
+
+    // Pasted text passes the keys by: negative minutes are refused as 60 or more are,
+    // so that no paper is saved with a duration below nothing.
+    void pastedNegativeMinutesAreRefused_data() {
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("no hours") << "" << "-5" << 0;
+        QTest::newRow("after an hour") << "1" << "-30" << 3600;
+    }
+    void pastedNegativeMinutesAreRefused() {
+        QFETCH(QString, hours);
+        QFETCH(QString, minutes);
+        QFETCH(int, seconds);
+        retype("DurationMin", "");
+        retype("DurationHr", hours);
+        field("DurationMin").SetText(minutes);
+        QCOMPARE(field("DurationMin").Text(), QString("0"));
+        QCOMPARE(module1().Dura, seconds);
     }
 
     void durationTooLongIsRefusedWithAMessage() {

@@ -11,6 +11,7 @@
 #include "support/scopedprintservice.h"
 #include "practice/reportprobe.h"
 #include "state/module1.h"
+#include "state/testpaperdocument.h"
 #include "testpaper/answerkeyprint.h"
 #include "testpaper/paperprintform.h"
 #include "testpaper/paperprintout.h"
@@ -49,7 +50,7 @@ void paper(Module1& m, int n) {
     m.NameSp = QStringLiteral("Ann");
     m.ClassSp = QStringLiteral("7B");
     m.DateSp = QStringLiteral("1/2/26");
-    m.FileStatus = QStringLiteral("ReadyTest");
+    m.FileStatus = PaperStatus::ReadyTest;
     m.N = n;
     for (int i = 1; i <= n; ++i) {
         SumSlot& s = m.slot(i);
@@ -132,7 +133,7 @@ private slots:
         QFETCH(double, totalMarks);
         QFETCH(QString, text);
         Module1 m;
-        m.FileStatus = status;
+        m.FileStatus = TestPaperDocument::StatusFromText(status);
         m.N = n;
         m.TotalMarks = totalMarks;
         m.Score = 18;
@@ -145,7 +146,7 @@ private slots:
     void aScriptOfOneSum() {
         Module1 m;
         paper(m, 1);
-        m.FileStatus = QStringLiteral("AScript");
+        m.FileStatus = PaperStatus::AScript;
         m.Dura = 1800;
         m.TotalMarks = 2;
         m.Score = 2;
@@ -258,7 +259,7 @@ private slots:
         QFETCH(QStringList, answer);
         Module1 m;
         paper(m, 1);
-        m.FileStatus = status;
+        m.FileStatus = TestPaperDocument::StatusFromText(status);
         SumSlot& s = m.slot(1);
         s.Topic = topic;
         s.Q1.clear();
@@ -390,7 +391,7 @@ private slots:
         QFETCH(int, keyWithScript);
         QFETCH(bool, due);
         Module1 m;
-        m.FileStatus = status;
+        m.FileStatus = TestPaperDocument::StatusFromText(status);
         m.PAnsKeyRec = keyWithScript;
         PaperPrintForm form;
         form.preparing = preparing;
@@ -479,7 +480,7 @@ private slots:
         QFETCH(QStringList, key);
         Module1 m;
         paper(m, 3);
-        m.FileStatus = QStringLiteral("AScript");
+        m.FileStatus = PaperStatus::AScript;
         m.PAnsKeyRec = 1;
         m.RvtQOrderRec = revert;
         for (int i = 1; i <= 3; ++i) {
@@ -554,7 +555,7 @@ private slots:
         QFETCH(int, sums);
         Module1 m;
         paper(m, sums);
-        m.FileStatus = status;
+        m.FileStatus = TestPaperDocument::StatusFromText(status);
         m.PAnsKeyRec = 1;
         m.Dura = 5400;
         m.TotalMarks = 2 * sums;

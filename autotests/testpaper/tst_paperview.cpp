@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/fontmapper.h"
 #include "support/recordingalertsink.h"
 #include "support/recordinggraphicsbackend.h"
 #include "support/seededrandomsource.h"
@@ -42,7 +43,7 @@ void shuffledScript(Module1& m) {
     m.WSTitle = QStringLiteral("Stored title");
     m.NameSp = QStringLiteral("Stored name");
     m.Instructions = QStringLiteral("Answer every question.");
-    m.FileStatus = QStringLiteral("AScript");
+    m.FileStatus = PaperStatus::AScript;
     m.RnQOrderRec = 1;
     m.MxMarks = 3;
     m.TotalMarks = 3;
@@ -86,6 +87,36 @@ double paperHeight(TestWindow* w) {
     for (int i = 1; i <= m.N; ++i)
         r += m.slot(i).QHeight1 + m.slot(i).QHeight2 * m.DisplaySp + 10;
     return r;
+}
+
+// The width of an index question on the test paper, worked out piece by piece: each
+// piece is "o" an operator ("Geneva" 12, no gap after it), "b" a base ("Times" 12 italic,
+// 1 after it) or "i" an index ("Times" 10 upright, no gap), then its text; the pen is
+// whole after every piece.
+int paperQuestionWidth(const QStringList& pieces) {
+    int pen = 0;
+    for (const QString& piece : pieces) {
+        TextStyle style;
+        int gap = 0;
+        switch (piece.at(0).unicode()) {
+        case u'o':
+            style.font = QStringLiteral("Geneva");
+            style.size = 12;
+            break;
+        case u'b':
+            style.font = QStringLiteral("Times");
+            style.size = 12;
+            style.italic = true;
+            gap = 1;
+            break;
+        default:
+            style.font = QStringLiteral("Times");
+            style.size = 10;
+            break;
+        }
+        pen = int(pen + FontMapper::width(style, piece.mid(1)) + gap);
+    }
+    return pen;
 }
 
 } // namespace
@@ -160,6 +191,74 @@ private slots:
         QCOMPARE(m.TotalMarks, 8.0);
         QCOMPARE(m.yDocLastLine, layout.rows.last().ruleY);
         QCOMPARE(layout.rows.size(), m.N);
+    }
+
+    // An index question shown on the paper for the first time keeps its width, measured
+    // at the paper's sizes, and the saved paper holds it in its record; a width already
+    // kept stays, and sums of the other topics keep none.
+    void indexQuestionKeepsItsWidth_data() {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("pieces");
+        const QString divide = QStringLiteral(" \u00F7 ");
+        QTest::newRow("a^3 x a^5") << "a^3 x a^5" << QStringList{"ba", "i3", "o x ", "ba", "i5"};
+        QTest::newRow("a^6b^2 ÷ a^2b: the division sign in Geneva, no gap")
+            << "a^6b^2" + divide + "a^2b"
+            << QStringList{"ba", "i6", "bb", "i2", "o" + divide, "ba", "i2", "bb"};
+        QTest::newRow("one term") << "3a^5" << QStringList{"b3a", "i5"};
+        QTest::newRow("an index 1 adds nothing") << "a^1b^2" << QStringList{"ba", "bb", "i2"};
+        QTest::newRow("an index 0 adds nothing") << "a^0b" << QStringList{"ba", "bb"};
+        QTest::newRow("a negative index with its sign") << "a^-3b" << QStringList{"ba", "i-3", "bb"};
+        QTest::newRow("a bracketed power") << "(a^2b^3)^2"
+                                           << QStringList{"b(a", "i2", "bb", "i3", "b)", "i2"};
+        QTest::newRow("a divisor's power of 1 as the sign alone")
+            << "108(3m^2)^-3" + divide + "2(m^9)^"
+            << QStringList{"b108(3m", "i2", "b)", "i-3", "o" + divide, "b2(m", "i9", "b)"};
+        QTest::newRow("three terms") << "2a^3 x a^2" + divide + "4a"
+                                     << QStringList{"b2a", "i3", "o x ", "ba", "i2", "o" + divide,
+                                                    "b4a"};
+        QTest::newRow("the fifth field as written") << "a^2b^3c^4d^1x"
+            << QStringList{"ba", "i2", "bb", "i3", "bc", "i4", "bd", "i1x"};
+        QTest::newRow("empty question: the lead base's gap") << "" << QStringList{"b"};
+    }
+    void indexQuestionKeepsItsWidth() {
+        QFETCH(QString, question);
+        QFETCH(QStringList, pieces);
+        const int width = paperQuestionWidth(pieces);
+        QVERIFY(width > 0);
+
+        WindowRegistry::discardAll();
+        module1() = Module1();
+        ActivitySwitch::StartNewTestPp();
+        TestWindow* w = window();
+        Module1& m = module1();
+        m.N = 3;
+        for (int i = 1; i <= m.N; ++i) {
+            SumSlot& s = m.slot(i);
+            s.Topic = i == 1 ? 2 : 8;
+            s.Q = s.Q1 = i == 1 ? QStringLiteral("3a + 2a") : question;
+            s.Ans10 = QStringLiteral("5a");
+            s.QHeight1 = 22;
+        }
+        m.slot(3).A1d = 77; // measured when the paper was first shown
+        const bool changed = m.TextHasChanged;
+
+        auto backend = std::make_shared<RecordingGraphicsBackend>(582, 327);
+        Graphics g(backend);
+        w->Canvas1_Paint(g);
+        QCOMPARE(m.slot(2).A1d, double(width));
+        QCOMPARE(m.slot(1).A1d, 0.0);
+        QCOMPARE(m.slot(3).A1d, 77.0);
+        QCOMPARE(m.TextHasChanged, changed);
+        w->Canvas1_Paint(g); // measured once: a later paint leaves it
+        QCOMPARE(m.slot(2).A1d, double(width));
+
+        const auto bytes = documentBytes(TestPaperDocument::FromPaper(m));
+        QVERIFY(bytes);
+        const TestPaperDocument::ReadResult read = readDocument(*bytes);
+        QVERIFY(readOk(read));
+        QCOMPARE(read.document.sums.at(0).A1d, 0.0);
+        QCOMPARE(read.document.sums.at(1).A1d, double(width));
+        QCOMPARE(read.document.sums.at(2).A1d, 77.0);
     }
 
     // The scroll bar's range in steps of the mean row: its end shows the paper's foot at

@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("not UTF-8") << pstring("\xC3\x28") + pstring("x") + shorts(0, 0, 0);
         QTest::newRow("a length past the end") << QByteArray("\xFF" "abc", 4);
         QTest::newRow("far too large") << QByteArray(4096, 'x');
+        // New papers take the shuffle option, and a paper's is 0 or 1.
+        QTest::newRow("shuffle option 2") << pstring("ABC") + pstring("Do all.") + shorts(2, 0, 0);
+        QTest::newRow("shuffle option -1")
+            << pstring("ABC") + pstring("Do all.") + shorts(-1, 1, 1);
     }
     // A damaged file gives the defaults and a message, never part of its contents.
     void damagedFiles() {

@@ -157,7 +157,7 @@ void markedScript(Module1& m) {
         "form, with positive indices only where the question asks for them. Fractions "
         "are to be given in their lowest terms, as mixed numbers where they are larger "
         "than one.\nShow your working for every question where the question asks for it.");
-    m.FileStatus = QStringLiteral("AScript");
+    m.FileStatus = PaperStatus::AScript;
     m.Dura = 5400;
     m.TotalMarks = 54;
     m.Score = 27;
@@ -263,7 +263,7 @@ private slots:
         QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) reads the printed file");
         Module1 m;
         markedScript(m);
-        m.FileStatus = QStringLiteral("ReadyTest");
+        m.FileStatus = PaperStatus::ReadyTest;
         m.School = QStringLiteral("Greystones School");
         m.Instructions = QStringLiteral("Answer every question.");
         const int drawn = m.N;

@@ -31,6 +31,7 @@
 #include "support/scopedfiledialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -252,7 +253,7 @@ private slots:
         tick(w, 125);
         QCOMPARE(w->saveFile(false), SaveResult::Saved);
         QCOMPARE(m_dialogs.proposedName, QStringLiteral("Algebra(Ann Lee).tqt"));
-        QCOMPARE(m.FileStatus, QStringLiteral("PartAScpt"));
+        QCOMPARE(m.FileStatus, PaperStatus::PartAScpt);
         QVERIFY(!m.TextHasChanged);
         QList<int> order;
         QStringList answers, ticks;
@@ -403,7 +404,7 @@ private slots:
         Module1& m = module1();
         m_accepted = sitting::makePaper(m, 11);
         m.Dura = 600;
-        m.FileStatus = QStringLiteral("PartAScpt");
+        m.FileStatus = PaperStatus::PartAScpt;
         m.NameSp = QStringLiteral("Ann Lee");
         m.ElapsedTime = std::numeric_limits<qint32>::max();
         const QString script = path(QStringLiteral("Algebra(Ann Lee).tqt"));
@@ -440,7 +441,7 @@ private slots:
         m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("script.tqt")));
         w->HandUp_Action();
         QVERIFY(!windowIsLive<ConfirmHandUp>() || !ConfirmHandUp::instance()->Visible());
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         QCOMPARE(m.HandUpFlag, true);
         QVERIFY(!m.TextHasChanged);
         QCOMPARE(alert(w), MarkedText);
@@ -451,7 +452,7 @@ private slots:
         QCOMPARE(m.yDocFirstLine, 48);
         Module1 back;
         QVERIFY(sitting::readPaper(back, path(QStringLiteral("script.tqt"))));
-        QCOMPARE(back.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(back.FileStatus, PaperStatus::AScript);
         QCOMPARE(back.Score2, 1);
         // After the hand-up the quit asks nothing.
         w->CandidateQuit_Action();
@@ -506,7 +507,7 @@ private slots:
         QCOMPARE(m.HandUpFlag, false);
         QVERIFY(m.TextHasChanged);
         QCOMPARE(m.flag2, PendingAction::None);
-        QVERIFY(m.FileStatus != QStringLiteral("AScript"));
+        QVERIFY(m.FileStatus != PaperStatus::AScript);
         QVERIFY(alert(w) != MarkedText);
         QCOMPARE(alert(w), before);
         QCOMPARE(m_alerts.messages.size(), fails ? 1 : 0);
@@ -573,7 +574,7 @@ private slots:
                 ConfirmHandUp::instance()->HandupButton_Action();
         }
         QCOMPARE(m_dialogs.saveCalls, 1);
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         QCOMPARE(m.slot(s).Tick, QStringLiteral("Tick"));
         QCOMPARE(m.Score2, 1);
         Module1 back;
@@ -623,6 +624,189 @@ private slots:
         QCOMPARE(m.slot(s).Tick, QStringLiteral("Cross"));
     }
 
+    // After a save the candidate types on as before: the box emptied stays empty for the
+    // new answer, and Undo Typing takes the new typing back to the answer saved.
+    void typingAfterASave() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        const int s = SittingMarker::ShownSum(m);
+        answer(w, QStringLiteral("9z"));
+        const QString kept = m.slot(s).YA;
+        m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("script.tqt")));
+        QCOMPARE(w->saveFile(false), SaveResult::Saved);
+        type(w, QStringLiteral("3a"));
+        QCOMPARE(w->textField("Answer1").Text(), QStringLiteral("3a"));
+        QCOMPARE(m.UndMenuActive, UndoKind::Typing);
+        w->pushButton("OKButton1").Push();
+        QVERIFY(m.slot(s).YA != kept);
+        w->UndoTyping();
+        QCOMPARE(m.slot(s).YA, kept);
+        QCOMPARE(w->textField("Answer1").Text(), kept);
+    }
+
+    // Every way of saving a script short of the hand-up: what the save does, and the
+    // action asked for going on.  The save prompt's Save is pressed where it is asked.
+    void saveBy(TestWindow* w, const QString& way) {
+        if (way == QStringLiteral("File Save")) {
+            ActivitySwitch::Save(false);
+        } else if (way == QStringLiteral("File Save As")) {
+            ActivitySwitch::Save(true);
+        } else if (way == QStringLiteral("Don't Hand Up")) {
+            w->HandUp_Action();
+            ConfirmHandUp::instance()->DontHandup_Action();
+        } else if (way == QStringLiteral("quit")) {
+            // The quit offers the hand-up when some sum has an answer, else the prompt.
+            w->CandidateQuit_Action();
+            if (windowIsLive<ConfirmHandUp>() && ConfirmHandUp::instance()->Visible())
+                ConfirmHandUp::instance()->DontHandup_Action();
+            else
+                QuitDialogBox3::instance()->SaveButton_Action();
+        } else {
+            if (way == QStringLiteral("close box"))
+                QVERIFY(w->Event_CancelClose(false));
+            else if (way == QStringLiteral("to Prepare"))
+                ActivitySwitch::Choose(SwitchCommand::PrepareTest);
+            else if (way == QStringLiteral("to practice"))
+                ActivitySwitch::Choose(SwitchCommand::Practice);
+            else if (way == QStringLiteral("open"))
+                ActivitySwitch::Choose(SwitchCommand::FileOpen);
+            else
+                QFAIL(qPrintable(way));
+            QVERIFY(QuitDialogBox3::instance()->Visible());
+            QuitDialogBox3::instance()->SaveButton_Action();
+        }
+    }
+    static QStringList saveWays() {
+        return {QStringLiteral("File Save"),  QStringLiteral("File Save As"),
+                QStringLiteral("Don't Hand Up"), QStringLiteral("quit"),
+                QStringLiteral("close box"),  QStringLiteral("to Prepare"),
+                QStringLiteral("to practice"), QStringLiteral("open")};
+    }
+    // Whether the action the save was for went on (a quit, a switch, an open).
+    bool wentOn(TestWindow* w, const QString& way) {
+        if (way == QStringLiteral("quit") || way == QStringLiteral("close box"))
+            return m_loopEnds.size() == 1;
+        if (way == QStringLiteral("to Prepare"))
+            return w->activity() == ActivityMode::PrepareTest;
+        if (way == QStringLiteral("to practice"))
+            return !TestWindow::isLive();
+        if (way == QStringLiteral("open"))
+            return m_dialogs.openCalls == 1;
+        return false;
+    }
+    static bool goesOn(const QString& way) {
+        return way != QStringLiteral("File Save") && way != QStringLiteral("File Save As") &&
+               way != QStringLiteral("Don't Hand Up");
+    }
+
+    // An answer typed and not confirmed with OK is in the script whichever way it is
+    // saved, entered as OK enters it (checked, marked, stored), and the action the save
+    // was for goes on.  `retyped`: the typing replaces a confirmed wrong answer.
+    void everySaveEntersTheTypedAnswer_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("retyped");
+        for (const QString& way : saveWays())
+            for (bool retyped : {false, true})
+                QTest::addRow("%s%s", qPrintable(way), retyped ? ", retyped" : "")
+                    << way << retyped;
+    }
+    void everySaveEntersTheTypedAnswer() {
+        QFETCH(QString, way);
+        QFETCH(bool, retyped);
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        const int s = SittingMarker::ShownSum(m);
+        if (retyped) {
+            answer(w, QStringLiteral("9z"));
+            QCOMPARE(m.slot(s).Tick, QStringLiteral("Cross"));
+        }
+        tick(w, 300); // the time used is a change: every way out asks to save
+        type(w, m_accepted.at(s).first());
+        const QString script = path(QStringLiteral("script.tqt"));
+        m_dialogs.saveAnswer = FolderItem(script);
+        saveBy(w, way);
+        QCOMPARE(m_dialogs.saveCalls, 1);
+        QCOMPARE(m_alerts.messages, QStringList());
+        QCOMPARE(wentOn(w, way), goesOn(way));
+        Module1 back;
+        QVERIFY(sitting::readPaper(back, script));
+        QCOMPARE(back.FileStatus, PaperStatus::PartAScpt);
+        QCOMPARE(back.slot(s).Tick, QStringLiteral("Tick"));
+        QVERIFY(back.slot(s).YA != QStringLiteral("9z") && !back.slot(s).YA.isEmpty());
+        QCOMPARE(back.Score2, 1);
+        QCOMPARE(back.Score, ToInteger(back.slot(s).Marks));
+        if (!goesOn(way)) {
+            // The sitting goes on with the answer kept as saved.
+            QCOMPARE(m.slot(s).YA, back.slot(s).YA);
+            QCOMPARE(m.slot(s).Tick, QStringLiteral("Tick"));
+            QVERIFY(w->textField("Answer1").Enabled());
+            QVERIFY(!m.TextHasChanged);
+        }
+    }
+
+    // A typed answer the checks refuse stops every save before a file is asked for or
+    // written: the refusal shown as OK shows it, the answer kept and the box as typed, the
+    // script on disk untouched and still marked unsaved, and nothing quit, switched or
+    // opened.
+    void everySaveStopsAtARefusedAnswer_data() {
+        QTest::addColumn<QString>("way");
+        for (const QString& way : saveWays())
+            QTest::newRow(qPrintable(way)) << way;
+    }
+    void everySaveStopsAtARefusedAnswer() {
+        QFETCH(QString, way);
+        TestWindow* w = startSitting(600, 0);
+        QVERIFY(w);
+        Module1& m = module1();
+        const int s = SittingMarker::ShownSum(m);
+        QCOMPARE(m.slot(s).Topic, ExpressionsTopicCode);
+        answer(w, QStringLiteral("9z"));
+        const QString kept = m.slot(s).YA;
+        const QString script = path(QStringLiteral("script.tqt"));
+        m_dialogs.saveAnswer = FolderItem(script);
+        QCOMPARE(w->saveFile(false), SaveResult::Saved);
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray onDisk = file.readAll();
+        file.close();
+        tick(w, 300); // a later save would write another time used
+        QVERIFY(m.TextHasChanged);
+        type(w, QStringLiteral("3A"));
+        saveBy(w, way);
+        QCOMPARE(alert(w),
+                 QStringLiteral("There should only be lower case letters in the answer."));
+        QCOMPARE(w->textField("Answer1").Text(), QStringLiteral("3A"));
+        QVERIFY(w->textField("Answer1").Enabled());
+        QCOMPARE(m.slot(s).YA, kept);
+        QCOMPARE(m.slot(s).Tick, QStringLiteral("Cross"));
+        QCOMPARE(m_dialogs.saveCalls, 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), onDisk);
+        file.close();
+        QVERIFY(m.TextHasChanged);
+        QVERIFY(!m.HandUpFlag);
+        QCOMPARE(m.FileStatus, PaperStatus::PartAScpt);
+        QVERIFY(!wentOn(w, way));
+        QCOMPARE(m_loopEnds.size(), 0);
+        QCOMPARE(m_dialogs.openCalls, 0);
+        QCOMPARE(w->activity(), ActivityMode::SitTest);
+        QVERIFY(TestWindow::isLive());
+        QCOMPARE(m_alerts.messages, QStringList());
+        // Nothing is left pending for a later save to resume.
+        QVERIFY(m.flag2 == PendingAction::None || m.flag2 == PendingAction::SaveCancelled);
+        QVERIFY(!windowIsLive<QuitDialogBox3>() || !QuitDialogBox3::instance()->Visible());
+        QVERIFY(!windowIsLive<ConfirmHandUp>() || !ConfirmHandUp::instance()->Visible());
+        // Mended, the answer goes in with the next save.
+        type(w, QStringLiteral("3a"));
+        QCOMPARE(w->saveFile(false), SaveResult::Saved);
+        Module1 back;
+        QVERIFY(sitting::readPaper(back, script));
+        QCOMPARE(back.slot(s).YA, m.slot(s).YA);
+        QVERIFY(back.slot(s).YA != kept);
+    }
+
     // "Don't Hand Up" in the quit form quits only over a saved script.
     void dontHandUpQuitsOnlyWhenSaved_data() {
         QTest::addColumn<int>("outcome"); // 0 saved, 1 cancelled, 2 write fails
@@ -645,7 +829,7 @@ private slots:
         QCOMPARE(m_loopEnds.size(), outcome == 0 ? 1 : 0);
         QCOMPARE(m.TextHasChanged, outcome != 0);
         if (outcome == 0)
-            QCOMPARE(m.FileStatus, QStringLiteral("PartAScpt"));
+            QCOMPARE(m.FileStatus, PaperStatus::PartAScpt);
         else
             QCOMPARE(m.flag2, PendingAction::None);
         QCOMPARE(m_alerts.messages.size(), outcome == 2 ? 1 : 0);
@@ -679,10 +863,10 @@ private slots:
         m.HandUpFlag = handUpFlag;
         m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("status.tqt")));
         QCOMPARE(w->saveFile(false), SaveResult::Saved);
-        QCOMPARE(m.FileStatus, status);
+        QCOMPARE(TestPaperDocument::StatusText(m.FileStatus), status);
         Module1 back;
         QVERIFY(sitting::readPaper(back, path(QStringLiteral("status.tqt"))));
-        QCOMPARE(back.FileStatus, status);
+        QCOMPARE(TestPaperDocument::StatusText(back.FileStatus), status);
         QCOMPARE(back.RecElapsedT, elapsed);
         QCOMPARE(back.slot(s).YA, m.slot(s).YA);
         QCOMPARE(back.slot(s).Tick, QStringLiteral("Tick"));
@@ -716,7 +900,7 @@ private slots:
         m_dialogs.saveAnswer = FolderItem(script);
         tick(w, 600);
         w->HandUp_Action();
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         const QString seen = PaperPrintout::ScoreText(m);
         QVERIFY2(m.score1 != std::trunc(m.score1), qPrintable(seen));
         const int score = m.Score, right = m.Score2;
@@ -779,7 +963,7 @@ private slots:
         ConfirmHandUp::instance()->CancelButton_Action();
         m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("late.tqt")));
         w->HandUp_Action();
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         QCOMPARE(alert(w), MarkedText);
     }
 
@@ -862,7 +1046,7 @@ private slots:
         QVERIFY(w->textField("Answer1").Enabled());
         m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("shot.tqt")));
         w->HandUp_Action();
-        QCOMPARE(m.FileStatus, QStringLiteral("AScript"));
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
         QTRY_VERIFY(grabbed() && countIn(shot, dark) > 200 && countIn(shot, red) > 20);
         save(QStringLiteral("handed-up.png"));
     }

@@ -354,6 +354,24 @@ private slots:
         }
     }
 
+    // A shuffling script whose first position holds 0 stores no order (the open accepts
+    // it whatever the later positions hold): the screen shows it in its own order, as
+    // the printout does.
+    void noStoredOrderShowsThePapersOwn() {
+        Module1& m = module1();
+        sitting::makePaper(m, 3);
+        QVERIFY(m.N >= 3);
+        m.RnQOrderRec = 1;
+        for (int i = 1; i <= m.N; ++i)
+            m.slot(i).QOrder = i == 1 ? 0 : 2;
+        for (int i = 1; i <= m.N; ++i) {
+            PaperPrintForm form;
+            form.checkingScripts = true;
+            QCOMPARE(PaperView::displayedSum(m, ActivityMode::CheckAScripts, 0, i), i);
+            QCOMPARE(PaperSumRow::SumAt(m, form, i), i);
+        }
+    }
+
     void headerTexts() {
         QCOMPARE(PaperView::durationText(0, "0", "0"), QStringLiteral("Duration: "));
         QCOMPARE(PaperView::durationText(2700, "0", "45"), QStringLiteral("Duration: 45 minutes"));

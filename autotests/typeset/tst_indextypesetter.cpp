@@ -23,6 +23,8 @@ private slots:
     void divisionSignIsBoldUprightTimes();
     void paperQuestionWorkedOrder();
     void sittingQuestionIsPracticeQuestionEightPixelsRight();
+    void powerSignAloneClosesTheQuestion_data();
+    void powerSignAloneClosesTheQuestion();
     void paperAnswer_data();
     void paperAnswer();
     void measuringGivesTheDrawnWidth_data();
@@ -161,6 +163,39 @@ void TestIndexTypesetter::sittingQuestionIsPracticeQuestionEightPixelsRight() {
     }
 }
 
+// A divisor raised to 1 on a test paper ends the question in ")^": every layout that sets
+// a question draws the bracket and nothing after it, as it draws "(m^9)".
+void TestIndexTypesetter::powerSignAloneClosesTheQuestion_data() {
+    QTest::addColumn<IndexLayout>("layout");
+    QTest::newRow("paper view and printed paper") << IndexLayout::PaperQuestion(0, 100);
+    QTest::newRow("sitting question") << IndexLayout::SittingQuestion();
+    QTest::newRow("practice question") << IndexLayout::PracticeQuestion();
+}
+
+void TestIndexTypesetter::powerSignAloneClosesTheQuestion() {
+    QFETCH(IndexLayout, layout);
+    auto withSign = std::make_shared<RecordingGraphicsBackend>(); // real fonts
+    auto without = std::make_shared<RecordingGraphicsBackend>();
+    Graphics gs(withSign);
+    Graphics gw(without);
+    const int penWithSign = IndexTypesetter::setQuestion(
+        gs, QStringLiteral("108(3m^2)^-3 \u00F7 2(m^9)^"), layout, TypesetMode::Draw);
+    const int penWithout = IndexTypesetter::setQuestion(
+        gw, QStringLiteral("108(3m^2)^-3 \u00F7 2(m^9)"), layout, TypesetMode::Draw);
+    QCOMPARE(penWithSign, penWithout);
+    const auto a = withSign->strings();
+    const auto b = without->strings();
+    QCOMPARE(a.size(), b.size());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        QVERIFY(!a[i].text.contains(u'^'));
+        QCOMPARE(a[i].text, b[i].text);
+        QCOMPARE(a[i].x, b[i].x);
+        QCOMPARE(a[i].style, b[i].style);
+    }
+    QCOMPARE(a.last().text, QStringLiteral(")"));
+    QVERIFY(a.last().style.italic);
+}
+
 // A candidate's answer on the paper: "Times" 12 is 6, size 10 is 5; answer at x 300 in
 // the block whose top is 100.
 void TestIndexTypesetter::paperAnswer_data() {
@@ -219,11 +254,14 @@ void TestIndexTypesetter::measuringGivesTheDrawnWidth_data() {
     QTest::addColumn<IndexLayout>("layout");
 
     const QStringList questions{"",           "a^5",       "2a^3b x a^2",   "a^6b^2 ÷ a^2b",
-                                "(a^2b^3)^2 x a^4 ÷ a^-3", "12a^10b^-6c^8", "a^2b^3c^4d^1x"};
+                                "(a^2b^3)^2 x a^4 ÷ a^-3", "12a^10b^-6c^8", "a^2b^3c^4d^1x",
+                                "108(3m^2)^-3 ÷ 2(m^9)^"};
     const QList<std::pair<const char*, IndexLayout>> questionLayouts{
         {"practice question", IndexLayout::PracticeQuestion()},
         {"paper question", IndexLayout::PaperQuestion(40, 200)},
-        {"sitting question", IndexLayout::SittingQuestion()}};
+        {"sitting question", IndexLayout::SittingQuestion()},
+        {"practice question width", IndexLayout::PracticeQuestionWidth()},
+        {"paper question width", IndexLayout::PaperQuestionWidth()}};
     for (const auto& [name, layout] : questionLayouts) {
         for (const QString& q : questions)
             QTest::addRow("%s: '%s'", name, qPrintable(q)) << q << true << layout;

@@ -16,6 +16,9 @@ class TestPrintWidths : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    void questionWidth_data();
+    void questionWidth();
+    void questionWidthIsWholeAfterEveryStep();
     void indexModelAnswer_data();
     void indexModelAnswer();
     void indexTypedAnswer_data();
@@ -28,6 +31,55 @@ private slots:
     void answerWidthsThroughTheStateModule();
     void nothingIsDrawn();
 };
+
+// The width an index question keeps with its sum: the practice one is stored in the
+// slot's A1d and returned, the same twice over; the paper one is the same steps at the
+// paper's sizes, with no gap after a term.
+void TestPrintWidths::questionWidth_data() {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("practice");
+    QTest::addColumn<int>("paper");
+
+    QTest::newRow("a^3 x a^5") << "a^3 x a^5" << 41 << 42;
+    // The division sign is measured in "Geneva" like the times sign, with no gap.
+    QTest::newRow("a^3 ÷ a^5") << "a^3 \u00F7 a^5" << 41 << 42;
+    QTest::newRow("one term a^5") << "a^5" << 13 << 12;
+    QTest::newRow("index 1 adds nothing") << "a^1b^2" << 19 << 19;
+    QTest::newRow("index 0 adds nothing") << "a^0b" << 15 << 14;
+    QTest::newRow("negative index with its sign") << "a^-3b" << 23 << 24;
+    QTest::newRow("bracketed power") << "(a^2b^3)^2" << 38 << 42;
+    QTest::newRow("power sign alone after the divisor")
+        << "108(3m^2)^-3 \u00F7 2(m^9)^" << 96 << 108;
+    QTest::newRow("fifth field as written") << "a^2b^3c^4d^1x" << 47 << 53;
+    QTest::newRow("three terms") << "a^2 x b^3 \u00F7 c" << 65 << 67;
+    QTest::newRow("empty question") << "" << 4 << 1;
+}
+
+void TestPrintWidths::questionWidth() {
+    QFETCH(QString, question);
+    QFETCH(int, practice);
+    QFETCH(int, paper);
+    Graphics g(probe::recorder(0.5));
+    SumSlot s;
+    s.Q1 = question;
+    QCOMPARE(PrintWidths::practiceQuestion(g, s), practice);
+    QCOMPARE(s.A1d, double(practice));
+    QCOMPARE(PrintWidths::practiceQuestion(g, s), practice);
+    QVERIFY(g.UseOldRenderer);
+    QCOMPARE(g.TextSize, 8);
+    QCOMPARE(PrintWidths::paperQuestion(g, question), paper);
+    QCOMPARE(g.TextFont, QStringLiteral("Times"));
+    QCOMPARE(g.TextSize, 10);
+    QVERIFY(!g.Italic);
+}
+
+// 0.55 a point: a width summed first and converted once would be 44.
+void TestPrintWidths::questionWidthIsWholeAfterEveryStep() {
+    Graphics g(probe::recorder(0.55));
+    SumSlot s;
+    s.Q1 = QStringLiteral("a^3 x a^5");
+    QCOMPARE(PrintWidths::practiceQuestion(g, s), 42);
+}
 
 void TestPrintWidths::indexModelAnswer_data() {
     QTest::addColumn<QString>("answer");
@@ -141,9 +193,12 @@ void TestPrintWidths::nothingIsDrawn() {
     auto rec = probe::recorder(0.5);
     Graphics g(rec);
     SumSlot s;
+    s.Q1 = QStringLiteral("2a^3b x a^2");
     s.Ans11 = QStringLiteral("3");
     s.Ans22 = QStringLiteral("4");
     s.tq1 = QStringLiteral("-");
+    PrintWidths::practiceQuestion(g, s);
+    PrintWidths::paperQuestion(g, s.Q1);
     PrintWidths::fractionModelAnswer(g, s);
     PrintWidths::fractionTypedAnswer(g, QStringLiteral("-/3/4"));
     PrintWidths::indexModelAnswer(g, QStringLiteral("3a^2b"));

@@ -55,7 +55,7 @@ private slots:
         for (const QChar c : chars)
             QVERIFY2(StoredTextWidths::width(style, QString(c)) == FontMapper::width(style, QString(c)),
                      qPrintable(QStringLiteral("width of \"%1\"").arg(c)));
-        // Strings measure as the sum of their characters: no kerning, no ligatures.
+        // A text measures as the sum of its characters: no kerning, no ligatures.
         QRandomGenerator gen(7);
         for (int i = 0; i < 2000; ++i) {
             QString text;

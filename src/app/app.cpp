@@ -63,7 +63,7 @@ MenuSnapshot App::menuSnapshot() {
     const Module1& m = module1();
     s.N = m.N;
     s.textHasChanged = m.TextHasChanged;
-    s.fileStatus = m.FileStatus;
+    s.fileStatus = m.FileStatus.kind();
     s.undMenuActive = m.UndMenuActive;
     return s;
 }

@@ -120,8 +120,7 @@ std::map<QString, ItemPlan> MenuPlan::Plan(const MenuSnapshot& s) {
         on("FileSave", s.N > 0 && s.textHasChanged);
         off("FileSaveAs");
         caption("FilePrint", "Print Answer Script...");
-        on("FilePrint", s.N > 0 && s.fileStatus.compare(QStringLiteral("AScript"),
-                                                         Qt::CaseInsensitive) == 0);
+        on("FilePrint", s.N > 0 && s.fileStatus == PaperStatus::AScript);
         testActivity();
         off("SitTest");
         on("HandUpPaper", s.N > 0 && s.handUpEnabled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/paperstatus.h"
 #include "state/undokind.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ struct MenuSnapshot {
     // Module1.
     int N = 0;
     bool textHasChanged = false;
-    QString fileStatus;
+    PaperStatus fileStatus = PaperStatus::Preparing;
     UndoKind undMenuActive = UndoKind::Nothing;
 };
 

@@ -19,7 +19,7 @@ ExpressionSum CASE1Sums(Module1& m, Random& r, bool easy);
 
 // The practice ranges of e and f.
 const PracticeLadder& level1Ladder();
-// e and f from the given spans, then g and j (Rnd × 50 + 3); each rounded and signed by
+// e and f from the given spans, then g and j (r.Rnd() × 50 + 3); each rounded and signed by
 // a coin in h, in the order e, f, g, j; then the term texts.
 void drawLevel1Numbers(ExpressionWork& v, Random& r, DrawSpan e, DrawSpan f);
 // es = e1 x (never bracketed), fs = f1 x, gs = g1 y, js = j1 y (bracketed when negative).

@@ -17,10 +17,11 @@ ExpressionSum CASE3Sums(Module1& m, Random& r, bool easy);
 // ---- the pieces CASE3Sums is made of, shared with the test paper's level 3 ----
 
 const PracticeLadder& level3Ladder();
-// The kind draw's span: the kind is Round(Rnd × span + 1).
+// The kind draw's span: the kind is r.Rnd() × span + 1, rounded to a whole number.
 int level3KindSpan(bool easy, int n, double score1);
 // The entry numbers: e1 and f1 from the given spans (e drawn before f), g1 from
-// Rnd × 10 + 2, then the kind d1 = Round(Rnd × kindSpan + 1).  All positive.
+// r.Rnd() × 10 + 2, then the kind d1 = r.Rnd() × kindSpan + 1, each rounded to a whole
+// number.  All positive.
 void drawLevel3Entry(ExpressionWork& v, Random& r, DrawSpan e, DrawSpan f, int kindSpan);
 // The block of one kind (1 to 12), from the positive e1, f1 and g1: its own draws, and
 // the question, answers and lesson page into `sum`.  Kinds 1 and 2 draw their shape from

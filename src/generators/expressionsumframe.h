@@ -21,7 +21,7 @@ class Random;
 enum class ExprSumStyle { Practice, TestPaper };
 
 // The working values of one expression sum while its kind is drawn and written: the
-// drawn Doubles, their rounded and signed whole numbers, the term texts and the answer's
+// drawn doubles, their rounded and signed whole numbers, the term texts and the answer's
 // coefficients and pieces.  They live only as long as one draw.
 struct ExpressionWork {
     double e = 0.0, f = 0.0, g = 0.0, j = 0.0, k = 0.0;
@@ -59,7 +59,8 @@ void StorePracticeExpressionSum(Module1& m, const ExpressionSum& sum);
 // slot's Ans10/Ans20, and the lesson page into Module1.w.
 void StoreTestPaperExpressionSum(Module1& m, const ExpressionSum& sum);
 
-// One drawn Double: Rnd × span + base, whose Round lies from base to base + span.
+// One draw, r.Rnd() × span + base: a double that rounds to a whole number from base to
+// base + span.
 struct DrawSpan {
     int span = 0;
     int base = 0;
@@ -90,17 +91,18 @@ struct PracticeLadder {
 // Rounds `raw`, then a fresh coin kept in `coin` makes it negative when below 0.5.
 int signedCoefficientDraw(Random& r, double raw, double& coin);
 
-// A coin: one fresh Rnd kept in `coin`; true when it falls below 0.5.
+// A coin: one fresh r.Rnd() draw kept in `coin`; true when it falls below 0.5.
 bool coinBelowHalf(Random& r, double& coin);
 // The same coin read the other way: true when it lands above 0.5.
 bool coinAboveHalf(Random& r, double& coin);
 
-// Round of a fresh draw, for the numbers that live only as whole numbers.
+// A fresh draw rounded to the nearest whole number, for the numbers that live only as
+// whole numbers.
 int roundDraw(Random& r, int span, int base);
-// Round(raw) as the Integer it is stored in.
+// `raw` rounded to the nearest whole number (halves away from zero), as an int.
 int roundToInt(double raw);
 
-// CStr of the coefficient followed by the letter part: 7y, -12x^2.
+// The coefficient as the program writes whole numbers, then the letter part: 7y, -12x^2.
 QString termText(int coefficient, const QString& letters);
 // A negative term that does not stand first is written in round brackets.
 QString bracketedNegative(int coefficient, const QString& text);

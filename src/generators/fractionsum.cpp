@@ -54,8 +54,11 @@ void StoreFractionSum(SumSlot& slot, const FractionSum& sum, Graphics& measurer,
     for (int k = 1; k <= 8; ++k)
         slot.An(k) = sum.An(k);
 
+    // The measurer is shared: whatever style its last user left (an expression's display
+    // pieces leave it italic) must not change how this sum is padded.
     measurer.TextFont = QStringLiteral("Times");
     measurer.Bold = false;
+    measurer.Italic = false;
     measurer.TextSize = 14;
     fractionframe::PadToWidth(slot.Af1, slot.Af2, measurer);
     fractionframe::PadToWidth(slot.Cf1, slot.Cf2, measurer);

@@ -47,7 +47,7 @@ struct FractionPaddingStyle {
 };
 
 // Writes `sum` into `slot`: every fraction field, the display copies padded with blanks
-// as `style` says, measured on `measurer` (left in the answer font, not bold).
+// as `style` says, measured on `measurer` (left in the answer font, upright, not bold).
 // Fields the sum leaves empty are emptied, so nothing of an earlier draw stays behind.
 void StoreFractionSum(SumSlot& slot, const FractionSum& sum, Graphics& measurer,
                       const FractionPaddingStyle& style);

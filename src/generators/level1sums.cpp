@@ -68,12 +68,13 @@ void WriteSpellings(FractionSum& s, const QString& minusSpelling) {
     else
         s.An1 = s.Ans11 + kSlash + s.Ans22;
 
+    // Over 1 the spelling is the numerator alone, also one that begins "-/": the notation
+    // check refuses a minus over a bar with nothing under it before any answer is
+    // compared with it, so such a spelling is kept with the sum but never matched.
     if (minusSpelling.isEmpty())
         s.An2.clear();
     else if (s.Ans22 == QStringLiteral("1"))
-        // Over 1 a spelling that begins "-/" would be a minus sign over a fraction bar with
-        // nothing under it, which no pupil can type; the answer keeps its first spelling.
-        s.An2 = minusSpelling.startsWith(QStringLiteral("-/")) ? QString() : minusSpelling;
+        s.An2 = minusSpelling;
     else
         s.An2 = minusSpelling + kSlash + s.Ans22;
 

@@ -125,7 +125,7 @@ bool BinaryStream::WriteLong(qint32 value) {
 bool BinaryStream::WriteSingle(double value) {
     if (m_status != Status::Ok)
         return false;
-    // The largest float is 0x1.fffffep127; a Double up to half a float step above it still
+    // The largest float is 0x1.fffffep127; a double up to half a float step above it still
     // rounds to it (the shortest decimal of that float, read back, lies there), anything
     // from 0x1.ffffffp127 on would round to infinity.  NaN fails the comparison too.
     if (!(std::fabs(value) < 0x1.ffffffp127))

@@ -21,7 +21,7 @@ namespace tq {
 // does not fit is refused whole rather than cut or wrapped, so nothing corrupt is ever
 // written.
 //
-// A Double written with WriteSingle keeps about seven significant digits: marks such as
+// A double written with WriteSingle keeps about seven significant digits: marks such as
 // 2.5, 0.25 or 1.75 come back exactly, 0.1 comes back as the float nearest to 0.1
 // (0.100000001490116...), which SingleToDouble turns back into 0.1.
 class BinaryStream {
@@ -59,7 +59,7 @@ public:
     bool WritePString(const QString& text);
     bool WriteShort(int value);
     bool WriteLong(qint32 value);
-    // The Double is rounded to the nearest float; NaN, infinities and values that would
+    // The double is rounded to the nearest float; NaN, infinities and values that would
     // round beyond the largest float are refused.
     bool WriteSingle(double value);
 
@@ -85,8 +85,8 @@ public:
     // True when every byte has been read.
     bool atEnd() const;
 
-    // The shortest decimal that names `value` read as a Double, so that marks typed as
-    // 0.1 come back as the Double 0.1 rather than 0.100000001490116.
+    // The shortest decimal that names `value`, read back as a double, so that marks typed
+    // as 0.1 come back as the double 0.1 rather than 0.100000001490116.
     static double SingleToDouble(float value);
 
 private:

@@ -14,11 +14,11 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // Asks for a file to save `type` under, proposing `defaultName` in the folder
-    // `startIn` (the folder of the document being saved; when nil or gone, the folder
-    // last used).  The answer carries the type's extension; nil when the user cancels.
+    // `startIn` (the folder of the document being saved; when null or gone, the folder
+    // last used).  The answer carries the type's extension; null when the user cancels.
     virtual FolderItem GetSaveFolderItem(const FileType& type, const QString& defaultName,
                                          const FolderItem& startIn) = 0;
-    // Asks for a file to open among `types`; nil when the user cancels.
+    // Asks for a file to open among `types`; null when the user cancels.
     virtual FolderItem GetOpenFolderItem(const QList<FileType>& types) = 0;
 };
 

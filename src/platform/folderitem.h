@@ -4,7 +4,7 @@
 
 namespace tq {
 
-// A file or folder by path.  A default-constructed item is the framework's nil.
+// A file or folder by path.  A default-constructed item has no path (isNull()): no file.
 class FolderItem {
 public:
     FolderItem() = default;
@@ -17,7 +17,7 @@ public:
     bool Exists() const;
     bool Directory() const;
     // The item of that name inside this folder.  `name` is one path component: a name
-    // holding a separator or ".." gives a nil item rather than a path elsewhere.
+    // holding a separator or ".." gives a null item rather than a path elsewhere.
     FolderItem Child(const QString& name) const;
     FolderItem Parent() const;
     // Makes the folder (and its parents) when it does not exist yet.

@@ -10,8 +10,8 @@ namespace tq {
 class SpriteSurface;
 
 // A picture that moves on a sprite surface, made by SpriteSurface::NewSprite.  A Sprite is
-// a handle: copies refer to the same sprite, and a default-made Sprite refers to none (nil),
-// so that any use of it throws NilObjectException, as the framework's nil object does.
+// a handle: copies refer to the same sprite, and a default-made Sprite refers to none, so
+// that any use of it throws NilObjectException.
 //
 // The surface shows a sprite while some handle still refers to it and it is not closed:
 // releasing the last handle, or Close, takes it off the surface at the next frame drawn.

@@ -51,7 +51,7 @@ double CDbl(const QString& s);
 inline double Val(const QString& s) { return CDbl(s); }
 // Formats with the masks the program uses: "#", "0", "00", "#.#", "-#.#", "0.0" ...
 QString Format(double value, const QString& mask);
-// Double stored into an Integer: truncation toward zero, saturating at the int range.
+// A double as an int: truncated toward zero, saturating at the int range; NaN gives 0.
 int ToInteger(double value);
 // Nearest whole number, halves away from zero.
 double Round(double value);

@@ -12,7 +12,7 @@ const QString slash = QStringLiteral("/");
 
 bool holdsSign(const QString& s) { return s.contains(u'+') || s.contains(u'-'); }
 
-// A whole number in the Integer range written as the program writes it: "3", "-12";
+// A whole number in the int range written as the program writes it: "3", "-12";
 // not "03", "+3", "3x", "2.5" or "".
 bool isWholeNumberText(const QString& t) { return Str(ToInteger(Val(t))) == t; }
 

@@ -15,7 +15,7 @@ public:
     static const QString& wrongMessage(int r); // likewise
     static const QString& indexOneRemark();
 
-    // R = whole part of Rnd x 6 + 1.
+    // R: `rnd` (a draw in [0, 1)) × 6 + 1, truncated toward zero: 1 to 6.
     static int pick(double rnd);
 
     // The message for a right (or wrong) answer with pick `r`.

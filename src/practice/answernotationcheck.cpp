@@ -11,6 +11,11 @@ bool holdsBracket(const QString& s) { return s.contains(u'(') || s.contains(u')'
 
 } // namespace
 
+bool AnswerNotationCheck::nothingBeforeCaret(const PreparedAnswer& a, Topic topic) {
+    const QString& cut = topic == Topic::Expressions ? a.Y1 : a.typedWithoutBlanks;
+    return Left(cut, 1) == u"^" || Left(a.typedWithoutBlanks, 1) == u"^";
+}
+
 NotationResult AnswerNotationCheck::check(const PreparedAnswer& a, Topic topic,
                                           NotationChain chain) {
     const AnswerFindings& f = a.findings;
@@ -41,9 +46,7 @@ NotationResult AnswerNotationCheck::check(const PreparedAnswer& a, Topic topic,
     if (practice && (expressions || topic == Topic::IndicesPositive) && f.bareIndexSign &&
         f.afterBareIndexSign == u"-")
         return refuse(6, NotationMessage::NegativeIndex);
-    // A "^" at the very start has no base, also when the cut of a leading "^1" would
-    // otherwise leave a plausible answer behind ("^1a" is not "a").
-    if (powers && (Left(cut, 1) == u"^" || Left(answer, 1) == u"^"))
+    if (powers && nothingBeforeCaret(a, topic))
         return refuse(7, NotationMessage::NothingBeforeCaret);
     if (powers && f.bareIndexSign && f.afterBareIndexSign != u"-")
         return refuse(8, NotationMessage::NothingAfterCaret);

@@ -64,6 +64,11 @@ class AnswerNotationCheck {
 public:
     static NotationResult check(const PreparedAnswer& answer, Topic topic,
                                 NotationChain chain = NotationChain::Practice);
+
+    // A "^" with no base: the answer, as typed or after the cut of its "^1" pieces,
+    // begins with it ("^1-25x" is not "-25x").  Every window's chain refuses it with
+    // NotationMessage::NothingBeforeCaret.
+    static bool nothingBeforeCaret(const PreparedAnswer& answer, Topic topic);
 };
 
 } // namespace tq

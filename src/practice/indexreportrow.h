@@ -29,8 +29,8 @@ public:
     static Field readField(const QString& field);
 
     // How wide the row prints the question of sum `slot`, measured on `page` (the printer
-    // page's own metrics) in the very settings the row draws it in.  The report places its
-    // "=" column after the widest of these.
+    // page's own metrics) in the very settings the row draws it in.  The report's "="
+    // column never comes closer to the questions than the widest of these.
     static int questionWidth(Graphics& page, const QString& question);
 
     static constexpr int QuestionX = 60;

@@ -10,6 +10,7 @@
 #include "state/module1.h"
 #include "typeset/printwidths.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tq {
@@ -31,7 +32,7 @@ QString PracticeReport::TopicText(Topic topic) {
 void PracticeReport::AverageTime(Module1& m) {
     const double average = Round(m.TotalSec / m.N * 10) / 10;
     m.AveMin = ToInteger(average / 60);
-    // Rounded again: the difference of two Doubles is a hair off the tenth it stands
+    // Rounded again: the difference of two doubles is a hair off the tenth it stands
     // for, and the report prints it.
     m.AveSec = Round((average - m.AveMin * 60) * 10) / 10;
 }
@@ -89,11 +90,14 @@ void PracticeReport::columns(ReportPage& p, Module1& m, Topic topic) {
         break;
     case Topic::IndicesPositive:
     case Topic::IndicesNegative: {
-        // The questions are measured as the rows print them, on the page itself, so the
-        // "=" column clears the widest one on whatever paper and printer.
+        // The "=" column follows the widest question as each sum keeps its width (A1d),
+        // and never comes closer than the question as the rows print it, measured on the
+        // page itself, so that it clears the widest one on whatever paper and printer.
         for (int i = 1; i <= m.N; ++i) {
-            const int width = IndexReportRow::questionWidth(p.Canvas1, m.slot(i).Q1) +
-                              IndexReportRow::EqualsGap;
+            const int kept = PrintWidths::practiceQuestion(p.Canvas1, m.slot(i));
+            const int printed = IndexReportRow::questionWidth(p.Canvas1, m.slot(i).Q1) +
+                                IndexReportRow::EqualsGap;
+            const int width = std::max(kept, printed);
             if (p.AnsX < width)
                 p.AnsX = width;
         }

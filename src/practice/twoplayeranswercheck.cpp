@@ -61,7 +61,7 @@ TwoPlayerCheck TwoPlayerAnswerCheck::check(const QString& typed) {
         return refuse(3, NotationMessage::ZeroAfterCaret);
     if (f.bareIndexSign && f.afterBareIndexSign == u"-")
         return refuse(4, NotationMessage::NegativeIndex);
-    if (Left(a.Y1, 1) == u"^")
+    if (AnswerNotationCheck::nothingBeforeCaret(a, Topic::Expressions))
         return refuse(5, NotationMessage::NothingBeforeCaret);
     if (f.bareIndexSign)
         return refuse(6, NotationMessage::NothingAfterCaret);

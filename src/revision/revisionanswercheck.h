@@ -15,7 +15,7 @@ public:
     // goes unless a sign follows it.
     static QString normalise(const QString& copy);
     static bool isRight(const QString& copy, const QString& answer1, const QString& answer2);
-    // The praise for a right answer by one Rnd r.
+    // The praise for a right answer, picked by `r`, one draw in [0, 1) (Random::Rnd).
     static QString praise(double r);
     // An answer shown after the last wrong try on the brackets page: ‘-11x-5y’ ->
     // ‘-11x - 5y’.

@@ -7,7 +7,8 @@ namespace tq {
 
 namespace {
 
-// Round(Rnd × span + base): base to base + span, the two ends half as often.
+// rng.Rnd() × span + base, rounded to the nearest whole number: base to base + span, the
+// two ends half as often.
 int draw(Random& rng, int span, int base) { return int(Round(rng.Rnd() * span + base)); }
 
 // A fresh coin for each sign: negative below one half.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/folderitem.h"
+#include "state/documentstatus.h"
 #include "state/pendingaction.h"
 #include "state/sumslot.h"
 #include "state/switchtarget.h"
@@ -134,9 +135,9 @@ public:
     // saves of the paper besides its sums (TestPaperDocument); LoadInto writes them all.
     // The document format version, 500; set when the test window opens and by each open.
     int TQVerNo = 0;
-    // The status of the paper in memory: "" being prepared, "ReadyTest" final paper,
-    // "PartAScpt" script saved before hand-up, "AScript" script handed up; SaveFile.
-    QString FileStatus;
+    // The status of the paper in memory: being prepared, final paper, script saved before
+    // hand-up, script handed up (or a status of none of these, read from a file); SaveFile.
+    DocumentStatus FileStatus;
     // The school name, from the particulars (ParticularsFile, PartWindow).
     QString School;
     // The test's title: "Mathematics Test #1" for a new paper (ActivitySwitch), copied

@@ -32,10 +32,6 @@ QList<FileType> openDialogTypes() {
     return {document, text};
 }
 
-const QString kAScript = QStringLiteral("AScript");
-const QString kPartAScpt = QStringLiteral("PartAScpt");
-const QString kReadyTest = QStringLiteral("ReadyTest");
-
 QString lines(std::initializer_list<const char*> texts) {
     QString joined;
     for (const char* t : texts) {
@@ -44,10 +40,6 @@ QString lines(std::initializer_list<const char*> texts) {
         joined += QString::fromUtf8(t);
     }
     return joined;
-}
-
-bool isStatus(const QString& status, const QString& value) {
-    return value.isEmpty() ? status.isEmpty() : TextEq(status, value);
 }
 
 OpenOutcome refused(OpenRefusal why, const QString& message, const QString& detail = {}) {
@@ -78,37 +70,37 @@ QString UnreadableMessage(const QString& fileName) {
            QStringLiteral("It will not be opened.");
 }
 
-std::optional<QString> StatusRefusal(ActivityMode activity, const QString& status) {
+std::optional<QString> StatusRefusal(ActivityMode activity, PaperStatus status) {
     switch (activity) {
     case ActivityMode::PrepareTest:
-        if (isStatus(status, kAScript))
+        if (status == PaperStatus::AScript)
             return lines({"This is an answer script, not a test paper.", "It will not be opened.",
                           "Select 'Check Answer Scripts' from the Activity Menu."});
-        if (isStatus(status, kPartAScpt))
+        if (status == PaperStatus::PartAScpt)
             return lines({"This test paper may have been partly answered.",
                           "It will not be opened.",
                           "Select 'Sit For Test' from the Activity Menu."});
-        if (isStatus(status, kReadyTest))
+        if (status == PaperStatus::ReadyTest)
             return lines({"This is a test paper that can no longer be edited.",
                           "It will not be opened.",
                           "Select 'Sit For Test' from the Activity Menu."});
         break;
     case ActivityMode::SitTest:
-        if (isStatus(status, kAScript))
+        if (status == PaperStatus::AScript)
             return lines({"This is an answer script, not a test paper.",
                           "Select 'Check Answer Scripts' from the Activity Menu."});
-        if (status.isEmpty())
+        if (status == PaperStatus::Preparing)
             return lines({"This test paper may not be ready.",
                           "Select 'Prepare Test Paper' from the Activity Menu."});
         break;
     case ActivityMode::CheckAScripts:
-        if (isStatus(status, kReadyTest))
+        if (status == PaperStatus::ReadyTest)
             return lines({"This is a test paper, not an answer script.",
                           "Select 'Sit For Test' from the Activity Menu."});
-        if (isStatus(status, kPartAScpt))
+        if (status == PaperStatus::PartAScpt)
             return lines({"This answer script may not be complete.",
                           "Select 'Sit For Test' from the Activity Menu."});
-        if (status.isEmpty())
+        if (status == PaperStatus::Preparing)
             return lines({"This is not an answer script.",
                           "It is a test paper that may not be ready.",
                           "Select 'Prepare Test Paper' from the Activity Menu."});
@@ -119,13 +111,18 @@ std::optional<QString> StatusRefusal(ActivityMode activity, const QString& statu
     return std::nullopt;
 }
 
-ActivityMode ActivityForStatus(const QString& status) {
-    if (isStatus(status, kAScript))
+ActivityMode ActivityForStatus(PaperStatus status) {
+    switch (status) {
+    case PaperStatus::AScript:
         return ActivityMode::CheckAScripts;
-    if (isStatus(status, kPartAScpt) || isStatus(status, kReadyTest))
+    case PaperStatus::PartAScpt:
+    case PaperStatus::ReadyTest:
         return ActivityMode::SitTest;
-    if (status.isEmpty())
+    case PaperStatus::Preparing:
         return ActivityMode::PrepareTest;
+    case PaperStatus::Other:
+        break;
+    }
     return ActivityMode::None;
 }
 
@@ -148,14 +145,14 @@ OpenOutcome OpenTheFile(Module1& m, const OpenRequest& request) {
     if (read.error == Error::NewerVersion)
         return refused(OpenRefusal::NewerVersion, NewerVersionMessage(), read.detail);
     if (!fromFileManager && read.statusKnown)
-        if (auto message = StatusRefusal(request.activity, read.status))
+        if (auto message = StatusRefusal(request.activity, read.status.kind()))
             return refused(OpenRefusal::Status, *message);
     if (read.error != Error::None)
         return refused(OpenRefusal::Damaged, DamagedMessage(), read.detail);
 
     ActivityMode activity = request.activity;
     if (fromFileManager) {
-        const ActivityMode chosen = ActivityForStatus(read.document.FileStatus);
+        const ActivityMode chosen = ActivityForStatus(read.document.FileStatus.kind());
         if (chosen != ActivityMode::None) {
             if (request.switchActivity)
                 request.switchActivity(chosen);
@@ -163,6 +160,10 @@ OpenOutcome OpenTheFile(Module1& m, const OpenRequest& request) {
         }
     }
 
+    // A paper not yet sat holds no candidate's order: an order stored in one was left
+    // there by an earlier sitting, and the sitting of this paper draws its own.
+    if (TestPaperDocument::IsPaperStatus(read.document.FileStatus))
+        read.document.DropQuestionOrder();
     read.document.LoadInto(m);
     m.Document = m.Document2;
     if (activity == ActivityMode::PrepareTest && m.N == 1)

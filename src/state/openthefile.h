@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/activitymode.h"
+#include "state/paperstatus.h"
 
 #include <QString>
 #include <functional>
@@ -40,17 +41,19 @@ struct OpenOutcome {
 // with its message, and the paper in memory, Document and FileStatus stay exactly as they
 // were.  On a load: slots from the old N down to 0 are cleared and refilled, Document :=
 // Document2, TextHasChanged := false, and in PrepareTest a paper of one sum takes that
-// sum's marks as its total.  TQVerNo is 500 afterwards, whatever the outcome.
+// sum's marks as its total.  A paper not yet sat (TestPaperDocument::IsPaperStatus)
+// loads with no candidate's question order, whatever its file stores there.  TQVerNo is
+// 500 afterwards, whatever the outcome.
 //
 // The window's own share (its fields, buttons, clock and scroll bar) follows from the
 // outcome and is the window's to do.
 OpenOutcome OpenTheFile(Module1& m, const OpenRequest& request);
 
 // The refusal of a status by an activity (the alert's text), or nothing when it loads.
-std::optional<QString> StatusRefusal(ActivityMode activity, const QString& status);
+std::optional<QString> StatusRefusal(ActivityMode activity, PaperStatus status);
 // The activity a document opened from the file manager chooses by its status; None for
 // a status outside the four, which leaves the window as it is.
-ActivityMode ActivityForStatus(const QString& status);
+ActivityMode ActivityForStatus(PaperStatus status);
 
 QString NotADocumentMessage();
 QString NewerVersionMessage();

@@ -92,17 +92,17 @@ SaveNameProposal ProposeSaveName(ActivityMode activity, const QString& title,
     return {false, QString()};
 }
 
-QString StatusForSave(ActivityMode activity, bool handedUp, int dura, int elapsedTime,
-                      bool finalChecked, const QString& currentStatus) {
+DocumentStatus StatusForSave(ActivityMode activity, bool handedUp, int dura, int elapsedTime,
+                             bool finalChecked, const DocumentStatus& currentStatus) {
     switch (activity) {
     case ActivityMode::SitTest:
         if (handedUp)
-            return QStringLiteral("AScript");
+            return PaperStatus::AScript;
         if (dura == 0)
-            return QStringLiteral("PartAScpt");
-        return elapsedTime >= dura ? QStringLiteral("AScript") : QStringLiteral("PartAScpt");
+            return PaperStatus::PartAScpt;
+        return elapsedTime >= dura ? PaperStatus::AScript : PaperStatus::PartAScpt;
     case ActivityMode::PrepareTest:
-        return finalChecked ? QStringLiteral("ReadyTest") : QString();
+        return finalChecked ? PaperStatus::ReadyTest : PaperStatus::Preparing;
     case ActivityMode::CheckAScripts:
     case ActivityMode::None:
         break;
@@ -116,11 +116,13 @@ bool HoldsTestPaper(const FolderItem& file) {
     BinaryStream in = BinaryStream::Open(file);
     const auto status = TestPaperDocument::PeekStatus(in);
     in.Close();
-    return status && (status->isEmpty() || TextEq(*status, QStringLiteral("ReadyTest")));
+    return status && (*status == PaperStatus::Preparing || *status == PaperStatus::ReadyTest);
 }
 
-SaveOutcome SaveFile(Module1& m, const SaveRequest& request) {
+SaveOutcome SaveFile(Module1& m, const SaveRequest& request, const EnterPending& enterPending) {
     m.SaveCancelled = false;
+    if (enterPending && !enterPending())
+        return notSaved(m, request.title, SaveResult::Refused);
     const bool sitting = request.activity == ActivityMode::SitTest;
 
     SaveNameProposal proposal = ProposeSaveName(request.activity, request.title, m.NameSp,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "state/activitymode.h"
+#include "state/documentstatus.h"
 
 #include <QString>
+#include <functional>
 
 namespace tq {
 
@@ -17,7 +19,14 @@ struct SaveRequest {
     bool finalChecked = false; // "Final (No more changes)" is ticked
 };
 
-enum class SaveResult { Saved, Cancelled, Failed };
+// Enters into the paper what the window shows and the paper does not hold yet (a
+// candidate's answer typed and not confirmed).  False when that was refused, the refusal
+// shown by the window.
+using EnterPending = std::function<bool()>;
+
+// Refused: what the window held could not be entered, and the save stopped before
+// asking for a file.
+enum class SaveResult { Saved, Cancelled, Failed, Refused };
 
 struct SaveOutcome {
     SaveResult result = SaveResult::Failed;
@@ -33,11 +42,15 @@ struct SaveOutcome {
 //
 // Saved: Document, FileStatus and the title name the file just written; TextHasChanged
 // false, UndMenuActive Nothing (the window then disables its Save button).
-// Cancelled or Failed: nothing on disk changes, and the title, Document, FileStatus and
-// TextHasChanged stay as they were; SaveCancelled is true, flag2 is SaveCancelled and
-// HandUpFlag is cleared, so that no caller carries on as if the paper had been saved (no quit,
-// no new paper, no hand-up after a save that did not happen).
-SaveOutcome SaveFile(Module1& m, const SaveRequest& request);
+// `enterPending`, when given, runs first, before a dialog is shown or anything written;
+// when it refuses, the save stops there: Refused.
+//
+// Cancelled, Failed or Refused: nothing on disk changes, and the title, Document,
+// FileStatus and TextHasChanged stay as they were; SaveCancelled is true, flag2 is
+// SaveCancelled and HandUpFlag is cleared, so that no caller carries on as if the paper had
+// been saved (no quit, no new paper, no hand-up after a save that did not happen).
+SaveOutcome SaveFile(Module1& m, const SaveRequest& request,
+                     const EnterPending& enterPending = {});
 
 struct SaveNameProposal {
     bool showDialog = false;
@@ -54,9 +67,9 @@ QString AnswerScriptName(const QString& title, const QString& candidateName);
 // characters and direction overrides are dropped.
 QString CleanFileNamePart(const QString& text);
 // The status the document is saved with.
-QString StatusForSave(ActivityMode activity, bool handedUp, int dura, int elapsedTime,
-                      bool finalChecked, const QString& currentStatus);
-// Whether `file` holds a test paper (status "" or "ReadyTest"), which a sitting must not
+DocumentStatus StatusForSave(ActivityMode activity, bool handedUp, int dura, int elapsedTime,
+                             bool finalChecked, const DocumentStatus& currentStatus);
+// Whether `file` holds a test paper (being prepared, or final), which a sitting must not
 // write an answer script over.
 bool HoldsTestPaper(const FolderItem& file);
 

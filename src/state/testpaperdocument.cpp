@@ -18,7 +18,7 @@ using Enc = TestPaperDocument::Encoding;
 using Check = TestPaperDocument::Check;
 using RecordField = TestPaperDocument::RecordField;
 
-enum class Role { Magic, Version, Count, Value };
+enum class Role { Magic, Version, Status, Count, Value };
 
 struct HeaderField {
     int number;
@@ -44,7 +44,7 @@ constexpr HeaderField real(int n, const char* name, Enc e, double Doc::*m, const
 constexpr std::array<HeaderField, Doc::HeaderFieldCount> kHeader{{
     {1, "magic", Enc::PString, Role::Magic, nullptr, nullptr, nullptr, "the document's mark"},
     {2, "version", Enc::Short, Role::Version, nullptr, nullptr, nullptr, "the version"},
-    text(3, "FileStatus", &Doc::FileStatus, "the paper's status"),
+    {3, "FileStatus", Enc::PString, Role::Status, nullptr, nullptr, nullptr, "the paper's status"},
     text(4, "School", &Doc::School, "the school name"),
     text(5, "WSTitle", &Doc::WSTitle, "the title of the paper"),
     text(6, "Instructions", &Doc::Instructions, "the instructions"),
@@ -133,6 +133,34 @@ bool passes(Check check, int value) {
     return false;
 }
 
+// A stored number that the program picks or indexes by and that no document of ours
+// holds: the shuffle option (the sitting and the paper view tell 0 from 1 by different
+// tests, so another value would show one sum at a position and mark another), a
+// negative duration (every save would hand the script up), and a candidate's order
+// that is not an order of the sums 1 to N (one sum shown twice, another never).  A
+// paper (not yet sat) holds no candidate's order; what it stores there is left from an
+// earlier sitting and is not checked here.
+std::optional<QString> wrongPick(const Doc& d) {
+    if (d.RnQOrderRec != 0 && d.RnQOrderRec != 1)
+        return QStringLiteral("shuffle option %1 in header field 11 (RnQOrderRec)")
+            .arg(d.RnQOrderRec);
+    if (d.Dura < 0)
+        return QStringLiteral("a negative duration (%1) in header field 14 (Dura)").arg(d.Dura);
+    if (!d.StoresQuestionOrder() || Doc::IsPaperStatus(d.FileStatus))
+        return std::nullopt;
+    QList<bool> seen(d.N() + 1, false);
+    for (int i = 1; i <= d.N(); ++i) {
+        const int s = d.sums[i - 1].QOrder;
+        if (s < 1 || s > d.N() || seen[s])
+            return QStringLiteral("question order %1 at position %2 of %3 sums")
+                .arg(s)
+                .arg(i)
+                .arg(d.N());
+        seen[s] = true;
+    }
+    return std::nullopt;
+}
+
 void copySaved(const SumSlot& from, SumSlot& to) {
     for (const RecordField& f : Doc::Records) {
         if (f.text)
@@ -189,8 +217,8 @@ Doc::WriteProblem problemFor(const BinaryStream& out, const QString& field, cons
     return p;
 }
 
-// Writes one value by its encoding; `real` values go to the integer fields converted
-// toward zero, as a Double stored into an Integer is.
+// Writes one value by its encoding; a `real` value goes to an integer field truncated
+// toward zero (ToInteger).
 bool writeValue(BinaryStream& out, Enc e, const QString* t, const int* w, const double* r) {
     switch (e) {
     case Enc::PString:
@@ -217,7 +245,7 @@ QString describe(BinaryStream::Status s) {
 }
 
 // Reads one value by its encoding into whichever member is given.  False on a stream
-// failure or a Single that is not a finite number.
+// failure or a single-precision field that is not a finite number.
 bool readValue(BinaryStream& in, Enc e, QString* t, int* w, double* r, bool& notFinite) {
     switch (e) {
     case Enc::PString:
@@ -261,9 +289,42 @@ bool readValue(BinaryStream& in, Enc e, QString* t, int* w, double* r, bool& not
     return false;
 }
 
+struct StatusWords {
+    PaperStatus kind;
+    const char* text;
+};
+
+// The statuses a document of ours is saved with, in their own words.
+constexpr std::array<StatusWords, 4> kStatusWords{{
+    {PaperStatus::Preparing, ""},
+    {PaperStatus::ReadyTest, "ReadyTest"},
+    {PaperStatus::PartAScpt, "PartAScpt"},
+    {PaperStatus::AScript, "AScript"},
+}};
+
 } // namespace
 
 const std::array<RecordField, Doc::RecordFieldCount> TestPaperDocument::Records = kRecord;
+
+DocumentStatus TestPaperDocument::StatusFromText(const QString& text) {
+    for (const StatusWords& w : kStatusWords) {
+        const QString own = QString::fromLatin1(w.text);
+        if (text == own)
+            return DocumentStatus(w.kind);
+        if (!own.isEmpty() && TextEq(text, own))
+            return DocumentStatus(w.kind, text);
+    }
+    return DocumentStatus(PaperStatus::Other, text);
+}
+
+QString TestPaperDocument::StatusText(const DocumentStatus& status) {
+    if (!status.keptText().isEmpty())
+        return status.keptText();
+    for (const StatusWords& w : kStatusWords)
+        if (w.kind == status.kind())
+            return QString::fromLatin1(w.text);
+    return QString();
+}
 
 QString TestPaperDocument::Magic() { return QStringLiteral("TermoQuill"); }
 
@@ -343,6 +404,9 @@ std::optional<TestPaperDocument::WriteProblem> TestPaperDocument::Write(BinarySt
         case Role::Version:
             written = out.WriteShort(version);
             break;
+        case Role::Status:
+            written = out.WritePString(StatusText(FileStatus));
+            break;
         case Role::Count:
             written = out.WriteShort(N());
             break;
@@ -407,6 +471,15 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
             d.version = *v;
             break;
         }
+        case Role::Status: {
+            const auto status = in.ReadPString();
+            if (!status)
+                return damaged(where);
+            d.FileStatus = StatusFromText(*status);
+            r.statusKnown = true;
+            r.status = d.FileStatus;
+            break;
+        }
         case Role::Count: {
             const auto n = in.ReadShort();
             if (!n)
@@ -433,10 +506,6 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
                     return r;
                 }
                 return damaged(where);
-            }
-            if (f.number == 3) {
-                r.statusKnown = true;
-                r.status = d.FileStatus;
             }
             break;
         }
@@ -469,14 +538,35 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
         }
         d.sums.append(s);
     }
+    if (auto wrong = wrongPick(d)) {
+        r.error = ReadError::Damaged;
+        r.detail = *wrong;
+        r.document = TestPaperDocument();
+    }
     return r;
 }
 
-std::optional<QString> TestPaperDocument::PeekStatus(BinaryStream& in) {
+bool TestPaperDocument::IsPaperStatus(const DocumentStatus& status) {
+    return status == PaperStatus::Preparing || status == PaperStatus::ReadyTest;
+}
+
+bool TestPaperDocument::StoresQuestionOrder() const {
+    return !sums.isEmpty() && sums.first().QOrder != 0;
+}
+
+void TestPaperDocument::DropQuestionOrder() {
+    for (SumSlot& s : sums)
+        s.QOrder = 0;
+}
+
+std::optional<DocumentStatus> TestPaperDocument::PeekStatus(BinaryStream& in) {
     const auto magic = in.ReadPString();
     if (!magic || !TextEq(*magic, Magic()) || !in.ReadShort())
         return std::nullopt;
-    return in.ReadPString();
+    const auto status = in.ReadPString();
+    if (!status)
+        return std::nullopt;
+    return StatusFromText(*status);
 }
 
 QString TestPaperDocument::DurationTooLongMessage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/documentstatus.h"
 #include "state/sumslot.h"
 
 #include <QByteArray>
@@ -59,7 +60,7 @@ public:
 
     // ---- the header ----
     int version = CurrentVersion;
-    QString FileStatus;
+    DocumentStatus FileStatus;
     QString School;
     QString WSTitle;
     QString Instructions;
@@ -111,12 +112,30 @@ public:
     struct ReadResult;
     // Reads a whole document.  The number of sums is clamped to 200 (records behind the
     // 200th are ignored); a negative number, a record cut short, a text that is not
-    // UTF-8, a topic other than 2, 8 or 10, an order position outside 0..200 and marks
-    // that are not a finite number make the document Damaged.
+    // UTF-8, a topic other than 2, 8 or 10, an order position outside 0..200, marks
+    // that are not a finite number, a shuffle option other than 0 or 1 and a negative
+    // duration make the document Damaged.  So does, in a document that is not a paper
+    // (IsPaperStatus), a stored question order (StoresQuestionOrder) that is not an
+    // order of the sums 1 to N.
     static ReadResult Read(BinaryStream& in);
+
+    // A paper being prepared or ready to sit: not yet sat, so it holds no candidate's order.
+    static bool IsPaperStatus(const DocumentStatus& status);
+    // The first sum's order position is not 0: a candidate's order was drawn, and every
+    // position i shows sum QOrder of i.  With 0 there, no order is stored and the other
+    // positions are never read.
+    bool StoresQuestionOrder() const;
+    // Every order position back to 0: no candidate's order.
+    void DropQuestionOrder();
     // The status of the document `in` holds, reading no further than the status itself;
     // nothing when it is not one of our documents.
-    static std::optional<QString> PeekStatus(BinaryStream& in);
+    static std::optional<DocumentStatus> PeekStatus(BinaryStream& in);
+
+    // The status as a document stores it (header field 3), and back.  Letter case aside,
+    // "" is Preparing, "ReadyTest", "PartAScpt" and "AScript" their own kinds, any other
+    // text Other; words other than the kind's own are kept, and written back as read.
+    static DocumentStatus StatusFromText(const QString& text);
+    static QString StatusText(const DocumentStatus& status);
 
     static QString DurationTooLongMessage();
 
@@ -127,7 +146,7 @@ struct TestPaperDocument::ReadResult {
     ReadError error = ReadError::None;
     QString detail;          // what was wrong and where, in the developer's words
     bool statusKnown = false; // the status (header field 3) was read
-    QString status;
+    DocumentStatus status;
     int declaredSums = 0;    // N as the header gives it, before the clamp to 200
     TestPaperDocument document;
 };

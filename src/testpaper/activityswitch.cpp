@@ -161,8 +161,11 @@ void ActivitySwitch::ClearStore() {
         m.NumToClean = i;
         m.ClearArrayN();
     }
-    // Nothing that referred to the emptied paper stays: no undo on offer, no lesson page
-    // of its last sum.
+    // Nothing that referred to the emptied paper stays: no candidate's question order
+    // (clearing a slot keeps it, and the next paper would take it as its own), no undo
+    // on offer, no lesson page of its last sum.
+    for (int i = 0; i <= Module1::StagingMaxSlot; ++i)
+        m.slot(i).QOrder = 0;
     m.UndMenuActive = UndoKind::Nothing;
     m.KeepStartNr = 0;
     m.w = 0;
@@ -295,7 +298,7 @@ void ActivitySwitch::StartNewTestPp() {
     test->PrepareTests();
 
     test->textField("MarksField").SetText(QString());
-    m.FileStatus.clear();
+    m.FileStatus = PaperStatus::Preparing;
     bar.SetEnabled(false);
     test->SetTitle(TestWindow::UntitledTitle());
     m.WSTitle = TestWindow::NewPaperTitle();
@@ -361,6 +364,15 @@ void ActivitySwitch::RestoreWindow1() {
     status.SetTextColor(QColor(255, 255, 255));
     status.SetText(Window1::OpeningText());
     w->staticText("TimerText").SetText(QString());
+    // The session has ended: neither its score nor the caption of its last correct answer
+    // (whose sum is cleared with the store) stays for the next one to find.
+    w->staticText("ScoreText").SetText(QString());
+    w->staticText("StaticText12").SetVisible(false);
+    w->canvas("Canvas2").SetBackdrop(QImage());
+    // Nor do the captions of a sum ("Question Number:", "Simplify", "Your answer:") stand
+    // by empty boxes: the next sum shows them again.
+    for (const char* caption : {"StaticText10", "StaticText7", "StaticText5"})
+        w->staticText(QString::fromUtf8(caption)).SetVisible(false);
     PushButton& twoPlayers = w->pushButton("PushButton1");
     twoPlayers.SetVisible(true);
     twoPlayers.SetEnabled(false);

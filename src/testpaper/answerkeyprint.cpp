@@ -38,7 +38,7 @@ void times(Graphics& g, int size) {
 bool AnswerKeyPrint::Due(const Module1& m, const PaperPrintForm& form) {
     if (form.preparing && form.answerKeyTicked)
         return true;
-    return TextEq(m.FileStatus, QStringLiteral("AScript")) && m.PAnsKeyRec == 1;
+    return m.FileStatus == PaperStatus::AScript && m.PAnsKeyRec == 1;
 }
 
 void AnswerKeyPrint::Print(PaperPage& p, Module1& m) {

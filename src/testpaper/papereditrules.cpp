@@ -71,7 +71,7 @@ int PaperEditRules::HoursSeconds(const QString& text) { return ToInteger(CDbl(te
 
 std::optional<int> PaperEditRules::MinutesSeconds(const QString& text) {
     const double m = CDbl(text);
-    if (m >= 60)
+    if (m >= 60 || m < 0)
         return std::nullopt;
     return ToInteger(m * 60);
 }

@@ -40,11 +40,13 @@ public:
     // The marks text of a label: every "[" then every "]" removed.
     static QString MarksTextOfLabel(const QString& label);
 
-    // The count of sums to add as typed: CDbl of the text stored into an Integer.
+    // The count of sums to add as typed: the number the text begins with (CDbl),
+    // truncated toward zero to an int.
     static int CountOfText(const QString& text);
 
     // Seconds of a duration field: hours x 3600 or minutes x 60 (truncated).  Minutes of
-    // 60 or more are refused (nullopt).
+    // 60 or more, and negative minutes (pasted: the keys let no sign in), are refused
+    // (nullopt).
     static int HoursSeconds(const QString& text);
     static std::optional<int> MinutesSeconds(const QString& text);
 };

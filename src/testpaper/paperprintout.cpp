@@ -86,7 +86,7 @@ QString PaperPrintout::DurationText(int seconds) {
 QString PaperPrintout::ScoreText(const Module1& m) { return ScoreText(m, m.TotalMarks); }
 
 QString PaperPrintout::ScoreText(const Module1& m, double totalMarks) {
-    if (!TextEq(m.FileStatus, QStringLiteral("AScript")) || m.N < 1)
+    if (m.FileStatus != PaperStatus::AScript || m.N < 1)
         return QString();
     if (totalMarks > 0)
         return QStringLiteral("Score: ") + CStr(m.Score) + QStringLiteral(" / ") +

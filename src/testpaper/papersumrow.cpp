@@ -106,7 +106,7 @@ void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY
     const int answerEnd = topic == 10 ? fractionAnswer(g, sum.YA, answerX, y)
                                       : powerAnswer(g, sum.YA, answerX, y);
 
-    if (TextEq(m.FileStatus, QStringLiteral("AScript"))) {
+    if (m.FileStatus == PaperStatus::AScript) {
         const QString glyph = TextEq(sum.Tick, QStringLiteral("Tick"))    ? m.Tik
                               : TextEq(sum.Tick, QStringLiteral("Cross")) ? m.Cros
                                                                         : QString();

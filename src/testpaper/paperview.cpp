@@ -10,6 +10,7 @@
 #include "testpaper/sittingmarker.h"
 #include "typeset/fractiontypesetter.h"
 #include "typeset/indextypesetter.h"
+#include "typeset/printwidths.h"
 
 #include <QSet>
 
@@ -101,8 +102,11 @@ int PaperView::displayedSum(const Module1& m, ActivityMode activity, int display
         return position;
     if (activity == ActivityMode::CheckAScripts && displayListIndex == 1)
         return position;
-    // A script whose order was never drawn is shown in its own order rather than as
-    // rows of no sum.
+    // A script whose order was never drawn (the first position holds 0, as the printout
+    // and the answer key read it) is shown in its own order rather than as rows of no
+    // sum.
+    if (m.slot(1).QOrder == 0)
+        return position;
     const int s = m.slot(position).QOrder;
     return s >= 1 && s <= m.N ? s : position;
 }
@@ -165,7 +169,7 @@ void PaperView::drawAnswer(Graphics& g, const Module1& m, int sum, int ansPos, i
         if (InStr(answer, QStringLiteral("^")) == 0)
             end = ToInteger(ansPos + g.StringWidth(answer));
     }
-    if (!TextEq(m.FileStatus, QStringLiteral("AScript")))
+    if (m.FileStatus != PaperStatus::AScript)
         return;
     QString fon = m.Fon, tik = m.Tik, cros = m.Cros;
     if (tik.isEmpty() || cros.isEmpty()) {
@@ -252,6 +256,8 @@ PaperViewLayout PaperView::layOut(Graphics& g, const Module1& m, const PaperView
         const int topic = slot.Topic;
         row.set = topic == ExpressionsTopicCode || topic == IndicesTopicCode ||
                   topic == FractionsTopicCode;
+        if (topic == IndicesTopicCode && slot.A1d == 0)
+            row.questionWidth = PrintWidths::paperQuestion(g, slot.Q1);
         if (topic == ExpressionsTopicCode) {
             // Each power stands after the part of the question that comes before it.
             font(g, Times, 12, true);
@@ -375,6 +381,10 @@ void PaperView::keep(Module1& m, const PaperViewLayout& l) {
     m.DateSp = l.date;
     m.MxMarks = l.maxMarks;
     m.TotalMarks = l.totalMarks;
+    for (const PaperViewRow& row : l.rows) {
+        if (row.questionWidth != 0)
+            m.slot(row.sum).A1d = row.questionWidth;
+    }
     if (l.paper)
         m.yDocLastLine = l.bottom;
 }

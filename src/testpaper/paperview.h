@@ -38,6 +38,7 @@ struct PaperViewRow {
     int sum = 0;         // the sum shown at that position
     int top = 0;         // the row's top; its question line is 16 lower
     bool set = false;    // a sum of a topic the paper sets; any other row is only its rule
+    int questionWidth = 0; // an index sum not measured yet: its question's width, to keep
     int power1X = 0;     // expressions: where the two powers are raised
     int power2X = 0;
     int operatorX = 0;   // fractions: the operator, the second fraction, and the
@@ -86,8 +87,9 @@ public:
     static PaperViewLayout layOut(Graphics& g, const Module1& m, const PaperViewInput& in);
     static void paint(Graphics& g, const Module1& m, const PaperViewLayout& layout);
     // Into the paper, what the rest of the window reads of the view last painted: the
-    // particulars and the examiner's maximum as typed, the marks the paper is out of and,
-    // when the paper was shown, its bottom (yDocLastLine).
+    // particulars and the examiner's maximum as typed, the marks the paper is out of,
+    // the width of each index question shown for the first time (saved with its sum)
+    // and, when the paper was shown, its bottom (yDocLastLine).
     static void keep(Module1& m, const PaperViewLayout& layout);
 
     // Draws the candidate's shuffled order once: in a sitting of a paper that asks for

@@ -55,6 +55,10 @@ std::optional<ParticularsFile::Particulars> ParticularsFile::FromBytes(const QBy
     const auto key = in.ReadShort();
     if (!(school && instructions && shuffle && original && key) || !in.atEnd())
         return std::nullopt;
+    // New papers take the shuffle option as theirs, and a paper's shuffle option is
+    // 0 or 1: no window writes another value.
+    if (*shuffle != 0 && *shuffle != 1)
+        return std::nullopt;
     return Particulars{*school, *instructions, *shuffle, *original, *key};
 }
 

@@ -41,7 +41,8 @@ public:
     static QString DefaultInstructions();
     static QString DamagedMessage();
 
-    // The particulars in the bytes, or nullopt unless the bytes are exactly five fields.
+    // The particulars in the bytes, or nullopt unless the bytes are exactly five fields
+    // and the shuffle option is 0 or 1.
     static std::optional<Particulars> FromBytes(const QByteArray& bytes);
 
     // Reads the file.  `values` is set only for Status::Read.

@@ -57,8 +57,10 @@ public:
     // is shown as an alert and leaves the paper in memory as it was.  True when loaded.
     bool openTheFile();
     // Saves the paper under the window's title; a dialog is asked for where SaveFile
-    // says.  After a save the title names the file and Save is disabled; a failure is
-    // shown as an alert.  A cancelled or failed save changes nothing else.
+    // says.  In a sitting the answer box's unconfirmed answer is entered first
+    // (enterUnconfirmedAnswer); a refused one stops the save (Refused), its refusal in
+    // the alert line.  After a save the title names the file and Save is disabled; a
+    // failure is shown as an alert.  A save that does not happen changes nothing else.
     SaveResult saveFile(bool saveAs);
     // Fits the paper view's scroll bar to the paper in memory.
     void ActivateScrollBar();
@@ -101,8 +103,9 @@ public:
     // Enters what the answer box holds as the shown sum's answer, as OK does: checked,
     // marked and stored, or refused with the refusal shown.  The verdict.
     SittingVerdict enterAnswer();
-    // At a hand-up and when the time is up: an enabled answer box that differs from the
-    // shown sum's stored answer is entered.  False when the checks refused it.
+    // At every save of a script and when the time is up: an enabled answer box that
+    // differs from the shown sum's stored answer is entered.  False when the checks
+    // refused it.
     bool enterUnconfirmedAnswer();
     void Canvas4_Paint(Graphics& g);
     void Canvas3_Paint(Graphics& g);

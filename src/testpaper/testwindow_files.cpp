@@ -15,12 +15,6 @@
 
 namespace tq {
 
-namespace {
-
-const QString kPartAScpt = QStringLiteral("PartAScpt");
-
-} // namespace
-
 bool TestWindow::openTheFile() {
     Module1& m = module1();
     OpenRequest request;
@@ -65,7 +59,7 @@ void TestWindow::showLoadedPaper(ActivityMode mode) {
             pushButton("DeleteButton").SetEnabled(true);
         StaticText& status = staticText("RorWStaticText");
         status.SetTextColor(QColor(0, 0, 0));
-        if (m.FileStatus.isEmpty())
+        if (m.FileStatus == PaperStatus::Preparing)
             status.SetText(
                 QStringLiteral("Select a topic to add more sums or edit the test paper."));
         textField("MarksField").SetText(QString());
@@ -108,7 +102,7 @@ void TestWindow::afterOpen() {
                                      QStringLiteral("ClassSpField")};
     switch (activity()) {
     case ActivityMode::SitTest:
-        if (TextEq(m.FileStatus, kPartAScpt)) {
+        if (m.FileStatus == PaperStatus::PartAScpt) {
             // The candidate goes on with a partly answered script, the clock counting on.
             for (const QString& name : particulars)
                 textField(name).SetReadOnly(true);
@@ -176,10 +170,21 @@ SaveResult TestWindow::saveFile(bool saveAs) {
     request.saveAs = saveAs;
     request.activity = activity();
     request.finalChecked = checkBox("CkBoxFinal").Value();
-    const SaveOutcome outcome = SaveFile(m, request);
+    // Every save of a candidate's script, whichever way it is asked for, first enters
+    // the answer the box shows as OK would: the script saved holds what the candidate
+    // sees.  One the checks refuse stops the save, the refusal shown in the alert line.
+    EnterPending enterTyped;
+    if (request.activity == ActivityMode::SitTest)
+        enterTyped = [this] { return enterUnconfirmedAnswer(); };
+    const SaveOutcome outcome = SaveFile(m, request, enterTyped);
     if (outcome.saved()) {
         SetTitle(outcome.title);
         pushButton("SaveButton").SetEnabled(false);
+        // The save ended the typing that Undo would take back: the next keystroke in the
+        // answer box begins a new one, so that emptying the box leaves it empty rather
+        // than filled again with the answer kept.
+        if (request.activity == ActivityMode::SitTest)
+            m.KeepStartNr = 0;
     } else if (!outcome.message.isEmpty()) {
         MsgBox(outcome.message);
     }

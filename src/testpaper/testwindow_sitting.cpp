@@ -402,14 +402,10 @@ void TestWindow::HandUp_Action() {
 
 void TestWindow::handUpAndSave(bool quitting) {
     Module1& m = module1();
-    // An answer typed and not confirmed with OK is entered as OK would enter it, so that
-    // the script handed up holds what the box shows.  One the checks refuse stops the
-    // hand-up, with the refusal shown, for the candidate to mend or clear.
-    if (!enterUnconfirmedAnswer()) {
-        m.flag2 = PendingAction::None;
-        return;
-    }
     m.HandUpFlag = true;
+    // The save enters an answer typed and not confirmed with OK first, so that the
+    // script handed up holds what the box shows; one the checks refuse stops the
+    // hand-up, with the refusal shown, for the candidate to mend or clear.
     const SaveResult saved = saveFile(false);
     if (saved != SaveResult::Saved) {
         // Nothing was written: the script stays as it was, marked unsaved, and a quit in

@@ -163,6 +163,36 @@ IndexLayout IndexLayout::SittingQuestion() {
     return p;
 }
 
+IndexLayout IndexLayout::PracticeQuestionWidth() {
+    IndexLayout p;
+    p.start.bold = false;
+    p.start.withOldRenderer();
+    p.operatorFont = Font(QStringLiteral("Geneva"), 10).withItalic(false);
+    p.termFont = Font(QStringLiteral("Times"), 10).withItalic();
+    p.indexFont = SizeOnly(8).withItalic(false);
+    p.operatorGap = 0;
+    p.baseGap = 1;
+    p.indexGap = 0;
+    p.termGap = 3;
+    p.end = IndexTermEnd::LastIndexAsWritten;
+    return p;
+}
+
+IndexLayout IndexLayout::PaperQuestionWidth() {
+    IndexLayout p;
+    p.start.bold = false;
+    // The operator leaves italic as the term before it left it: off, after its indices.
+    p.operatorFont = Font(QStringLiteral("Geneva"), 12);
+    p.termFont = Font(QStringLiteral("Times"), 12).withItalic();
+    p.indexFont = SizeOnly(10).withItalic(false);
+    p.operatorGap = 0;
+    p.baseGap = 1;
+    p.indexGap = 0;
+    p.termGap = 0;
+    p.end = IndexTermEnd::LastIndexAsWritten;
+    return p;
+}
+
 IndexLayout IndexLayout::TypedAnswer() {
     IndexLayout p;
     p.baseY = 20;

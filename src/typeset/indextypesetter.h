@@ -52,6 +52,12 @@ struct IndexLayout {
     static IndexLayout PaperQuestion(int colPosition, int yDocLastLine);
     // The same question on the candidate's sitting canvas (8 pixels in from its frame).
     static IndexLayout SittingQuestion();
+    // How wide a question is, as kept with its sum (nothing is drawn): every operator in
+    // "Geneva" at the size of the bases with no gap after it, the bases in "Times"
+    // italic, the indices 2 smaller and upright; regular, never bold.  For the practice
+    // report, at 10 with 3 after every term; for the test paper, at 12 with nothing after.
+    static IndexLayout PracticeQuestionWidth();
+    static IndexLayout PaperQuestionWidth();
     // The pupil's marked answer on the typed-answer canvas.
     static IndexLayout TypedAnswer();
     // The model answer beside "The correct answer is", with its full stop.

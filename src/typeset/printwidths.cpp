@@ -41,6 +41,18 @@ int PrintWidths::indexTypedAnswer(Graphics& g, const QString& typed) {
                                     TypesetMode::Measure);
 }
 
+int PrintWidths::practiceQuestion(Graphics& g, SumSlot& s) {
+    const int width = IndexTypesetter::setQuestion(g, s.Q1, IndexLayout::PracticeQuestionWidth(),
+                                                   TypesetMode::Measure);
+    s.A1d = width;
+    return width;
+}
+
+int PrintWidths::paperQuestion(Graphics& g, const QString& question) {
+    return IndexTypesetter::setQuestion(g, question, IndexLayout::PaperQuestionWidth(),
+                                        TypesetMode::Measure);
+}
+
 int PrintWidths::CalYrAnsLen(Graphics& canvas3, const Module1& m, int sum) {
     return fractionTypedAnswer(canvas3, m.slot(sum).YA);
 }

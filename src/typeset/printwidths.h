@@ -5,10 +5,11 @@
 
 namespace tq {
 
-// Widths, in whole pixels, of answers as the practice report prints them, measured
-// without drawing.  Each routine sets what it measures with on `surface` and leaves it
-// so; pass the canvas whose metrics the page shares (any Graphics measures alike here,
-// since every surface measures through the same fonts).
+// Widths, in whole pixels, of answers as the practice report prints them and of index
+// questions as kept with their sums, measured without drawing.  Each routine sets what
+// it measures with on `surface` and leaves it so; pass the canvas whose metrics the page
+// shares (any Graphics measures alike here, since every surface measures through the
+// same fonts).
 class PrintWidths {
 public:
     // ---- by slot or text ----
@@ -24,6 +25,11 @@ public:
     static int indexModelAnswer(Graphics& surface, const QString& modelAnswer);
     // The pupil's answer to an index sum.
     static int indexTypedAnswer(Graphics& surface, const QString& typed);
+    // The width of an index question kept with its sum (A1d): the practice report's is
+    // stored in slot.A1d and returned; the test paper's is returned for the paper view
+    // to keep, and is saved with the paper.
+    static int practiceQuestion(Graphics& surface, SumSlot& slot);
+    static int paperQuestion(Graphics& surface, const QString& question);
 
     // ---- by sum number, as the report calls them ----
     // `sum` is the slot measured; each returns the width it measured.

@@ -24,7 +24,7 @@ IndexSum DrawTestPaperIndexSum(IndexGenerator g, Random& r, bool negative) {
     case IndexGenerator::L8Case4Sums: return DrawL8Case4Sum(r, negative);
     case IndexGenerator::L8Case5Sums: return DrawL8Case5Sum(r, negative);
     case IndexGenerator::L8Case6Sums: return DrawL8Case6Sum(r);
-    case IndexGenerator::L8Case3NegSums: return DrawL8Case3NegSum(r, OuterPowerOne::Written);
+    case IndexGenerator::L8Case3NegSums: return DrawL8Case3NegSum(r, OuterPowerOne::SignOnly);
     case IndexGenerator::L8Case6NegSums: return DrawL8Case6NegSum(r);
     case IndexGenerator::None: break;
     }

@@ -5,6 +5,8 @@
 #include "platform/text.h"
 #include "state/module1.h"
 
+#include <optional>
+
 namespace tq {
 
 namespace {
@@ -14,13 +16,15 @@ const QString kDivide = QStringLiteral(" \u00F7 ");
 constexpr int kCodeZ = 122;
 constexpr int kCodeY = 121;
 
-// a(bL^i)^p.  An outer power of 1 is written or the bracket closed with nothing after
-// it, as `powerOne` says: a "^" with no index would be a question nobody can read.
+// a(bL^i)^p.  A power of 1 is written only where `powerOne` asks for it: the bracket is
+// closed with nothing after it, or with a "^" and no index.
 QString bracketedPowerText(qint64 a, qint64 b, const QString& letter, int i, int p,
-                           OuterPowerOne powerOne = OuterPowerOne::Written) {
+                           std::optional<OuterPowerOne> powerOne = std::nullopt) {
     QString text = CoefficientText(a) + u'(' + CoefficientText(b) + PowerText(letter, i) + u')';
-    if (p != 1 || powerOne == OuterPowerOne::Written)
+    if (p != 1 || !powerOne)
         text += u'^' + Str(p);
+    else if (*powerOne == OuterPowerOne::SignOnly)
+        text += u'^';
     return text;
 }
 

@@ -13,9 +13,10 @@ class Random;
 // product of two, 314 for a product of three, 315 for a quotient.
 //
 // How a divisor's outer power of 1 is written: the practice window shows the bracket
-// closed with nothing after it, (m^9); a test paper writes every power as the notation
-// has it, (m^9)^1, so that no question ends in a "^" with nothing to raise to.
-enum class OuterPowerOne { Omitted, Written };
+// closed with nothing after it, (m^9); a test paper writes the power sign with no index
+// after it, (m^9)^, so that such a question ends in ")^".  Every reader of a question
+// sets an empty index as nothing.
+enum class OuterPowerOne { Omitted, SignOnly };
 IndexSum DrawL8Case3NegSum(Random& r, OuterPowerOne powerOne = OuterPowerOne::Omitted);
 
 // The practice generator: draws from `r`, reads Module1.N, writes slot N's Q and An1

@@ -8,7 +8,7 @@ namespace tq {
 // An exact fraction of two whole numbers, always kept in lowest terms with a positive
 // denominator.  The index sums' coefficients are products and quotients of small whole
 // numbers raised to small powers; working them out exactly is what lets a coefficient
-// of exactly 1 be left out and a whole number be written as its digits, where Double
+// of exactly 1 be left out and a whole number be written as its digits, where double
 // arithmetic can land one unit in the last place off (729 x 3^-5).
 class Rational {
 public:
