@@ -5,6 +5,7 @@
 // guidelines define it.  Shared by the tests that walk windows.
 
 #include "platform/control.h"
+#include "support/stateprobe.h"
 #include "platform/fontmapper.h"
 #include "platform/linebreaker.h"
 #include "platform/statictext.h"
@@ -52,11 +53,11 @@ inline Ink inkOf(const Window& w, const StaticText& t) {
     const QRect box = inWindow(w, t);
     const auto width = [&style](const QString& s) { return FontMapper::width(style, s); };
     const QStringList lines =
-        LineBreaker::lines(t.Text(), t.Multiline() ? box.width() : 0.0, width);
+        LineBreaker::lines(t.Text(), StateProbe::Multiline(t) ? box.width() : 0.0, width);
     const double ascent =
-        t.TightLines() ? FontMapper::tightAscent(style) : FontMapper::ascent(style);
+        StateProbe::TightLines(t) ? FontMapper::tightAscent(style) : FontMapper::ascent(style);
     const double step =
-        t.TightLines() ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
+        StateProbe::TightLines(t) ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
     const QFontMetricsF metrics(FontMapper::font(style));
     QRectF drawn;
     QList<QRectF> shownLines;
@@ -66,9 +67,9 @@ inline Ink inkOf(const Window& w, const StaticText& t) {
             continue; // a blank line shows nothing
         const double lineWidth = width(lines[i]);
         double left = box.left();
-        if (t.TextAlign() == 1)
+        if (StateProbe::TextAlign(t) == 1)
             left += (box.width() - lineWidth) / 2.0;
-        else if (t.TextAlign() == 2)
+        else if (StateProbe::TextAlign(t) == 2)
             left += box.width() - lineWidth;
         const double baseline = box.top() + ascent + i * step;
         const QRectF line(left, baseline + glyphs.top(), lineWidth, glyphs.height());

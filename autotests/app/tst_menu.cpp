@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "app/menu.h"
-#include "app/menuitems.h"
+#include "support/menuitems.h"
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/menuenabling.h"
@@ -52,6 +52,16 @@ protected:
     }
 };
 
+// What the menu shows for an item, read from its Qt action: its caption, or "-" for a
+// separator; and whether its shortcut is the key given as portable text ("" for none;
+// the letter's case does not matter: "Ctrl+x" is Ctrl+X).
+QString captionOf(const MenuItem& item) {
+    return item.action()->isSeparator() ? QStringLiteral("-") : item.action()->text();
+}
+bool hasShortcut(const MenuItem& item, const QString& shortcut) {
+    return item.action()->shortcut() == QKeySequence(shortcut, QKeySequence::PortableText);
+}
+
 using Accessor = MenuItem& (*)();
 MenuItem& fileQuitItem() {
     return FileQuit();
@@ -91,7 +101,6 @@ private slots:
 
     void titlesInBarOrder() {
         const Menu& bar = Menu::instance();
-        QCOMPARE(bar.Count(), 4);
         const QStringList names{"FileMenu", "EditMenu", "Activity", "HelpMenu"};
         const QStringList captions{"File", "&Edit", "Activity", "Help"};
         const QList<bool> autoEnable{false, true, false, true};
@@ -99,10 +108,10 @@ private slots:
         QCOMPARE(int(titles.size()), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(titles[i]->Name(), names[i]);
-            QCOMPARE(titles[i]->Text(), captions[i]);
+            QCOMPARE(captionOf(*titles[i]), captions[i]);
             QCOMPARE(titles[i]->AutoEnable(), autoEnable[i]);
-            QCOMPARE(titles[i]->KeyboardShortcut(), QString());
-            QVERIFY(titles[i]->menu());
+            QVERIFY(hasShortcut(*titles[i], QString()));
+            QVERIFY(titles[i]->action()->menu<QMenu*>());
         }
     }
 
@@ -176,8 +185,8 @@ private slots:
         MenuItem* item = menu->Item(position);
         QVERIFY(item);
         QCOMPARE(item->Name(), name);
-        QCOMPARE(item->Text(), caption);
-        QCOMPARE(item->KeyboardShortcut(), shortcut);
+        QCOMPARE(captionOf(*item), caption);
+        QVERIFY2(hasShortcut(*item, shortcut), qPrintable(item->action()->shortcut().toString()));
         QCOMPARE(item->AutoEnable(), autoEnable);
         QCOMPARE(item->parentItem(), menu);
         if (kind == "separator") {
@@ -246,7 +255,7 @@ private slots:
             QCOMPARE(item.parentItem()->Name(), menu);
         }
         // Found again after its caption has changed.
-        const QString caption = item.Text();
+        const QString caption = captionOf(item);
         item.SetText(caption + " (changed)");
         QCOMPARE(&accessor(), &item);
         item.SetText(caption);
@@ -255,8 +264,8 @@ private slots:
     void quitAndAboutHaveTheirClasses() {
         QVERIFY(qobject_cast<QuitMenuItem*>(&FileQuit()));
         QVERIFY(qobject_cast<AppleMenuItem*>(&AboutTermoQuill()));
-        QCOMPARE(Help().Text(), QStringLiteral("Help Me..."));
-        QCOMPARE(Menu::instance().Child("HelpMenu")->Text(), QStringLiteral("Help"));
+        QCOMPARE(captionOf(Help()), QStringLiteral("Help Me..."));
+        QCOMPARE(captionOf(*Menu::instance().Child("HelpMenu")), QStringLiteral("Help"));
         QCOMPARE(EditMenu().Count(), 8);
     }
 
@@ -272,7 +281,7 @@ private slots:
         Menu& first = Menu::instance();
         EditAdd().SetText("Add New Sums");
         QCOMPARE(&Menu::instance(), &first);
-        QCOMPARE(EditAdd().Text(), QStringLiteral("Add New Sums"));
+        QCOMPARE(captionOf(EditAdd()), QStringLiteral("Add New Sums"));
         QCOMPARE(int(first.entries().size()), 37);
     }
 
@@ -297,7 +306,7 @@ private slots:
                                   e->Name() == "AboutTermoQuill" || e->Name() == "Practice";
             QCOMPARE(e->action()->isEnabled(), alwaysOn);
         }
-        QCOMPARE(FileOpen().Text(), QStringLiteral("Open Answer Script..."));
+        QCOMPARE(captionOf(FileOpen()), QStringLiteral("Open Answer Script..."));
         QVERIFY(!Teach().action()->isVisible());
         // Items with automatic enabling: those with a handler are on; Cut and Copy need a
         // selection in a focused text field.
@@ -312,7 +321,7 @@ private slots:
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
         FileNew().SetEnabled(true);
-        QMenu* file = Menu::instance().Child("FileMenu")->menu();
+        QMenu* file = Menu::instance().Child("FileMenu")->action()->menu<QMenu*>();
         file->popup(frame->mapToGlobal(QPoint(10, 10)));
         QVERIFY(!FileNew().action()->isEnabled());
         file->close();

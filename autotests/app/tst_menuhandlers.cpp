@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "support/stateprobe.h"
 #include "app/startup.h"
 #include "help/aboutbox.h"
 #include "help/mainhelp.h"
@@ -114,7 +115,7 @@ private slots:
         for (const char* ok : {"OKButton1", "OKButton2"}) {
             const int player = ok[8] - '0';
             w->textField(player == 1 ? "Answer1" : "Answer2")
-                .SetText(module1().slot(w->side(player).currentSlot()).An1);
+                .SetText(module1().slot(StateProbe::side(*w, player).currentSlot()).An1);
             w->pushButton(ok).Push();
         }
         w->pushButton("PrintButton").SetEnabled(false);

@@ -1,9 +1,10 @@
 #include "practice/infobox.h"
+#include "support/stateprobe.h"
 #include "support/controlprobe.h"
 #include "support/recordingprintservice.h"
 #include "app/app.h"
 #include "app/menu.h"
-#include "app/menuitems.h"
+#include "support/menuitems.h"
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/menuenabling.h"
@@ -107,7 +108,7 @@ private:
         m_program = std::make_unique<Startup>();
         m_program->initialise();
         QVERIFY(m_program->startUp());
-        App::instance().setHandlerObserver(
+        StateProbe::setHandlerObserver(App::instance(),
             [this](const char* name) { m_handlers << QString::fromUtf8(name); });
         m_handlers.clear();
     }

@@ -5,6 +5,7 @@
 // disabled) take their rows from here: a new window joins them by one line below.
 
 #include "help/aboutbox.h"
+#include "support/stateprobe.h"
 #include "help/mainhelp.h"
 #include "lessons/pageengine.h"
 #include "support/pagenames.h"
@@ -65,7 +66,7 @@ inline Window* twoPlayers(Window1Fixture& fx, bool marked) {
     w->pushButton("StartButton").Push();
     w->textField("Answer1").SetText(QStringLiteral("7x"));
     w->pushButton("OKButton1").Push();
-    const int slot2 = w->side(2).currentSlot();
+    const int slot2 = StateProbe::side(*w, 2).currentSlot();
     w->textField("Answer2").SetText(module1().slot(slot2).An1);
     w->pushButton("OKButton2").Push();
     return w;

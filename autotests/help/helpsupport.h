@@ -4,6 +4,7 @@
 // box at the fonts the program really draws with.
 
 #include "platform/controls.h"
+#include "support/stateprobe.h"
 #include "platform/fontmapper.h"
 #include "platform/linebreaker.h"
 #include "platform/window.h"
@@ -24,7 +25,7 @@ inline TextStyle styleOf(const Control& c) {
 // The lines a label shows, as it draws them (wrapped at its width when multi-line).
 inline QStringList shownLines(const StaticText& label) {
     const TextStyle style = styleOf(label);
-    return LineBreaker::lines(label.Text(), label.Multiline() ? label.Width() : 0.0,
+    return LineBreaker::lines(label.Text(), StateProbe::Multiline(label) ? label.Width() : 0.0,
                               [&style](const QString& s) { return FontMapper::width(style, s); });
 }
 

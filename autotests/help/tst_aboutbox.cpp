@@ -1,4 +1,6 @@
 #include "helpsupport.h"
+#include "support/stateprobe.h"
+#include "support/controlprobe.h"
 
 #include "help/aboutbox.h"
 #include "pictures/pictures.h"
@@ -51,16 +53,16 @@ private slots:
         QVERIFY(b->Visible());
         QCOMPARE(b->Title(), QString());
         QCOMPARE(b->Frame(), FrameKind::MovableModal);
-        QVERIFY(!b->settings().CloseButton);
+        QVERIFY(!StateProbe::settings(*b).CloseButton);
         QCOMPARE(b->surface()->size(), QSize(388, 328));
-        QCOMPARE(b->BackColor(), std::optional<QColor>(hex(0xFFF2FE)));
+        QCOMPARE(StateProbe::BackColor(*b), std::optional<QColor>(hex(0xFFF2FE)));
         QCOMPARE(b->staticText("StaticText1").Text(), QStringLiteral("TermoQuill"));
         QCOMPARE(b->staticText("StaticText4").Text(), QStringLiteral("Version 5.0"));
         QCOMPARE(link().Text(), QStringLiteral("www.termoquill.com"));
         QVERIFY(link().Underline());
         QCOMPARE(link().TextColor(), hex(0x0000FF));
-        QCOMPARE(b->canvas("Canvas1").Backdrop().cacheKey(), TQIcon().cacheKey());
-        QVERIFY(!b->canvas("Canvas1").Backdrop().isNull());
+        QCOMPARE(StateProbe::Backdrop(b->canvas("Canvas1")).cacheKey(), TQIcon().cacheKey());
+        QVERIFY(!StateProbe::Backdrop(b->canvas("Canvas1")).isNull());
         PushButton& close = b->pushButton("PushButton1");
         QVERIFY(close.Cancel());
         QVERIFY(!close.Default());
@@ -125,10 +127,10 @@ private slots:
 
     void escapeClosesAndReturnDoesNothing() {
         AboutBox* first = box();
-        QTest::keyClick(first->pushButton("PushButton1").button(), Qt::Key_Return);
+        QTest::keyClick(buttonOf(first->pushButton("PushButton1")), Qt::Key_Return);
         QVERIFY(!first->isClosed());
         link().raise(ControlEvent::MouseEnter);
-        QTest::keyClick(first->pushButton("PushButton1").button(), Qt::Key_Escape);
+        QTest::keyClick(buttonOf(first->pushButton("PushButton1")), Qt::Key_Escape);
         QVERIFY(first->isClosed());
         QVERIFY(!windowIsLive<AboutBox>());
         // A fresh box, its link blue again.
@@ -137,7 +139,7 @@ private slots:
 
     void closeButtonCloses() {
         AboutBox* first = box();
-        QTest::mouseClick(first->pushButton("PushButton1").button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(first->pushButton("PushButton1")), Qt::LeftButton);
         QVERIFY(first->isClosed());
         QVERIFY(m_opener.opened.isEmpty());
     }

@@ -1,4 +1,6 @@
 #include "helpsupport.h"
+#include "support/stateprobe.h"
+#include "support/controlprobe.h"
 
 #include "help/mainhelp.h"
 #include "pictures/pictures.h"
@@ -68,7 +70,7 @@ private slots:
         QCOMPARE(h->surface()->width(), 718);
         QCOMPARE(h->surface()->height(), 520);
         QVERIFY(h->Visible());
-        QVERIFY(!h->settings().Resizable);
+        QVERIFY(!StateProbe::settings(*h).Resizable);
         QCOMPARE(h->Frame(), FrameKind::Rounded);
         PushButton& close = h->pushButton("PushButton1");
         QCOMPARE(close.Caption(), QStringLiteral("Close"));
@@ -76,12 +78,12 @@ private slots:
         QVERIFY(!close.Default());
         QCOMPARE(close.widget()->geometry(), QRect(626, 487, 69, 20));
         TabPanel& tabs = h->controlAs<TabPanel>("TabPanel1");
-        QCOMPARE(tabs.tabWidget()->count(), 11);
+        QCOMPARE(tabsOf(tabs)->count(), 11);
         const QStringList captions{"Tutorial", "Practice",      "Help",   "Answers",
                                    "Ans 2",    "Ans 3",         "Set Test", "Test Time",
                                    "Check Scripts", "Awards",   "Support"};
         for (int i = 0; i < 11; ++i)
-            QCOMPARE(tabs.tabWidget()->tabText(i), captions[i]);
+            QCOMPARE(tabsOf(tabs)->tabText(i), captions[i]);
         verifyInitialState();
     }
 
@@ -93,7 +95,7 @@ private slots:
                                      "StaticText7", "StaticText46", "StaticText81", "StaticText82",
                                      "StaticText94", "StaticText52", "StaticText12"};
         for (int front = 0; front < 11; ++front) {
-            tabs.tabWidget()->setCurrentIndex(front);
+            tabsOf(tabs)->setCurrentIndex(front);
             for (int tab = 0; tab < 11; ++tab)
                 QCOMPARE(h->control(firstOfTab[tab]).isShownInWindow(), tab == front);
         }
@@ -237,7 +239,7 @@ private slots:
     void textsSpeakOfThisProgram() {
         QString all;
         for (Control* c : w()->controls()) {
-            all += c->HelpTag();
+            all += helpTagOf(*c);
             if (auto* s = qobject_cast<StaticText*>(c))
                 all += s->Text();
         }
@@ -446,14 +448,14 @@ private slots:
 
     void pictures() {
         MainHelp* h = w();
-        QCOMPARE(h->canvas("Canvas1").Backdrop().cacheKey(), TQSelectType().cacheKey());
-        QVERIFY(!h->canvas("Canvas1").Backdrop().isNull());
-        QCOMPARE(h->imageWell("Image10").Image().cacheKey(), star().cacheKey());
-        QCOMPARE(h->imageWell("Image20").Image().cacheKey(), Medal().cacheKey());
-        QCOMPARE(h->imageWell("Image30").Image().cacheKey(), Cup().cacheKey());
-        QCOMPARE(h->imageWell("Image40").Image().cacheKey(), bomb().cacheKey());
+        QCOMPARE(StateProbe::Backdrop(h->canvas("Canvas1")).cacheKey(), TQSelectType().cacheKey());
+        QVERIFY(!StateProbe::Backdrop(h->canvas("Canvas1")).isNull());
+        QCOMPARE(StateProbe::Image(h->imageWell("Image10")).cacheKey(), star().cacheKey());
+        QCOMPARE(StateProbe::Image(h->imageWell("Image20")).cacheKey(), Medal().cacheKey());
+        QCOMPARE(StateProbe::Image(h->imageWell("Image30")).cacheKey(), Cup().cacheKey());
+        QCOMPARE(StateProbe::Image(h->imageWell("Image40")).cacheKey(), bomb().cacheKey());
         for (const char* name : {"Image10", "Image20", "Image30", "Image40"})
-            QVERIFY(!h->imageWell(name).Image().isNull());
+            QVERIFY(!StateProbe::Image(h->imageWell(name)).isNull());
     }
 
     // ---- the selector demonstration ---------------------------------------------------
@@ -587,7 +589,7 @@ private slots:
         for (const char* name : {"PushButton2", "HelpButton", "PushButton3", "StartButton"}) {
             PushButton& b = h->pushButton(name);
             QVERIFY(!b.hasHandler(ControlEvent::Action));
-            QVERIFY(b.HelpTag().startsWith(QLatin1String("This button is for illustration only.")));
+            QVERIFY(helpTagOf(b).startsWith(QLatin1String("This button is for illustration only.")));
             b.Push();
         }
         QVERIFY(h->pushButton("StartButton").Default());
@@ -601,7 +603,7 @@ private slots:
 
     void openedTwiceIsOneWindow() {
         MainHelp* first = w();
-        first->controlAs<TabPanel>("TabPanel1").tabWidget()->setCurrentIndex(4);
+        tabsOf(first->controlAs<TabPanel>("TabPanel1"))->setCurrentIndex(4);
         first->Show();
         QCOMPARE(w(), first);
         QCOMPARE(first->controlAs<TabPanel>("TabPanel1").Value(), 4);
@@ -616,15 +618,15 @@ private slots:
     void closing() {
         QFETCH(QString, how);
         MainHelp* first = w();
-        first->controlAs<TabPanel>("TabPanel1").tabWidget()->setCurrentIndex(1);
+        tabsOf(first->controlAs<TabPanel>("TabPanel1"))->setCurrentIndex(1);
         chooseTopic(1);
         click(2);
         enter(2);
         QPointer<MainHelp> guard(first);
         if (how == "button")
-            QTest::mouseClick(first->pushButton("PushButton1").button(), Qt::LeftButton);
+            QTest::mouseClick(buttonOf(first->pushButton("PushButton1")), Qt::LeftButton);
         else if (how == "escape")
-            QTest::keyClick(first->pushButton("PushButton1").button(), Qt::Key_Escape);
+            QTest::keyClick(buttonOf(first->pushButton("PushButton1")), Qt::Key_Escape);
         else
             first->closeBoxClicked();
         QVERIFY(first->isClosed());

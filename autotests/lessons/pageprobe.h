@@ -5,6 +5,7 @@
 // frame button.
 
 #include "lessons/pagewindow.h"
+#include "support/controlprobe.h"
 #include "platform/controls.h"
 #include "platform/windowregistry.h"
 #include "practice/tutorialpages.h"
@@ -47,7 +48,7 @@ inline void click(PageWindow* page, const QString& button) {
     QVERIFY(page);
     PushButton& b = page->pushButton(button);
     QVERIFY2(b.isShownInWindow(), qPrintable(page->pageName() + QStringLiteral(": ") + button + QStringLiteral(" is not shown")));
-    QTest::mouseClick(b.button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(b), Qt::LeftButton);
 }
 
 } // namespace tq::testing

@@ -3,6 +3,7 @@
 // both ways with the easy-sums box ticked and clear.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
 #include "lessons/pagewindow.h"
 #include "lessons/pageprobe.h"
 #include "platform/controls.h"
@@ -78,7 +79,7 @@ void TestExpressionPages::everyGeneratorCodeOpensItsPageAlone() {
     QCOMPARE(HelpPageDispatch::open(code, 0), page);
     PageWindow* p = PageEngine::openPage(page);
     QVERIFY(p && p->Visible());
-    QCOMPARE(p->data().code, code);
+    QCOMPARE(StateProbe::data(*p).code, code);
     QCOMPARE(shownButtons(p), QStringList{QStringLiteral("CButton")});
     PushButton& close = p->pushButton(QStringLiteral("CButton"));
     QVERIFY(close.Default());

@@ -4,6 +4,8 @@
 // fractions lesson page alone by its code.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
+#include "support/controlprobe.h"
 #include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
 #include "platform/controls.h"
@@ -36,7 +38,7 @@ void click(PageWindow* page, const QString& button) {
     PushButton& b = page->pushButton(button);
     QVERIFY2(b.isShownInWindow() && b.Enabled(),
              qPrintable(page->pageName() + QStringLiteral(": ") + button + QStringLiteral(" is not shown")));
-    QTest::mouseClick(b.button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(b), Qt::LeftButton);
 }
 
 QStringList shownFrameButtons(PageWindow* p) {
@@ -248,7 +250,7 @@ void TestFractionPages::helpMeOpensEachLessonPageAlone() {
     QCOMPARE(HelpPageDispatch::open(code, 1), page);
     QCOMPARE(openPages(), QStringList{page});
     PageWindow* p = PageEngine::openPage(page);
-    QCOMPARE(p->data().code, code);
+    QCOMPARE(StateProbe::data(*p).code, code);
     QCOMPARE(shownFrameButtons(p), QStringList{QStringLiteral("CButton")});
     QVERIFY(p->pushButton(QStringLiteral("CButton")).Default());
     QVERIFY(p->pressDefaultButton());

@@ -4,6 +4,7 @@
 // each note's arithmetic holds.  The index laws are read with several values of m and n.
 
 #include "indexnotationreader.h"
+#include "support/stateprobe.h"
 #include "lessons/pageengine.h"
 #include "lessons/pagewindow.h"
 #include "lessons/pageprobe.h"
@@ -231,7 +232,7 @@ QList<Chain> lessonChains(const QString& page, const Window& w) {
     const auto blue = [](const StaticText* t) { return t->TextColor() == QColor(0, 0, 255); };
     QList<StaticText*> rows, notes, laws;
     for (StaticText* t : all) {
-        if (t->TextSize() == 12 && black(t) && t->Multiline() && !t->Bold())
+        if (t->TextSize() == 12 && black(t) && StateProbe::Multiline(*t) && !t->Bold())
             rows << t;
         else if (t->TextSize() == 10 && blue(t) && t->Text().startsWith(u'['))
             notes << t;

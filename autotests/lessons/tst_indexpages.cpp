@@ -4,6 +4,7 @@
 // when the topic has negative indices.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
 #include "lessons/pagewindow.h"
 #include "lessons/pageprobe.h"
 #include "platform/controls.h"
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(openPages(), QStringList{page});
         PageWindow* p = PageEngine::openPage(page);
         QVERIFY(p && p->Visible());
-        QCOMPARE(p->data().code, code);
+        QCOMPARE(StateProbe::data(*p).code, code);
         QCOMPARE(p->surface()->width(), 450);
         QCOMPARE(p->surface()->height(), 425);
         QCOMPARE(shownButtons(p), QStringList{"CButton"});
@@ -106,13 +107,13 @@ private slots:
         PageWindow* last = PageEngine::openPage(walk.last());
         // The negative-indices chain begins at its first page, whichever helper's file
         // holds it; where it is there, Next opens it and its Back comes back here.
-        QCOMPARE(last->data().next.resolve([](const QString& c) { return PageEngine::condition(c); }),
+        QCOMPARE(StateProbe::data(*last).next.resolve([](const QString& c) { return PageEngine::condition(c); }),
                  nveIndices == 1 ? QString("HelpWindow300") : QString());
         if (nveIndices == 1 && PageEngine::exists(QStringLiteral("HelpWindow300"))) {
             click(last, QStringLiteral("NButton"));
             QCOMPARE(openPages(), QStringList{"HelpWindow300"});
             PageWindow* first = PageEngine::openPage(QStringLiteral("HelpWindow300"));
-            const QString back = first->data().roles.value(QStringLiteral("back"));
+            const QString back = StateProbe::data(*first).roles.value(QStringLiteral("back"));
             click(first, back);
             QCOMPARE(openPages(), QStringList{walk.last()});
         }

@@ -5,6 +5,7 @@
 // walks the chain both ways.
 
 #include "generators/indexsumreader.h"
+#include "support/stateprobe.h"
 #include "generators/indices/getsumsindices.h"
 #include "lessons/pageengine.h"
 #include "lessons/pageprobe.h"
@@ -287,7 +288,7 @@ double widthOf(const Piece& p, const QString& s) {
 // Where the middle of a text's ink stands across the window.
 double centreOf(const Piece& p) {
     const double w = widthOf(p, p.s);
-    return p.box.left() + (p.text->TextAlign() == 1 ? p.box.width() / 2.0 : w / 2);
+    return p.box.left() + (StateProbe::TextAlign(*p.text) == 1 ? p.box.width() / 2.0 : w / 2);
 }
 
 struct Insert {
@@ -439,7 +440,7 @@ PageReading readPage(PageWindow* w) {
             const Piece& host = line.piece;
             if (n.box.top() < host.box.top() - 9 || n.box.top() > host.box.top() + 2)
                 continue;
-            const int x = n.box.left() + int(n.box.width() - widthOf(n, n.s)) * (n.text->TextAlign() == 1 ? 1 : 0) / 2;
+            const int x = n.box.left() + int(n.box.width() - widthOf(n, n.s)) * (StateProbe::TextAlign(*n.text) == 1 ? 1 : 0) / 2;
             const double end = host.box.left() + widthOf(host, host.s);
             qsizetype at = placeAfter(host, x, 12.0, true);
             if (at < 0 && x >= end - 2 && x <= end + 12)
@@ -617,7 +618,7 @@ void TestNegativeIndexPages::helpOpensEveryPageAloneByItsCode() {
         QCOMPARE(HelpPageDispatch::open(code, 3), page);
         QCOMPARE(openPages(), QStringList{page});
         PageWindow* p = PageEngine::openPage(page);
-        QCOMPARE(p->data().code, code);
+        QCOMPARE(StateProbe::data(*p).code, code);
         QCOMPARE(shownButtons(p), QStringList{QStringLiteral("CButton")});
         QVERIFY(p->pushButton(QStringLiteral("CButton")).Default());
         QVERIFY(p->pressDefaultButton());

@@ -3,6 +3,7 @@
 // a damaged file gives an error that names the page and the item, and no page.
 
 #include "lessons/pagebehaviour.h"
+#include "support/stateprobe.h"
 #include "lessons/pageengine.h"
 #include "support/pagenames.h"
 #include "lessons/pageloader.h"
@@ -60,12 +61,12 @@ Ink inkOf(const StaticText& t, const QStringList& lines) {
     const TextStyle style = styleOf(t);
     QFontMetricsF fm(FontMapper::font(style));
     Ink ink;
-    const bool tight = t.TightLines();
+    const bool tight = StateProbe::TightLines(t);
     double baseline = tight ? FontMapper::tightAscent(style) : FontMapper::ascent(style);
     for (const QString& line : lines) {
         const QRectF r = fm.tightBoundingRect(line);
         const double w = FontMapper::width(style, line.trimmed().isEmpty() ? QString() : line);
-        ink.right = std::max(ink.right, t.TextAlign() == 0 ? std::max(w, r.right()) : w);
+        ink.right = std::max(ink.right, StateProbe::TextAlign(t) == 0 ? std::max(w, r.right()) : w);
         if (!line.trimmed().isEmpty())
             ink.bottom = std::max(ink.bottom, baseline + r.bottom());
         baseline += tight ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
@@ -320,15 +321,15 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
     module1().N = 0;
     PageWindow* w = PageEngine::page(page);
     QVERIFY(w);
-    QCOMPARE(w->surface()->width(), w->data().window.Width);
-    QCOMPARE(w->surface()->height(), w->data().window.Height);
-    const bool lesson = w->data().kind == PageKind::Lesson;
+    QCOMPARE(w->surface()->width(), StateProbe::data(*w).window.Width);
+    QCOMPARE(w->surface()->height(), StateProbe::data(*w).window.Height);
+    const bool lesson = StateProbe::data(*w).kind == PageKind::Lesson;
     // The button row: nothing of a lesson page lies under the top of its frame buttons,
     // but for a text whose glyphs end left of the first button, where the row holds no
     // button (the law lines at the foot of some pages run on down so).
     int buttonTop = w->surface()->height();
     int buttonLeft = w->surface()->width();
-    for (const QString& b : w->data().roles) {
+    for (const QString& b : StateProbe::data(*w).roles) {
         buttonTop = std::min(buttonTop, w->control(b).widget()->y());
         buttonLeft = std::min(buttonLeft, w->control(b).widget()->x());
     }
@@ -358,7 +359,7 @@ void TestPageEngine::everyPageBuildsWithEveryGlyphInside() {
             continue;
         const TextStyle style = styleOf(*t);
         const QStringList lines = LineBreaker::lines(
-            t->Text(), t->Multiline() ? t->Width() : 0.0,
+            t->Text(), StateProbe::Multiline(*t) ? t->Width() : 0.0,
             [&style](const QString& s) { return FontMapper::width(style, s); });
         const Ink ink = inkOf(*t, lines);
         if (lesson && !aboveButtons)
@@ -495,13 +496,13 @@ void TestPageEngine::pictures() {
         PageWindow* w = PageEngine::page(name);
         QVERIFY(w);
         QVERIFY(w->surface()->window()->grab().save(QStringLiteral("%1/%2.png").arg(folder, name)));
-        if (w->data().reveal.isEmpty())
+        if (StateProbe::data(*w).reveal.isEmpty())
             continue;
         for (bool more = true; more;) {
             more = false;
             for (Control* c : w->controls()) {
                 auto* b = qobject_cast<PushButton*>(c);
-                if (b && w->data().reveal.contains(b->Name()) && b->isShownInWindow() && b->Enabled()) {
+                if (b && StateProbe::data(*w).reveal.contains(b->Name()) && b->isShownInWindow() && b->Enabled()) {
                     b->Push();
                     more = true;
                 }

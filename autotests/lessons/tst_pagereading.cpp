@@ -6,6 +6,7 @@
 // numerator carries its bar.  Small pages show each rule finding its fault.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
 #include "support/pagenames.h"
 #include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
@@ -105,16 +106,16 @@ struct DrawnText : Ink {
 
 DrawnText draw(const StaticText& t) {
     DrawnText d;
-    static_cast<Ink&>(d) = inkOf(t, t.BackColor());
+    static_cast<Ink&>(d) = inkOf(t, StateProbe::BackColor(t));
     d.text = &t;
     TextStyle style;
     style.font = t.TextFont();
     style.size = t.TextSize();
     style.bold = t.Bold();
     d.firstBaseline = t.widget()->y() +
-                      (t.TightLines() ? FontMapper::tightAscent(style) : FontMapper::ascent(style));
-    d.lineHeight = t.TightLines() ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
-    d.lines = int(LineBreaker::lines(t.Text(), t.Multiline() ? t.Width() : 0.0, [&style](const QString& s) {
+                      (StateProbe::TightLines(t) ? FontMapper::tightAscent(style) : FontMapper::ascent(style));
+    d.lineHeight = StateProbe::TightLines(t) ? FontMapper::tightLineHeight(style) : FontMapper::lineHeight(style);
+    d.lines = int(LineBreaker::lines(t.Text(), StateProbe::Multiline(t) ? t.Width() : 0.0, [&style](const QString& s) {
                       return FontMapper::width(style, s);
                   }).size());
     return d;
@@ -167,7 +168,7 @@ struct DrawnRule : Ink {
 std::optional<DrawnRule> drawRule(Control& c) {
     DrawnRule r;
     if (auto* l = qobject_cast<Line*>(&c)) {
-        if (l->X1() != l->X2() && l->Y1() != l->Y2())
+        if (StateProbe::X1(*l) != StateProbe::X2(*l) && StateProbe::Y1(*l) != StateProbe::Y2(*l))
             return std::nullopt;
         static_cast<Ink&>(r) = inkOf(c, std::nullopt);
     } else if (qobject_cast<Separator*>(&c)) {
@@ -199,7 +200,7 @@ QStringList misreadings(const PageWindow& page, const QString& when) {
     QStringList faults;
     const auto fault = [&](const QString& what) { faults << QStringLiteral("%1, %2: %3").arg(page.pageName(), when, what); };
     const auto standsOver = [&page](const StaticText& a, const StaticText& b) {
-        return page.data().standsOver.value(a.Name()).contains(b.Name());
+        return StateProbe::data(page).standsOver.value(a.Name()).contains(b.Name());
     };
 
     // No two texts ink the same pixel, nor pixels next to each other: at least one clear
@@ -292,7 +293,7 @@ QStringList misreadings(const PageWindow& page, const QString& when) {
         if (lineBaseline < 0 || s.inkRect.top() < lineBaseline - neighbour->lineHeight)
             continue;
         const double sBaseline = s.firstBaseline;
-        const bool child = page.data().control(s.text->Name())->InitialParent == neighbour->text->Name();
+        const bool child = StateProbe::data(page).control(s.text->Name())->InitialParent == neighbour->text->Name();
         const bool setHigh = s.box.top() <= neighbour->box.top();
         if (!child && !setHigh && (sBaseline > lineBaseline || !inksRightOf(*neighbour, s.inkRect, int(lineBaseline))))
             continue;
@@ -304,7 +305,7 @@ QStringList misreadings(const PageWindow& page, const QString& when) {
     }
 
     // Every numerator has its bar.
-    for (const QString& n : page.data().numerators) {
+    for (const QString& n : StateProbe::data(page).numerators) {
         const Control& c = page.control(n);
         if (c.isShownInWindow() && !c.Underline())
             fault(QStringLiteral("the numerator %1 has no bar").arg(describe(static_cast<const StaticText&>(c))));
@@ -319,7 +320,7 @@ bool finishAnimations(PageWindow& page, FakeClock& clock) {
     for (int round = 0; round < 20; ++round) {
         bool running = false;
         for (Control* c : page.controls()) {
-            if (auto* s = qobject_cast<SpriteSurface*>(c); s && s->isRunning()) {
+            if (auto* s = qobject_cast<SpriteSurface*>(c); s && StateProbe::isRunning(*s)) {
                 running = true;
                 runToEnd(clock, *s);
             } else if (auto* t = qobject_cast<Timer*>(c); t && timerRunning(*t)) {
@@ -340,7 +341,7 @@ PushButton* nextContinue(const PageWindow& page) {
     for (Control* c : page.controls()) {
         auto* b = qobject_cast<PushButton*>(c);
         if (b && b->isShownInWindow() && b->Enabled() && b->Caption() == QLatin1String("Continue") &&
-            !page.data().roles.values().contains(b->Name()))
+            !StateProbe::data(page).roles.values().contains(b->Name()))
             return b;
     }
     return nullptr;
@@ -376,7 +377,7 @@ QStringList readWholePage(const QString& name, FakeClock& clock) {
             break;
         const QString button = b->Name();
         const QString when = QStringLiteral("%1 click %2").arg(button).arg(++clicks[button]);
-        QTest::mouseClick(b->button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(*b), Qt::LeftButton);
         faults += read(*page, when);
         if (finishAnimations(*page, clock))
             faults += read(*page, when + QStringLiteral(", its animation ended"));

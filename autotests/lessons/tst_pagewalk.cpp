@@ -3,6 +3,7 @@
 // reopened built afresh, no close box and no key that closes a page.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
 #include "lessons/pagewindow.h"
 #include "lessons/pageprobe.h"
 #include "platform/controls.h"
@@ -83,7 +84,7 @@ void TestPageWalk::helpModeShowsCloseAlone() {
     module1().w = code;
     PageWindow* p = PageEngine::page(page);
     QVERIFY(p && p->Visible());
-    QCOMPARE(p->data().code, code);
+    QCOMPARE(StateProbe::data(*p).code, code);
     PushButton& close = p->pushButton(QStringLiteral("CButton"));
     QVERIFY(close.isShownInWindow());
     QVERIFY(close.Default());
@@ -159,7 +160,7 @@ void TestPageWalk::linksLeadWhereTheChainGoes() {
     if (!expected.isEmpty())
         QVERIFY(PageEngine::openPage(target)->Visible());
     // The link itself names the page whatever exists.
-    const PageLink& link = button == QLatin1String("NextButton") ? p->data().next : p->data().back;
+    const PageLink& link = button == QLatin1String("NextButton") ? StateProbe::data(*p).next : StateProbe::data(*p).back;
     QCOMPARE(link.resolve([easy](const QString&) { return easy; }), target);
 }
 

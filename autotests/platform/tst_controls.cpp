@@ -1,4 +1,5 @@
 #include "platform/controls.h"
+#include "support/controlprobe.h"
 #include "platform/keycodes.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
@@ -227,7 +228,7 @@ private slots:
     void limitOutlivesTheFieldControl() {
         TextField& f = FormWindow::instance()->textField("NameField");
         f.SetText("abcdefgh");
-        QPointer<QLineEdit> edit = f.lineEdit();
+        QPointer<QLineEdit> edit = lineEditOf(f);
         edit->setParent(nullptr); // keep it past the window
         WindowRegistry::discardAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -506,8 +507,12 @@ private slots:
         QVERIFY(journal().size() >= 2);
         journal().clear();
         UpDownArrows& arrows = w->upDownArrows("LittleArrows1");
-        QTest::mouseClick(arrows.upButton(), Qt::LeftButton);
-        QTest::mouseClick(arrows.downButton(), Qt::LeftButton);
+        for (QToolButton* arrow : arrows.widget()->findChildren<QToolButton*>())
+            if (arrow->arrowType() == Qt::UpArrow)
+                QTest::mouseClick(arrow, Qt::LeftButton);
+        for (QToolButton* arrow : arrows.widget()->findChildren<QToolButton*>())
+            if (arrow->arrowType() == Qt::DownArrow)
+                QTest::mouseClick(arrow, Qt::LeftButton);
         QCOMPARE(journal(), QStringList({"Up", "Down"}));
     }
 };

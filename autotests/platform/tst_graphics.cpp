@@ -1,4 +1,5 @@
 #include "platform/canvasgraphics.h"
+#include "support/stateprobe.h"
 #include "platform/fontmapper.h"
 #include "platform/graphics.h"
 #include "platform/linebreaker.h"
@@ -611,7 +612,7 @@ private slots:
         Graphics g(backend);
         QVERIFY(!g.NextPage()); // a screen surface has no next page
         int asked = 0;
-        backend->setNextPageHandler([&asked] {
+        StateProbe::setNextPageHandler(*backend, [&asked] {
             ++asked;
             return true;
         });

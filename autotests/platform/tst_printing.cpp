@@ -1,4 +1,5 @@
 #include "platform/graphics.h"
+#include "support/stateprobe.h"
 #include "platform/pagesetupdialog.h"
 #include "support/pdfprintservice.h"
 #include "platform/printerpagebackend.h"
@@ -101,14 +102,14 @@ void TestPrinting::setupStringKeepsThePaper() {
     QFETCH(int, width);
     QFETCH(int, height);
     const PrinterSetup chosen = setupOf(paper);
-    QCOMPARE(chosen.pageLayout().fullRectPoints().size(), QSize(width, height));
+    QCOMPARE(StateProbe::pageLayout(chosen).fullRectPoints().size(), QSize(width, height));
 
     PrinterSetup read;
     QVERIFY(read.setSetupString(chosen.SetupString()));
-    QCOMPARE(read.pageLayout().fullRectPoints().size(), QSize(width, height));
+    QCOMPARE(StateProbe::pageLayout(read).fullRectPoints().size(), QSize(width, height));
     QCOMPARE(read.SetupString(), chosen.SetupString());
-    QCOMPARE(read.pageLayout().orientation(), paper.orientation());
-    QCOMPARE(read.pageLayout().margins(QPageLayout::Point), paper.margins(QPageLayout::Point));
+    QCOMPARE(StateProbe::pageLayout(read).orientation(), paper.orientation());
+    QCOMPARE(StateProbe::pageLayout(read).margins(QPageLayout::Point), paper.margins(QPageLayout::Point));
 }
 
 void TestPrinting::unreadableSetupStringChangesNothing_data() {
@@ -138,11 +139,11 @@ void TestPrinting::pageSetupDialog() {
     service.pageSetupChoice = layout(QPageSize::Letter, QPageLayout::Landscape);
     service.cancelPageSetup = true;
     QVERIFY(!setup.PageSetupDialog());
-    QCOMPARE(setup.pageLayout().fullRectPoints().width(), 595);
+    QCOMPARE(StateProbe::pageLayout(setup).fullRectPoints().width(), 595);
 
     service.cancelPageSetup = false;
     QVERIFY(setup.PageSetupDialog());
-    QCOMPARE(setup.pageLayout().fullRectPoints().size(), QSize(792, 612));
+    QCOMPARE(StateProbe::pageLayout(setup).fullRectPoints().size(), QSize(792, 612));
     QCOMPARE(service.log, (QStringList{"setup", "setup"}));
 }
 
@@ -170,12 +171,12 @@ void TestPrinting::printDialogOnASavedSetup_data() {
     const PrinterSetup a5 = setupOf(layout(QPageSize::A5));
     const PrinterSetup fresh;
     QTest::newRow("none saved") << "" << int(PrintCopies::ByPrinter) << ""
-                                << double(fresh.pageLayout().fullRectPoints().width());
+                                << double(StateProbe::pageLayout(fresh).fullRectPoints().width());
     QTest::newRow("A5 saved, copies by the program")
         << a5.SetupString() << int(PrintCopies::ByProgram) << a5.SetupString() << 420.0;
     QTest::newRow("unreadable saved")
         << "<printsettings/>" << int(PrintCopies::ByPrinter) << fresh.SetupString()
-        << double(fresh.pageLayout().fullRectPoints().width());
+        << double(StateProbe::pageLayout(fresh).fullRectPoints().width());
 }
 
 void TestPrinting::printDialogOnASavedSetup() {
@@ -243,7 +244,7 @@ void TestPrinting::cancelledPrintDialog() {
     QVERIFY(!QFile::exists(service.fileName()));
     PrinterSetup setup = setupOf(layout(QPageSize::A4));
     QVERIFY(!setup.PageSetupDialog());
-    QCOMPARE(setup.pageLayout().fullRectPoints().width(), 595);
+    QCOMPARE(StateProbe::pageLayout(setup).fullRectPoints().width(), 595);
 }
 
 void TestPrinting::jobThatCannotBeWrittenFails() {
@@ -356,9 +357,17 @@ void TestPrinting::realPageSetupDialogWorksWithoutAWarning() {
                 modal->close(); // some other dialog: closed unanswered, the test fails
             return;
         }
-        dialog->paperBox()->setCurrentIndex(
-            dialog->paperBox()->findData(int(QPageSize::Letter)));
-        dialog->orientationBox()->setCurrentIndex(1);
+        // The dialog's two boxes: the paper sizes (Letter among them) and the orientations.
+        QComboBox* paper = nullptr;
+        QComboBox* orientation = nullptr;
+        for (QComboBox* box : dialog->findChildren<QComboBox*>())
+            (box->count() > 2 ? paper : orientation) = box;
+        if (!paper || !orientation) {
+            dialog->reject(); // the boxes are not found: unanswered, the test fails
+            return;
+        }
+        paper->setCurrentIndex(paper->findData(int(QPageSize::Letter)));
+        orientation->setCurrentIndex(1);
         answered = true;
         dialog->accept();
     });
@@ -374,8 +383,8 @@ void TestPrinting::realPageSetupDialogWorksWithoutAWarning() {
         return text.contains(QLatin1String("propagateSizeHints"));
     });
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('|'))));
-    QCOMPARE(setup.pageLayout().pageSize().id(), QPageSize::Letter);
-    QCOMPARE(setup.pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(StateProbe::pageLayout(setup).pageSize().id(), QPageSize::Letter);
+    QCOMPARE(StateProbe::pageLayout(setup).orientation(), QPageLayout::Landscape);
 }
 
 // Copies chosen in the dialog are made either by the printing system or by the program,
@@ -399,7 +408,7 @@ void TestPrinting::copiesAreMadeOnceOnly() {
     printer->setCopyCount(3);
     PrinterPageBackend page(std::move(printer), who);
     QCOMPARE(page.copies(), drawn);
-    QCOMPARE(page.printer().copyCount(), printed);
+    QCOMPARE(StateProbe::printer(page).copyCount(), printed);
     QVERIFY(page.finish());
 }
 

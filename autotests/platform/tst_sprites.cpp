@@ -1,4 +1,5 @@
 #include "platform/clock.h"
+#include "support/stateprobe.h"
 #include "platform/controls.h"
 #include "platform/nilobjectexception.h"
 #include "support/recordingalertsink.h"
@@ -72,12 +73,12 @@ private:
 
     // One frame's worth of ticks, then the pump a running surface's timer would make.
     bool step(SpriteSurface& s) {
-        m_clock.setTicks(m_clock.ticks() + s.FrameSpeed());
+        m_clock.setTicks(m_clock.ticks() + StateProbe::FrameSpeed(s));
         return s.pump();
     }
     int stepUntilStopped(SpriteSurface& s, int limit = 1000) {
         int frames = 0;
-        while (s.isRunning() && frames < limit && step(s))
+        while (StateProbe::isRunning(s) && frames < limit && step(s))
             ++frames;
         return frames;
     }
@@ -112,7 +113,7 @@ private slots:
         SpritePage* page = SpritePage::instance();
         QCOMPARE(SpritePage::opens, 1);
         SpriteSurface& s = page->surface();
-        QCOMPARE(s.FrameSpeed(), 4);
+        QCOMPARE(StateProbe::FrameSpeed(s), 4);
         s.SetFrameSpeed(speed);
         Sprite dog = s.NewSprite(tile(), -22, 22);
         QStringList log;
@@ -123,9 +124,9 @@ private slots:
                 page->surface().Stop();
         };
         s.Run();
-        QVERIFY(s.isRunning());
-        QCOMPARE(s.framesRun(), 0);
-        QVERIFY(s.shownFrame().empty()); // nothing drawn before the first frame
+        QVERIFY(StateProbe::isRunning(s));
+        QCOMPARE(StateProbe::framesRun(s), 0);
+        QVERIFY(StateProbe::shownFrame(s).empty()); // nothing drawn before the first frame
 
         m_clock.setTicks(m_clock.ticks() + speed - 1);
         QVERIFY(!s.pump());
@@ -133,17 +134,17 @@ private slots:
         QVERIFY(s.pump());
         QVERIFY(!s.pump()); // the next one is a whole FrameSpeed away
         QCOMPARE(log, QStringList{"8"});
-        QCOMPARE(s.shownFrame().size(), std::size_t(1));
-        QCOMPARE(s.shownFrame()[0].x, 8);
-        QCOMPARE(s.shownFrame()[0].y, 22);
+        QCOMPARE(StateProbe::shownFrame(s).size(), std::size_t(1));
+        QCOMPARE(StateProbe::shownFrame(s)[0].x, 8);
+        QCOMPARE(StateProbe::shownFrame(s)[0].y, 22);
 
         m_clock.setTicks(m_clock.ticks() + 10 * speed); // late: one frame only
         QVERIFY(s.pump());
         QVERIFY(!s.pump());
         QCOMPARE(stepUntilStopped(s), 4);
         QCOMPARE(log, QStringList({"8", "38", "68", "98", "128", "158"}));
-        QVERIFY(!s.isRunning());
-        QCOMPARE(s.framesRun(), 6);
+        QVERIFY(!StateProbe::isRunning(s));
+        QCOMPARE(StateProbe::framesRun(s), 6);
     }
 
     // Without a fake clock the surface's own timer brings the frames while the event loop
@@ -160,7 +161,7 @@ private slots:
         };
         s.Run();
         QCOMPARE(frames, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!s.isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!StateProbe::isRunning(s), 10000);
         QCOMPARE(frames, 3);
     }
 
@@ -261,7 +262,7 @@ private slots:
         s.Run();
         QVERIFY(step(s));
         QCOMPARE(met, expected);
-        QCOMPARE(int(s.shownFrame().size()), shown);
+        QCOMPARE(int(StateProbe::shownFrame(s).size()), shown);
         QCOMPARE(loss.isClosed(), closeFirst);
         QCOMPARE(gain2.isClosed(), !closeFirst);
     }
@@ -289,7 +290,7 @@ private slots:
         label = Sprite(); // the last handle goes
         Sprite late = s.NewSprite(gainPicture, 0, 0);
         QVERIFY(!step(s));
-        QCOMPARE(s.framesRun(), 2);
+        QCOMPARE(StateProbe::framesRun(s), 2);
 
         auto rec = std::make_shared<RecordingGraphicsBackend>(190, 52);
         Graphics g(rec);
@@ -300,15 +301,15 @@ private slots:
         QCOMPARE(QSizeF(pictures[0].w, pictures[0].h), QSizeF(190, 52));
         QCOMPARE(QPointF(pictures[1].x, pictures[1].y), QPointF(30, 0));
         QCOMPARE(QPointF(pictures[2].x, pictures[2].y), QPointF(142, 17));
-        QVERIFY(s.shownFrame()[0].image.cacheKey() == gainPicture.cacheKey());
+        QVERIFY(StateProbe::shownFrame(s)[0].image.cacheKey() == gainPicture.cacheKey());
 
         // Running again draws the sprites as they now are: the closed and the released
         // ones are gone for good, the new one joins.
         SpritePage::onFrame = [&](SpritePage& p) { p.surface().Stop(); };
         s.Run();
         QVERIFY(step(s));
-        QCOMPARE(s.shownFrame().size(), std::size_t(1));
-        QCOMPARE(s.shownFrame()[0].x, 0);
+        QCOMPARE(StateProbe::shownFrame(s).size(), std::size_t(1));
+        QCOMPARE(StateProbe::shownFrame(s)[0].x, 0);
         QCOMPARE(late.X(), 0);
     }
 
@@ -421,7 +422,7 @@ private slots:
         const int framesAtClose = frames;
         QVERIFY(framesAtClose <= 9);
         if (s)
-            QVERIFY(!s->isRunning());
+            QVERIFY(!StateProbe::isRunning(*s));
         QCOMPARE(collisions, where == "collision" ? 1 : 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!page);
@@ -438,7 +439,7 @@ private slots:
     // A sprite handle that holds no sprite throws NilObjectException on any use.
     void nilSpriteThrows() {
         Sprite none;
-        QVERIFY(none.isNil());
+        QVERIFY(StateProbe::isNil(none));
         QVERIFY_THROWS_EXCEPTION(NilObjectException, none.X());
         QVERIFY_THROWS_EXCEPTION(NilObjectException, none.SetY(3));
         QVERIFY_THROWS_EXCEPTION(NilObjectException, none.Close());

@@ -1,4 +1,5 @@
 #include "platform/controls.h"
+#include "support/stateprobe.h"
 #include "platform/window.h"
 #include "platform/windowregistry.h"
 #include "support/controlprobe.h"
@@ -41,13 +42,13 @@ protected:
 private:
     void Strokes_Action() {
         Timer& t = timer("Strokes");
-        log << QStringLiteral("stroke %1 after %2").arg(log.size() + 1).arg(t.Period());
+        log << QStringLiteral("stroke %1 after %2").arg(log.size() + 1).arg(StateProbe::Period(t));
         if (log.size() == 1)
             t.SetPeriod(15);
         if (log.size() == 3)
             t.SetMode(Timer::ModeOff);
     }
-    void Once_Action() { log << QStringLiteral("once mode %1").arg(timer("Once").Mode()); }
+    void Once_Action() { log << QStringLiteral("once mode %1").arg(StateProbe::Mode(timer("Once"))); }
     void Clock_Action() { ++clockTicks; }
 };
 
@@ -89,7 +90,7 @@ private slots:
                  QStringList({"stroke 1 after 120", "stroke 2 after 15", "stroke 3 after 15"}));
         // Switched off inside its own Action: it stays off.
         QVERIFY(!timerRunning(t));
-        QVERIFY(timersDueWithinHaveFired(3 * t.Period()));
+        QVERIFY(timersDueWithinHaveFired(3 * StateProbe::Period(t)));
         QCOMPARE(TimerWindow::log.size(), 3);
     }
 
@@ -98,8 +99,8 @@ private slots:
         t.SetMode(Timer::ModeSingle);
         QTRY_COMPARE_WITH_TIMEOUT(TimerWindow::log.size(), 1, 5000);
         QCOMPARE(TimerWindow::log, QStringList({"once mode 0"}));
-        QCOMPARE(t.Mode(), Timer::ModeOff);
-        QVERIFY(timersDueWithinHaveFired(3 * t.Period()));
+        QCOMPARE(StateProbe::Mode(t), Timer::ModeOff);
+        QVERIFY(timersDueWithinHaveFired(3 * StateProbe::Period(t)));
         QCOMPARE(TimerWindow::log.size(), 1);
     }
 

@@ -1,4 +1,6 @@
 #include "platform/application.h"
+#include "support/stateprobe.h"
+#include "support/controlprobe.h"
 #include "platform/controls.h"
 #include "platform/nilobjectexception.h"
 #include "platform/window.h"
@@ -293,9 +295,9 @@ private slots:
 
     void lineKeepsItsEndPoints() {
         Line& l = LayoutWindow::instance()->controlAs<Line>("Stroke");
-        QCOMPARE(QList<int>({l.X1(), l.Y1(), l.X2(), l.Y2()}), QList<int>({400, 40, 500, 60}));
-        QCOMPARE(l.BorderWidth(), 2);
-        QCOMPARE(l.LineColor(), QColor(255, 0, 0));
+        QCOMPARE(QList<int>({StateProbe::X1(l), StateProbe::Y1(l), StateProbe::X2(l), StateProbe::Y2(l)}), QList<int>({400, 40, 500, 60}));
+        QCOMPARE(StateProbe::BorderWidth(l), 2);
+        QCOMPARE(StateProbe::LineColor(l), QColor(255, 0, 0));
         // Its widget covers both ends.
         const QRect covered = l.widget()->geometry();
         QVERIFY(covered.contains(400, 40) && covered.contains(500, 60));
@@ -340,11 +342,11 @@ private slots:
         w->Show();
         TabPanel& tabs = w->controlAs<TabPanel>("Tabs");
         QCOMPARE(tabs.Value(), 0);
-        QCOMPARE(tabs.tabWidget()->tabText(1), QString("Second"));
+        QCOMPARE(tabsOf(tabs)->tabText(1), QString("Second"));
         QVERIFY(w->control("OnFirst").widget()->isVisible());
         QVERIFY(!w->control("OnSecond").widget()->isVisible());
         QVERIFY(w->control("OnSecond").Visible());
-        tabs.tabWidget()->setCurrentIndex(1);
+        tabsOf(tabs)->setCurrentIndex(1);
         QVERIFY(!w->control("OnFirst").widget()->isVisible());
         QVERIFY(w->control("OnSecond").widget()->isVisible());
     }

@@ -4,6 +4,8 @@
 // revision chain again.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
+#include "support/controlprobe.h"
 #include "lessons/pagewindow.h"
 #include "lessons/pageprobe.h"
 #include "practice/practicesession.h"
@@ -51,7 +53,7 @@ void TestHelpPages::teachMeOpensTheFirstRevisionPage() {
     QFETCH(QString, continueButton);
     Window1* w = fx.open();
     w->popupMenu("PopupMenu1").SetListIndex(topic);
-    QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("HelpButton")), Qt::LeftButton);
     QCOMPARE(openPages(), opened);
     if (!opened.isEmpty()) {
         PageWindow* p = PageEngine::openPage(opened.first());
@@ -81,15 +83,15 @@ void TestHelpPages::helpMeOpensTheLessonPageAlone() {
     Window1* w = fx.ready("Ann", 0, 1);
     fx.clickStart();
     module1().w = code;
-    QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("HelpButton")), Qt::LeftButton);
     QCOMPARE(openPages(), QStringList{page});
     PageWindow* p = PageEngine::openPage(page);
-    QCOMPARE(p->data().code, code);
+    QCOMPARE(StateProbe::data(*p).code, code);
     QVERIFY(p->pushButton("CButton").Default());
     QVERIFY(!p->pushButton("BackButton").Visible());
     QVERIFY(!p->pushButton("NextButton").Visible());
     QCOMPARE(module1().HelpUse, true);
-    QTest::mouseClick(p->pushButton("CButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(p->pushButton("CButton")), Qt::LeftButton);
     QVERIFY(openPages().isEmpty());
     QCOMPARE(module1().w, code);
 }
@@ -101,7 +103,7 @@ void TestHelpPages::theEasySumsBoxSteersTheWalk() {
         w->checkBox("EasyCkBox").SetValue(easy);
         QVERIFY(PageEngine::open(QStringLiteral("HelpWindow1C")));
         PageWindow* p = PageEngine::openPage(QStringLiteral("HelpWindow1C"));
-        QTest::mouseClick(p->pushButton("NextButton").button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(p->pushButton("NextButton")), Qt::LeftButton);
         // Easy sums go straight on to multiplying terms.
         QCOMPARE(openPages(), QStringList{easy ? QStringLiteral("HelpWindow3") : QStringLiteral("HelpWindow2")});
         QCOMPARE(w->checkBox("EasyCkBox").Value(), easy); // read, never changed
@@ -120,7 +122,7 @@ void TestHelpPages::aNewSessionStartsFromTheRevisionChain() {
     // so Teach Me opens the revision chain afresh.
     PracticeSession::startClean(module1());
     QCOMPARE(module1().w, 0);
-    QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("HelpButton")), Qt::LeftButton);
     QCOMPARE(openPages(), QStringList{QStringLiteral("Revision")});
     PageWindow* p = PageEngine::openPage(QStringLiteral("Revision"));
     QVERIFY(!p->control("Rectangle1").Visible());
@@ -131,9 +133,9 @@ void TestHelpPages::aNewSessionStartsFromTheRevisionChain() {
 void TestHelpPages::teachMeLeadsIntoTheTilePages() {
     Window1* w = fx.open();
     w->popupMenu("PopupMenu1").SetListIndex(0);
-    QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("HelpButton")), Qt::LeftButton);
     const auto click = [](const QString& page, const char* button) {
-        QTest::mouseClick(PageEngine::openPage(page)->pushButton(button).button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(PageEngine::openPage(page)->pushButton(button)), Qt::LeftButton);
     };
     const QStringList forwards = {"Revision", "Revision2", "Revision3"};
     for (const QString& page : forwards) {

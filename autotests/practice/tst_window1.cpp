@@ -2,6 +2,8 @@
 // sums, the clock, help dispatch, the quit dialogs and the Info window.
 
 #include "practice/window1support.h"
+#include "support/stateprobe.h"
+#include "support/controlprobe.h"
 
 #include "platform/canvas.h"
 #include "practice/helppagedispatch.h"
@@ -70,7 +72,7 @@ void TestWindow1::opensWithItsEntryLook() {
     QVERIFY(w->staticText("TimerText").Text().isEmpty());
     QVERIFY(!w->textField("DateField").Text().isEmpty());
     for (int i = 1; i <= Window1::WellCount; ++i)
-        QVERIFY(!w->imageWell("ImageWell1", i).Image().isNull());
+        QVERIFY(!StateProbe::Image(w->imageWell("ImageWell1", i)).isNull());
     QVERIFY(w->findControl("ImageWell1", 0) == nullptr);
     // Before the first sum the clock shows nothing although the timer ticks.
     w->timer("Timer1").raise(ControlEvent::Action);
@@ -107,7 +109,7 @@ void TestWindow1::levelThenNameEnablesTheStartButtons() {
     QVERIFY(!w->pushButton("StartButton").Enabled());
     // Typed first digit of a new name goes at once; the letters after it stay.
     w->textField("NameField").SetText(QString());
-    QTest::keyClicks(w->textField("NameField").lineEdit(), "7Bo");
+    QTest::keyClicks(lineEditOf(w->textField("NameField")), "7Bo");
     QCOMPARE(w->textField("NameField").Text(), QStringLiteral("Bo"));
     fx.chooseLevel(1);
     QVERIFY(w->textField("NameField").widget()->hasFocus());
@@ -262,7 +264,7 @@ void TestWindow1::continueRunsToTheCapAndRefusesPastIt() {
     // Answered sums: the first few through the window, the rest pushed on.
     fx.answer(m.Ans1);
     QVERIFY(w->pushButton("ContinueButton").Visible());
-    QTest::mouseClick(w->pushButton("ContinueButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("ContinueButton")), Qt::LeftButton);
     QCOMPARE(m.N, 2);
     QVERIFY(w->pushButton("OKButton").Visible());
     QVERIFY(!w->pushButton("ContinueButton").Visible());
@@ -280,7 +282,7 @@ void TestWindow1::continueRunsToTheCapAndRefusesPastIt() {
 
     fx.answer(m.Ans1);
     const SumSlot before201 = m.slot(Module1::StagingMaxSlot);
-    QTest::mouseClick(w->pushButton("ContinueButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("ContinueButton")), Qt::LeftButton);
     QCOMPARE(m.N, 200);
     QCOMPARE(fx.alerts.beeps, 1);
     QCOMPARE(w->staticText("RorWStaticText").Text(), Window1::MaximumText());
@@ -358,7 +360,7 @@ void TestWindow1::sumAnsweredBeforeTheFirstTickBooksItsOwnTime() {
     w->timer("Timer1").raise(ControlEvent::Action);
     fx.answer(m.Ans1);
     QCOMPARE(m.TotalSec, 30.0);
-    QTest::mouseClick(w->pushButton("ContinueButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("ContinueButton")), Qt::LeftButton);
     // Answered within the second before the clock ticks on it.
     fx.clock.advanceSeconds(5);
     fx.answer(m.Ans1);
@@ -388,7 +390,7 @@ void TestWindow1::noNewSumIsReported() {
     QCOMPARE(m.N, 1);
     const QString first = m.slot(1).Q;
     fx.answer(m.Ans1);
-    QTest::mouseClick(w->pushButton("ContinueButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("ContinueButton")), Qt::LeftButton);
     QCOMPARE(m.N, 1);
     QCOMPARE(m.slot(1).Q, first);
     QVERIFY(m.slot(2).Q.isEmpty());
@@ -448,7 +450,7 @@ void TestWindow1::teachMeBeforeTheFirstSum() {
     m.Helpmarks = 4;
     m.HelpUse = false;
     QVERIFY(fx.openPages().isEmpty());
-    QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("HelpButton")), Qt::LeftButton);
     QCOMPARE(fx.openPages(), QStringList{page});
     QCOMPARE(m.Helpmarks, 0);
     QCOMPARE(m.HelpUse, false);
@@ -463,14 +465,14 @@ void TestWindow1::helpMeDuringASession() {
     const int code = m.w;
     QVERIFY(code >= 1 && code <= 12);
     QVERIFY(fx.openPages().isEmpty());
-    QTest::mouseClick(w->pushButton("HelpButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("HelpButton")), Qt::LeftButton);
     QCOMPARE(fx.openPages(), QStringList{HelpPageDispatch::pageName(code, 0)});
     QCOMPARE(m.HelpUse, true);
     // A right answer after help earns 9 marks and counts as helped.
     fx.answer(m.Ans1);
     QCOMPARE(m.SBoard, 9);
     QCOMPARE(m.Helpmarks, 1);
-    QTest::mouseClick(w->pushButton("ContinueButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("ContinueButton")), Qt::LeftButton);
     QCOMPARE(m.HelpUse, false);
 }
 
@@ -480,7 +482,7 @@ void TestWindow1::quitButtonBeforePrinting() {
     Window1* w = fx.ready("Ann", 0, 1);
     fx.clickStart();
     fx.answer(module1().Ans1);
-    QTest::mouseClick(w->pushButton("QuitButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("QuitButton")), Qt::LeftButton);
     QVERIFY(!w->pushButton("PrintButton").Visible());
     QVERIFY(!w->pushButton("ContinueButton").Visible());
     QVERIFY(!w->pushButton("QuitButton").Visible());
@@ -508,7 +510,7 @@ void TestWindow1::quitButtonAfterPrinting() {
     fx.clickStart();
     fx.answer(module1().Ans1);
     module1().flag2 = PendingAction::ReportPrinted;
-    QTest::mouseClick(w->pushButton("QuitButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("QuitButton")), Qt::LeftButton);
     QVERIFY(!windowIsLive<QuitDialogBox>());
     QuitDialogBox2* box = QuitDialogBox2::instance();
     QVERIFY(box->Visible());
@@ -541,7 +543,7 @@ void TestWindow1::closeBoxAsksAndQuitEnds() {
     QuitDialogBox2* box = QuitDialogBox2::instance();
     QVERIFY(box->Visible());
     QVERIFY(!box->staticText("StaticText1").Visible()); // no sums yet
-    QTest::mouseClick(box->pushButton("Quit1").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(box->pushButton("Quit1")), Qt::LeftButton);
     QCOMPARE(module1().switch_, true);
     QCOMPARE(fx.loopEnds, QList<int>{0});
 }
@@ -558,7 +560,7 @@ void TestWindow1::infoWindowDisablesHelpAndInfo() {
     QFETCH(QString, closeBy);
     Window1* w = fx.open();
     w->pushButton("HelpButton").SetEnabled(false);
-    QTest::mouseClick(w->pushButton("InfoButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("InfoButton")), Qt::LeftButton);
     InfoBox* info = InfoBox::instance();
     QVERIFY(info->Visible());
     QCOMPARE(info->Title(), QStringLiteral("TermoQuill - Info"));
@@ -567,7 +569,7 @@ void TestWindow1::infoWindowDisablesHelpAndInfo() {
     QVERIFY(!w->pushButton("HelpButton").Enabled());
     QVERIFY(!w->pushButton("InfoButton").Enabled());
     if (closeBy == "OK")
-        QTest::mouseClick(info->pushButton("PushButton1").button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(info->pushButton("PushButton1")), Qt::LeftButton);
     else if (closeBy == "Return")
         QVERIFY(info->pressDefaultButton());
     else if (closeBy == "Escape")
@@ -583,7 +585,7 @@ void TestWindow1::twoPlayersHandsOverTheParticulars() {
     Window1* w = fx.ready("Ann", 0, 2);
     w->checkBox("EasyCkBox").SetValue(true);
     w->textField("DateField").SetText(QStringLiteral("3 May"));
-    QTest::mouseClick(w->pushButton("PushButton1").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("PushButton1")), Qt::LeftButton);
     const Module1& m = module1();
     QCOMPARE(m.Nam, QStringLiteral("Ann"));
     QCOMPARE(m.DateS, QStringLiteral("3 May"));

@@ -3,6 +3,7 @@
 // answer is marked wrong and the correct answer is shown.
 
 #include "practice/window1support.h"
+#include "support/controlprobe.h"
 
 #include "platform/canvas.h"
 #include "support/scopedrandomsource.h"
@@ -115,11 +116,11 @@ void TestWindow1Answers::expressionAnswersRoundTrip() {
     fx.clickStart();
     expectMarked(m.Ans1, true);
 
-    QTest::mouseClick(w->pushButton("ContinueButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("ContinueButton")), Qt::LeftButton);
     QVERIFY(!m.Ans2.isEmpty());
     expectMarked(m.Ans2, true);
 
-    QTest::mouseClick(w->pushButton("ContinueButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("ContinueButton")), Qt::LeftButton);
     const Change how = static_cast<Change>(seed % 3);
     expectMarked(changed(m.Ans1, how), false);
     QCOMPARE(m.SBoard, 20);
@@ -169,7 +170,7 @@ void TestWindow1Answers::keyFilterKeepsBracketsOutOfExpressions() {
     ScopedRandomSource scoped(source);
     Window1* w = fx.ready("Ann", 0, 1);
     fx.clickStart();
-    QLineEdit* edit = w->textField("Answer1").lineEdit();
+    QLineEdit* edit = lineEditOf(w->textField("Answer1"));
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("(2a)[b]{c}"));
     // The en dash has no key of its own: it arrives as typed text, and is read as "-".

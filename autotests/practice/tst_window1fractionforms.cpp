@@ -11,6 +11,7 @@
 // spelling is marked against the sum as drawn, not against a copy the test built.
 
 #include "practice/window1support.h"
+#include "support/controlprobe.h"
 #include "support/scopedrandomsource.h"
 
 using namespace tq;
@@ -72,7 +73,7 @@ private:
 
 void TestWindow1FractionForms::offerAgain(const Module1& offered) {
     Window1* w = fx.open();
-    QTest::mouseClick(w->pushButton("ContinueButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("ContinueButton")), Qt::LeftButton);
     QVERIFY(w->pushButton("OKButton").Visible());
     QVERIFY(w->textField("Answer1").Enabled());
     module1() = offered;
@@ -127,7 +128,7 @@ void TestWindow1FractionForms::everyAcceptedFormIsMarkedRight() {
 
     for (int sum = 1; sum <= SumsPerSession; ++sum) {
         if (sum > 1)
-            QTest::mouseClick(w->pushButton("ContinueButton").button(), Qt::LeftButton);
+            QTest::mouseClick(buttonOf(w->pushButton("ContinueButton")), Qt::LeftButton);
         QVERIFY(w->pushButton("OKButton").Visible());
         const Module1 offered = module1();
         QCOMPARE(offered.N, sum);

@@ -3,6 +3,7 @@
 // and a print that does not happen leaves the window as it was.
 
 #include "practice/typing.h"
+#include "support/controlprobe.h"
 #include "practice/window1support.h"
 
 #include "platform/printservice.h"
@@ -39,7 +40,7 @@ private:
     QLineEdit* answerField() {
         Window1* w = fx.ready(QStringLiteral("Ann"), 1, 1);
         fx.clickStart();
-        QLineEdit* edit = w->textField("Answer1").lineEdit();
+        QLineEdit* edit = lineEditOf(w->textField("Answer1"));
         edit->setFocus();
         return edit;
     }
@@ -123,11 +124,11 @@ void TestWindow1Usability::dashIsMarkedAsAMinus() {
     fx.clickStart();
     Module1& m = module1();
     m.slot(m.N).An1 = QStringLiteral("-8x/5");
-    QLineEdit* edit = w->textField("Answer1").lineEdit();
+    QLineEdit* edit = lineEditOf(w->textField("Answer1"));
     edit->setFocus();
     typing::enter(edit, entered, typed);
     QCOMPARE(edit->text(), QStringLiteral("-8x/5"));
-    QTest::mouseClick(w->pushButton("OKButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("OKButton")), Qt::LeftButton);
     QCOMPARE(m.slot(m.N).RorW, QStringLiteral("correct."));
 }
 
@@ -168,7 +169,7 @@ void TestWindow1Usability::unprintedReportLeavesTheWindowAsItWas() {
     if (!cancel)
         service.preparePage = [](RecordingPrintPage& page) { page.setFailing(true); };
     ScopedPrintService scope(service);
-    QTest::mouseClick(w->pushButton("PrintButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("PrintButton")), Qt::LeftButton);
     QCOMPARE(service.log.size(), 1);
     QCOMPARE(module1().flag2, PendingAction::None);
     QCOMPARE(look(), before);

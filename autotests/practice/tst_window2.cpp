@@ -3,6 +3,8 @@
 // answers from both players, the panel canvases, the ways out and the printed reports.
 
 #include "practice/typing.h"
+#include "support/stateprobe.h"
+#include "support/controlprobe.h"
 #include "practice/window1support.h"
 
 #include "platform/canvas.h"
@@ -81,7 +83,7 @@ private:
     Window2* handOver(int level = 1, const QString& className = QStringLiteral("4B")) {
         Window1* w1 = fx.ready(QStringLiteral("Ann"), 0, level);
         w1->textField("ClassField").SetText(className);
-        QTest::mouseClick(w1->pushButton("PushButton1").button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(w1->pushButton("PushButton1")), Qt::LeftButton);
         Window2* w = Window2::instance();
         QApplication::setActiveWindow(w->surface()->window());
         return w;
@@ -89,23 +91,23 @@ private:
     Window2* signedIn(const QString& name2 = QStringLiteral("Bob")) {
         Window2* w = handOver();
         w->textField("NameField2").SetText(name2);
-        QTest::mouseClick(w->pushButton("PushButton5").button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(w->pushButton("PushButton5")), Qt::LeftButton);
         return w;
     }
     Window2* started() {
         Window2* w = signedIn();
-        QTest::mouseClick(w->pushButton("StartButton").button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(w->pushButton("StartButton")), Qt::LeftButton);
         return w;
     }
     // Types `text` into the player's answer field and presses the player's OK.
     void answer(Window2* w, int player, const QString& text) {
         TextField& field = w->textField(player == 1 ? "Answer1" : "Answer2");
-        field.lineEdit()->clear();
-        QTest::keyClicks(field.lineEdit(), text);
+        lineEditOf(field)->clear();
+        QTest::keyClicks(lineEditOf(field), text);
         w->pushButton(player == 1 ? "OKButton1" : "OKButton2").Push();
     }
     QString rightAnswer(Window2* w, int player) {
-        return module1().slot(w->side(player).currentSlot()).An1;
+        return module1().slot(StateProbe::side(*w, player).currentSlot()).An1;
     }
     void cont(Window2* w, int player) {
         w->pushButton(player == 1 ? "ContinueButton1" : "ContinueButton2").Push();
@@ -126,7 +128,7 @@ void TestWindow2::handOverOpensTheWindowInItsStartState() {
     Window1* w1 = fx.ready(QStringLiteral("Ann"), 0, 2);
     w1->checkBox("EasyCkBox").SetValue(true);
     w1->textField("ClassField").SetText(QStringLiteral("4B"));
-    QTest::mouseClick(w1->pushButton("PushButton1").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w1->pushButton("PushButton1")), Qt::LeftButton);
 
     QVERIFY(windowIsLive<Window2>());
     Window2* w = Window2::instance();
@@ -150,9 +152,9 @@ void TestWindow2::handOverOpensTheWindowInItsStartState() {
         QVERIFY(!w->textField(field).Enabled());
     }
     QCOMPARE(w->staticText("P2Text").TextColor(), QColor(0xFF, 0, 0));
-    QCOMPARE(w->rectangle("P2Rectangle").FillColor(), QColor(0xFF, 0xF8, 0xF1));
+    QCOMPARE(StateProbe::FillColor(w->rectangle("P2Rectangle")), QColor(0xFF, 0xF8, 0xF1));
     QCOMPARE(w->staticText("P1Text").TextColor(), QColor(0xF0, 0xD5, 0xC3));
-    QCOMPARE(w->rectangle("P1Rectangle").FillColor(), QColor(0xF8, 0xF8, 0xF8));
+    QCOMPARE(StateProbe::FillColor(w->rectangle("P1Rectangle")), QColor(0xF8, 0xF8, 0xF8));
     QCOMPARE(w->controls().size(), std::size_t(61));
 }
 
@@ -197,15 +199,15 @@ void TestWindow2::signIn() {
     w->textField("NameField2").SetText(name);
     w->textField("ClassField2").SetText(className);
     const int beeps = fx.alerts.beeps;
-    QTest::mouseClick(w->pushButton("PushButton5").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("PushButton5")), Qt::LeftButton);
 
     QCOMPARE(w->staticText("RorWStaticText2").Text(), status2);
     QCOMPARE(fx.alerts.beeps - beeps, accepted ? 0 : 1);
     // The names are copied before they are checked.
-    QCOMPARE(w->side(2).player.name, name);
-    QCOMPARE(w->side(2).player.className, className);
-    QCOMPARE(w->side(1).player.name, QStringLiteral("Ann"));
-    QCOMPARE(w->side(1).player.className, QStringLiteral("4B"));
+    QCOMPARE(StateProbe::side(*w, 2).player.name, name);
+    QCOMPARE(StateProbe::side(*w, 2).player.className, className);
+    QCOMPARE(StateProbe::side(*w, 1).player.name, QStringLiteral("Ann"));
+    QCOMPARE(StateProbe::side(*w, 1).player.className, QStringLiteral("4B"));
     QCOMPARE(w->pushButton("StartButton").Visible(), accepted);
     QCOMPARE(w->pushButton("PushButton2").Visible(), !accepted);
     QCOMPARE(w->pushButton("PushButton5").Visible(), !accepted);
@@ -254,7 +256,7 @@ void TestWindow2::signInClosesTheWayBack() {
     Window2* w = handOver();
     module1().Level = level;
     w->textField("NameField2").SetText(QStringLiteral("Bob"));
-    QTest::mouseClick(w->pushButton("PushButton5").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("PushButton5")), Qt::LeftButton);
     QVERIFY(w->pushButton("StartButton").Visible());
     QCOMPARE(w->pushButton("StartButton").Enabled(), startEnabled);
     QVERIFY(!w->pushButton("PushButton2").Visible());
@@ -267,7 +269,7 @@ void TestWindow2::backToOnePlayerGivesAFreshWindowNextTime() {
     w->textField("NameField2").SetText(QStringLiteral("Ann"));
     w->pushButton("PushButton5").Push(); // refused: same name
     const int beeps = fx.alerts.beeps;
-    QTest::mouseClick(w->pushButton("PushButton2").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("PushButton2")), Qt::LeftButton);
     QVERIFY(!windowIsLive<Window2>());
     QCOMPARE(fx.alerts.beeps, beeps); // no question asked
     QCOMPARE(module1().switch_, false);
@@ -279,7 +281,7 @@ void TestWindow2::backToOnePlayerGivesAFreshWindowNextTime() {
     Window2* again = Window2::instance();
     QVERIFY(again->textField("NameField2").Text().isEmpty());
     QCOMPARE(again->staticText("RorWStaticText2").Text(), Window2::SignInPrompt());
-    QVERIFY(again->side(2).player.name.isEmpty());
+    QVERIFY(StateProbe::side(*again, 2).player.name.isEmpty());
     QCOMPARE(again->staticText("P2Text").TextColor(), QColor(0xFF, 0, 0));
 }
 
@@ -290,7 +292,7 @@ void TestWindow2::closingAsksWhileTheProgramDoesNotClose() {
     QVERIFY(windowIsLive<Window2>());
     QCOMPARE(fx.alerts.beeps, beeps + 1);
     QVERIFY(windowIsLive<QuitDialogBox2>());
-    QCOMPARE(w->side(1).player.sumsGiven, 1);
+    QCOMPARE(StateProbe::side(*w, 1).player.sumsGiven, 1);
     QuitDialogBox2::instance()->DonQuitButton_Action();
 
     module1().switch_ = true;
@@ -305,17 +307,17 @@ void TestWindow2::startDrawsOneSumForEachPlayer() {
     QCOMPARE(m.MaxNo, 200);
     QCOMPARE(m.N, 7);
     QCOMPARE(m.Que, 2);
-    QCOMPARE(w->side(1).player.sumsGiven, 1);
-    QCOMPARE(w->side(2).player.sumsGiven, 1);
-    QCOMPARE(w->side(1).currentSlot(), 6);
-    QCOMPARE(w->side(2).currentSlot(), 7);
+    QCOMPARE(StateProbe::side(*w, 1).player.sumsGiven, 1);
+    QCOMPARE(StateProbe::side(*w, 2).player.sumsGiven, 1);
+    QCOMPARE(StateProbe::side(*w, 1).currentSlot(), 6);
+    QCOMPARE(StateProbe::side(*w, 2).currentSlot(), 7);
     QCOMPARE(w->staticText("EquationNumber1").Text(), QStringLiteral("1"));
     QCOMPARE(w->staticText("EquationNumber2").Text(), QStringLiteral("1"));
     for (int player : {1, 2}) {
-        const int slot = w->side(player).currentSlot();
+        const int slot = StateProbe::side(*w, player).currentSlot();
         QVERIFY(!m.slot(slot).Q1.isEmpty());
         QVERIFY(!m.slot(slot).An1.startsWith(u'+'));
-        QVERIFY(!w->side(player).Ans20[std::size_t(slot)].startsWith(u'+'));
+        QVERIFY(!StateProbe::side(*w, player).Ans20[std::size_t(slot)].startsWith(u'+'));
     }
     QVERIFY(w->pushButton("OKButton1").Visible());
     QVERIFY(w->pushButton("OKButton2").Visible());
@@ -354,7 +356,7 @@ void TestWindow2::wholeSessionToTheCap() {
         QVERIFY(w->pushButton(player == 1 ? "OKButton1" : "OKButton2").Visible());
         const bool beRight = (answered % 5) != 2; // every fifth answer wrong
         const QString model = rightAnswer(w, player);
-        const int slot = w->side(player).currentSlot();
+        const int slot = StateProbe::side(*w, player).currentSlot();
         const bool otherWaiting = w->pushButton(player == 1 ? "OKButton2" : "OKButton1").Visible();
         answer(w, player, beRight ? model : wrongFor(model));
         ++answered;
@@ -371,8 +373,8 @@ void TestWindow2::wholeSessionToTheCap() {
         QVERIFY(turn < 1000);
     }
     QCOMPARE(m.N, 200);
-    const TwoPlayerPlayer& p1 = w->side(1).player;
-    const TwoPlayerPlayer& p2 = w->side(2).player;
+    const TwoPlayerPlayer& p1 = StateProbe::side(*w, 1).player;
+    const TwoPlayerPlayer& p2 = StateProbe::side(*w, 2).player;
     QCOMPARE(p1.sumsGiven + p2.sumsGiven, 200);
     QCOMPARE(answered, 200);
     QCOMPARE(p1.score, right[0]);
@@ -395,11 +397,11 @@ void TestWindow2::wholeSessionToTheCap() {
     QCOMPARE(questions.size(), 200);
 
     for (int player : {1, 2}) {
-        const int before = w->side(player).player.sumsGiven;
+        const int before = StateProbe::side(*w, player).player.sumsGiven;
         const int beeps = fx.alerts.beeps;
         cont(w, player);
         QCOMPARE(fx.alerts.beeps, beeps + 1);
-        QCOMPARE(w->side(player).player.sumsGiven, before);
+        QCOMPARE(StateProbe::side(*w, player).player.sumsGiven, before);
         QCOMPARE(w->staticText(player == 1 ? "EquationNumber1" : "EquationNumber2").Text(),
                  QString::number(before));
         QCOMPARE(w->staticText(player == 1 ? "RorWStaticText1" : "RorWStaticText2").Text(),
@@ -416,8 +418,8 @@ void TestWindow2::capRefusesPlayerTwoFirstSum() {
     module1().N = 199;
     Window2* w = started();
     QCOMPARE(module1().N, 200);
-    QCOMPARE(w->side(1).player.sumsGiven, 1);
-    QCOMPARE(w->side(2).player.sumsGiven, 0);
+    QCOMPARE(StateProbe::side(*w, 1).player.sumsGiven, 1);
+    QCOMPARE(StateProbe::side(*w, 2).player.sumsGiven, 0);
     QCOMPARE(module1().Que, 2);
     QCOMPARE(w->staticText("RorWStaticText2").Text(),
              QStringLiteral("Maximum number of sums reached. Please print reports if Player 1 "
@@ -433,8 +435,8 @@ void TestWindow2::checkFailureKeepsTheTurn() {
     QVERIFY(w->pushButton("OKButton1").Visible());
     QVERIFY(w->textField("Answer1").widget()->hasFocus());
     QCOMPARE(w->textField("Answer1").SelStart(), 5);
-    QCOMPARE(w->side(1).player.score, 0);
-    QVERIFY(module1().slot(w->side(1).currentSlot()).RorW.isEmpty());
+    QCOMPARE(StateProbe::side(*w, 1).player.score, 0);
+    QVERIFY(module1().slot(StateProbe::side(*w, 1).currentSlot()).RorW.isEmpty());
 
     answer(w, 1, QStringLiteral("-3a+ 2b"));
     QVERIFY(!w->pushButton("OKButton1").Visible());
@@ -445,8 +447,8 @@ void TestWindow2::checkFailureKeepsTheTurn() {
 void TestWindow2::bracketsNeverReachTheAnswerField() {
     Window2* w = started();
     TextField& field = w->textField("Answer1");
-    field.lineEdit()->setFocus();
-    QTest::keyClicks(field.lineEdit(), QStringLiteral("(3a)+[b]-{c}^2/ x"));
+    lineEditOf(field)->setFocus();
+    QTest::keyClicks(lineEditOf(field), QStringLiteral("(3a)+[b]-{c}^2/ x"));
     QCOMPARE(field.Text(), QStringLiteral("3a+b-c^2/ x"));
 }
 
@@ -472,13 +474,13 @@ void TestWindow2::dashIsMarkedAsAMinus() {
     Window2* w = started();
     if (player == 2)
         answer(w, 1, rightAnswer(w, 1));
-    module1().slot(w->side(player).currentSlot()).An1 = QStringLiteral("-23x+56y");
-    QLineEdit* edit = w->textField(player == 1 ? "Answer1" : "Answer2").lineEdit();
+    module1().slot(StateProbe::side(*w, player).currentSlot()).An1 = QStringLiteral("-23x+56y");
+    QLineEdit* edit = lineEditOf(w->textField(player == 1 ? "Answer1" : "Answer2"));
     edit->setFocus();
     typing::enter(edit, entered, typed);
     QCOMPARE(edit->text(), QStringLiteral("-23x+56y"));
     w->pushButton(player == 1 ? "OKButton1" : "OKButton2").Push();
-    QCOMPARE(module1().slot(w->side(player).currentSlot()).RorW, QStringLiteral("correct."));
+    QCOMPARE(module1().slot(StateProbe::side(*w, player).currentSlot()).RorW, QStringLiteral("correct."));
 }
 
 // A letter that only looks like one of a to z is refused as a capital is in the other
@@ -499,18 +501,18 @@ void TestWindow2::lookAlikeLetterIsRefused() {
     QFETCH(QString, model);
     QFETCH(bool, refused);
     Window2* w = started();
-    SumSlot& s = module1().slot(w->side(1).currentSlot());
+    SumSlot& s = module1().slot(StateProbe::side(*w, 1).currentSlot());
     s.An1 = model;
     TextField& field = w->textField("Answer1");
-    field.lineEdit()->setFocus();
-    typing::typeKeys(field.lineEdit(), typed);
+    lineEditOf(field)->setFocus();
+    typing::typeKeys(lineEditOf(field), typed);
     QCOMPARE(field.Text(), typed);
     w->pushButton("OKButton1").Push();
     if (refused) {
         QCOMPARE(w->staticText("RorWStaticText1").Text(),
                  QStringLiteral("There should only be lower case letters in the answer."));
         QVERIFY(s.RorW.isEmpty());
-        QCOMPARE(w->side(1).player.score, 0);
+        QCOMPARE(StateProbe::side(*w, 1).player.score, 0);
     } else {
         QCOMPARE(s.RorW, QStringLiteral("correct."));
     }
@@ -534,8 +536,8 @@ void TestWindow2::canvasesOfAPlayerWithoutASumDrawNothing() {
 void TestWindow2::canvasesDrawThePlayersOwnSlot() {
     Window2* w = started();
     const Module1& m = module1();
-    const int s1 = w->side(1).currentSlot();
-    const int s2 = w->side(2).currentSlot();
+    const int s1 = StateProbe::side(*w, 1).currentSlot();
+    const int s2 = StateProbe::side(*w, 2).currentSlot();
     QCOMPARE(painted(w, QStringLiteral("Canvas1")).value(0), m.slot(s1).Q1);
     QCOMPARE(painted(w, QStringLiteral("Canvas2")).value(0), m.slot(s2).Q1);
     QCOMPARE(painted(w, QStringLiteral("Canvas4")).value(0),
@@ -585,14 +587,14 @@ void TestWindow2::winner() {
             const QString model = rightAnswer(w, player);
             answer(w, player, k <= right[player - 1] ? model : wrongFor(model));
         }
-    QCOMPARE(w->side(1).player.score, right1);
-    QCOMPARE(w->side(2).player.score, right2);
+    QCOMPARE(StateProbe::side(*w, 1).player.score, right1);
+    QCOMPARE(StateProbe::side(*w, 2).player.score, right2);
     QVERIFY(w->pushButton("PrintButton").Visible());
 
     RecordingPrintService service;
     service.preparePage = [](RecordingPrintPage& page) { page.setWidthFunction(&rp::halfSize); };
     ScopedPrintService scope(service);
-    QTest::mouseClick(w->pushButton("PrintButton").button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w->pushButton("PrintButton")), Qt::LeftButton);
     QVERIFY(service.lastPage);
     const RecordingPrintPage& rec = *service.lastPage;
     QCOMPARE(module1().flag2, PendingAction::ReportPrinted);
@@ -635,7 +637,7 @@ void TestWindow2::winner() {
     QCOMPARE(ticks, right1 + right2 + 2);
     QCOMPARE(crosses, given1 - right1 + given2 - right2 + 2);
     QCOMPARE(w->staticText("RorWStaticText1").Text(),
-             QStringLiteral("Your Score: %1/100 Marks.").arg(Str(w->side(1).player.percent)));
+             QStringLiteral("Your Score: %1/100 Marks.").arg(Str(StateProbe::side(*w, 1).player.percent)));
 }
 
 void TestWindow2::reportAsPdf() {

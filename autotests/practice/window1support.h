@@ -4,6 +4,7 @@
 // recorded alerts and quits, a clock moved by hand, and the steps a pupil takes.
 
 #include "generators/practicesums.h"
+#include "support/controlprobe.h"
 #include "platform/alertsink.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -76,7 +77,7 @@ public:
     }
 
     void typeName(const QString& name) {
-        QLineEdit* edit = open()->textField("NameField").lineEdit();
+        QLineEdit* edit = lineEditOf(open()->textField("NameField"));
         edit->setFocus();
         QTest::keyClicks(edit, name);
     }
@@ -100,17 +101,17 @@ public:
     }
 
     void clickStart() {
-        QTest::mouseClick(open()->pushButton("StartButton").button(), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(open()->pushButton("StartButton")), Qt::LeftButton);
     }
 
     // Types `text` into the answer field key by key and presses OK.
     void answer(const QString& text) {
         Window1* w = open();
         TextField& field = w->textField("Answer1");
-        field.lineEdit()->setFocus();
-        field.lineEdit()->clear();
-        QTest::keyClicks(field.lineEdit(), text);
-        QTest::mouseClick(w->pushButton("OKButton").button(), Qt::LeftButton);
+        lineEditOf(field)->setFocus();
+        lineEditOf(field)->clear();
+        QTest::keyClicks(lineEditOf(field), text);
+        QTest::mouseClick(buttonOf(w->pushButton("OKButton")), Qt::LeftButton);
     }
 
     // Paints the four canvases on recording surfaces; false when a paint threw.

@@ -4,6 +4,8 @@
 // gives it, and a sprite run stepped by the program's clock to its end.
 
 #include "lessons/pageprobe.h"
+#include "support/stateprobe.h"
+#include "support/controlprobe.h"
 #include "lessons/pagewindow.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -21,7 +23,7 @@ inline bool clickShown(tq::PageWindow* p, const QString& button) {
     tq::PushButton& b = p->pushButton(button);
     if (!b.isShownInWindow() || !b.Enabled())
         return false;
-    QTest::mouseClick(b.button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(b), Qt::LeftButton);
     return true;
 }
 
@@ -29,8 +31,8 @@ inline bool clickShown(tq::PageWindow* p, const QString& button) {
 // most `limit`); how many ran.
 inline int runToEnd(tq::FakeClock& clock, tq::SpriteSurface& s, int limit = 500) {
     int frames = 0;
-    while (s.isRunning() && frames < limit) {
-        clock.setTicks(clock.ticks() + s.FrameSpeed());
+    while (tq::StateProbe::isRunning(s) && frames < limit) {
+        clock.setTicks(clock.ticks() + tq::StateProbe::FrameSpeed(s));
         if (!s.pump())
             break;
         ++frames;

@@ -3,6 +3,7 @@
 // What a sprite surface shows, by picture name and place, for comparing frames.
 
 #include "support/picturetable.h"
+#include "support/stateprobe.h"
 #include "platform/spritesurface.h"
 
 #include <QList>
@@ -28,7 +29,7 @@ inline QString pictureName(const QImage& image) {
 
 inline QList<Shown> shown(const tq::SpriteSurface& s) {
     QList<Shown> out;
-    for (const auto& sprite : s.shownFrame())
+    for (const auto& sprite : tq::StateProbe::shownFrame(s))
         out << Shown{pictureName(sprite.image), sprite.x, sprite.y};
     return out;
 }

@@ -4,6 +4,7 @@
 // lesson chain and back.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
 #include "lessons/pagewindow.h"
 #include "pictures/pictures.h"
 #include "platform/clock.h"
@@ -176,7 +177,7 @@ private:
     static bool press(PageWindow* p, const QString& button) { return clickShown(p, button); }
     // One frame of a running strip, by the program's clock.
     bool frame(SpriteSurface& s) {
-        m_clock.setTicks(m_clock.ticks() + s.FrameSpeed());
+        m_clock.setTicks(m_clock.ticks() + StateProbe::FrameSpeed(s));
         return s.pump();
     }
     int runToEnd(SpriteSurface& s) { return ::runToEnd(m_clock, s, 100); }
@@ -185,7 +186,7 @@ private:
         QTimer* pacer = t.findChild<QTimer*>();
         QVERIFY(pacer);
         QVERIFY(pacer->isActive());
-        QCOMPARE(pacer->interval(), t.Period());
+        QCOMPARE(pacer->interval(), StateProbe::Period(t));
         QMetaObject::invokeMethod(pacer, "timeout", Qt::DirectConnection);
     }
     static int tickToEnd(Timer& t) {
@@ -241,14 +242,14 @@ private slots:
         QVERIFY(p->pushButton("PushButton1").Enabled());
         for (Control* c : p->controls())
             if (auto* s = qobject_cast<SpriteSurface*>(c)) {
-                QCOMPARE(s->Backdrop().cacheKey(), white().cacheKey());
-                QVERIFY(!s->isRunning());
-                QVERIFY(s->shownFrame().empty());
+                QCOMPARE(StateProbe::Backdrop(*s).cacheKey(), white().cacheKey());
+                QVERIFY(!StateProbe::isRunning(*s));
+                QVERIFY(StateProbe::shownFrame(*s).empty());
             }
         for (const char* t : {"Timer1", "Timer2"})
             if (page == "Revision22") {
-                QCOMPARE(p->timer(t).Mode(), 0);
-                QCOMPARE(p->timer(t).Period(), 1000);
+                QCOMPARE(StateProbe::Mode(p->timer(t)), 0);
+                QCOMPARE(StateProbe::Period(p->timer(t)), 1000);
             }
     }
 
@@ -294,7 +295,7 @@ private slots:
                                                                 : QSet<QString>{"PushButton1"};
         QCOMPARE(hidden, expectHidden);
         if (page != "Revision22")
-            QCOMPARE(static_cast<CountingHop*>(p->behaviour())->stage(), 0);
+            QCOMPARE(StateProbe::stage(*static_cast<CountingHop*>(StateProbe::behaviour(*p))), 0);
     }
 
     // The hop, frame by frame: the dog lands 30 further on at each hop frame while the
@@ -309,7 +310,7 @@ private slots:
         QFETCH(int, row);
         const Hop h = hopTable()[row];
         PageWindow* p = PageEngine::page(h.page);
-        auto& b = *static_cast<CountingHop*>(p->behaviour());
+        auto& b = *static_cast<CountingHop*>(StateProbe::behaviour(*p));
         PushButton& cont = p->pushButton("PushButton1");
         // Click up to the step that starts this strip, running any earlier strip out.
         for (const Click& c : walkOf(h.page).clicks) {
@@ -321,19 +322,19 @@ private slots:
         }
         SpriteSurface& s = p->spriteSurface(h.strip);
         StaticText& index = p->staticText(h.index);
-        QVERIFY(s.isRunning());
-        QCOMPARE(s.FrameSpeed(), CountingHop::RunFrameSpeed);
-        QCOMPARE(b.stage(), 2);
-        QCOMPARE(b.counter(), 1);
-        QCOMPARE(b.hopper().X(), h.startX);
-        QCOMPARE(b.hopper().Y(), 0);
-        QVERIFY(b.hopper().Shows(Dog()));
+        QVERIFY(StateProbe::isRunning(s));
+        QCOMPARE(StateProbe::FrameSpeed(s), CountingHop::RunFrameSpeed);
+        QCOMPARE(StateProbe::stage(b), 2);
+        QCOMPARE(StateProbe::counter(b), 1);
+        QCOMPARE(StateProbe::hopper(b).X(), h.startX);
+        QCOMPARE(StateProbe::hopper(b).Y(), 0);
+        QVERIFY(StateProbe::hopper(b).Shows(Dog()));
         // Between the start and the first frame the index is still hidden.
         QVERIFY(!index.Visible());
         QCOMPARE(cont.Caption(), QString("Wait"));
         for (int k = 1; k <= h.hops; ++k) {
             QVERIFY(frame(s));
-            QCOMPARE(b.hopper().X(), h.startX + 30 * k);
+            QCOMPARE(StateProbe::hopper(b).X(), h.startX + 30 * k);
             QVERIFY(index.Visible());
             QCOMPARE(index.Text(), QString::number(k));
             QCOMPARE(index.TextColor(), QColor(255, 0, 0));
@@ -344,8 +345,8 @@ private slots:
             QCOMPARE(shown(s), dog);
         }
         QVERIFY(frame(s)); // the stop frame
-        QVERIFY(!s.isRunning());
-        QCOMPARE(b.hopper().X(), h.startX + 30 * h.hops);
+        QVERIFY(!StateProbe::isRunning(s));
+        QCOMPARE(StateProbe::hopper(b).X(), h.startX + 30 * h.hops);
         QCOMPARE(index.Text(), QString::number(h.hops));
         QCOMPARE(index.TextColor(), QColor(255, 0, 0));
         QCOMPARE(index.TextSize(), 14);
@@ -355,8 +356,8 @@ private slots:
             QVERIFY(p->control(h.alsoShown).Visible());
         QVERIFY(cont.Enabled());
         QCOMPARE(cont.Caption(), QString("Continue"));
-        QCOMPARE(b.counter(), h.hops + 2);
-        QCOMPARE(b.stage(), 2);
+        QCOMPARE(StateProbe::counter(b), h.hops + 2);
+        QCOMPARE(StateProbe::stage(b), 2);
         // No frame comes after the stop.
         QVERIFY(!frame(s));
         const QList<Shown> landed{Shown{"Dog", h.startX + 30 * h.hops, 0}};
@@ -385,8 +386,8 @@ private slots:
                 tickToEnd(p->timer("Timer1"));
         }
         Timer& t = p->timer(timerName);
-        QCOMPARE(t.Mode(), 2);
-        QCOMPARE(t.Period(), 1000); // the first stroke a whole second after the click
+        QCOMPARE(StateProbe::Mode(t), 2);
+        QCOMPARE(StateProbe::Period(t), 1000); // the first stroke a whole second after the click
         QCOMPARE(cont.Caption(), QString("Wait"));
         QVERIFY(!cont.Enabled());
         for (const Stroke& s : order)
@@ -395,22 +396,22 @@ private slots:
             const QSet<QString> before = visibleControls(*p);
             tick(t);
             QCOMPARE(visibleControls(*p) - before, QSet<QString>{s.line});
-            QCOMPARE(t.Period(), s.nextWait);
-            QCOMPARE(t.Mode(), 2);
+            QCOMPARE(StateProbe::Period(t), s.nextWait);
+            QCOMPARE(StateProbe::Mode(t), 2);
             QVERIFY(!cont.Enabled());
         }
         const QSet<QString> before = visibleControls(*p);
         tick(t);
         QCOMPARE(visibleControls(*p) - before, set(result));
-        QCOMPARE(t.Mode(), 0);
-        QCOMPARE(t.Period(), 1000);
+        QCOMPARE(StateProbe::Mode(t), 0);
+        QCOMPARE(StateProbe::Period(t), 1000);
         QVERIFY(!timerRunning(t));
         QVERIFY(cont.Enabled());
         QCOMPARE(cont.Caption(), QString("Continue"));
         // The strokes are red and two pixels wide.
         const Line& first = p->controlAs<Line>(order.front().line);
-        QCOMPARE(first.BorderWidth(), 2);
-        QCOMPARE(first.LineColor(), QColor(255, 0, 0));
+        QCOMPARE(StateProbe::BorderWidth(first), 2);
+        QCOMPARE(StateProbe::LineColor(first), QColor(255, 0, 0));
     }
 
     // A tick that finds neither a stroke nor the written-out numerator only sets the
@@ -422,8 +423,8 @@ private slots:
         const QSet<QString> before = visibleControls(*p);
         tick(t);
         QCOMPARE(visibleControls(*p), before);
-        QCOMPARE(t.Period(), 1000);
-        QCOMPARE(t.Mode(), 2);
+        QCOMPARE(StateProbe::Period(t), 1000);
+        QCOMPARE(StateProbe::Mode(t), 2);
     }
 
     // Leaving a page by each of its buttons at every frame of a hop and every tick of a
@@ -457,7 +458,7 @@ private slots:
             // From the start to past the end of the run, one frame or tick further each time.
             for (int i = 0; i < steps; ++i) {
                 if (timer ? !timerRunning(p->timer(animation))
-                          : !p->spriteSurface(animation).isRunning())
+                          : !StateProbe::isRunning(p->spriteSurface(animation)))
                     break;
                 if (timer)
                     QMetaObject::invokeMethod(p->timer(animation).findChild<QTimer*>(), "timeout",
@@ -481,10 +482,10 @@ private slots:
                 QVERIFY(!timerRunning(*static_cast<Timer*>(running.data())));
             } else {
                 auto* s = static_cast<SpriteSurface*>(running.data());
-                QVERIFY(!s->isRunning());
-                const int framesRun = s->framesRun();
+                QVERIFY(!StateProbe::isRunning(*s));
+                const int framesRun = StateProbe::framesRun(*s);
                 QVERIFY(!frame(*s));
-                QCOMPARE(s->framesRun(), framesRun);
+                QCOMPARE(StateProbe::framesRun(*s), framesRun);
             }
             discardPages();
             QVERIFY(!p);
@@ -492,9 +493,9 @@ private slots:
             PageWindow* fresh = PageEngine::page(page);
             QCOMPARE(visibleControls(*fresh), set(walkOf(page).atOpen));
             if (!timer)
-                QCOMPARE(static_cast<CountingHop*>(fresh->behaviour())->stage(), 0);
+                QCOMPARE(StateProbe::stage(*static_cast<CountingHop*>(StateProbe::behaviour(*fresh))), 0);
             else
-                QCOMPARE(fresh->timer(animation).Mode(), 0);
+                QCOMPARE(StateProbe::Mode(fresh->timer(animation)), 0);
             discardPages();
         }
     }

@@ -4,6 +4,8 @@
 // and the chain it stands in.
 
 #include "generators/expressionreader.h"
+#include "support/stateprobe.h"
+#include "support/controlprobe.h"
 #include "lessons/pageengine.h"
 #include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
@@ -83,19 +85,19 @@ private:
 
     static PageWindow* open() { return PageEngine::page("Revision2"); }
     static TileCounting& behaviour(PageWindow* p) {
-        return *static_cast<TileCounting*>(p->behaviour());
+        return *static_cast<TileCounting*>(StateProbe::behaviour(*p));
     }
     static bool press(PageWindow* p, const QString& button) {
         return clickShown(p, button);
     }
     static void hover(PageWindow* p, const QString& button) {
-        QPushButton* b = p->pushButton(button).button();
+        QPushButton* b = buttonOf(p->pushButton(button));
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QCoreApplication::sendEvent(b, &enter);
     }
     // One frame, when the surface's clock says it is due.
     bool step(SpriteSurface& s) {
-        m_clock.setTicks(m_clock.ticks() + s.FrameSpeed());
+        m_clock.setTicks(m_clock.ticks() + StateProbe::FrameSpeed(s));
         return s.pump();
     }
     int runToEnd(SpriteSurface& s) { return ::runToEnd(m_clock, s); }
@@ -114,14 +116,14 @@ private:
         for (qsizetype k = 0; k < frames.size(); ++k) {
             const CountFrame& f = frames[k];
             QVERIFY(step(s));
-            QCOMPARE(b.dog().X(), f.dogX);
-            QCOMPARE(b.dog().Y(), 22);
-            QCOMPARE(pictureName(b.runningTotal().Image()), QString(f.total));
-            QCOMPARE(b.runningTotal().X(), 192);
-            QCOMPARE(b.runningTotal().Y(), 0);
+            QCOMPARE(StateProbe::dog(b).X(), f.dogX);
+            QCOMPARE(StateProbe::dog(b).Y(), 22);
+            QCOMPARE(pictureName(StateProbe::runningTotal(b).Image()), QString(f.total));
+            QCOMPARE(StateProbe::runningTotal(b).X(), 192);
+            QCOMPARE(StateProbe::runningTotal(b).Y(), 0);
             QCOMPARE(pictureName(tiles[f.tile].Image()), counted);
-            QCOMPARE(b.stage(), f.stage);
-            QCOMPARE(s.isRunning(), k + 1 < frames.size());
+            QCOMPARE(StateProbe::stage(b), f.stage);
+            QCOMPARE(StateProbe::isRunning(s), k + 1 < frames.size());
         }
         QVERIFY(!step(s));
         checkGivenBack(p, w.button);
@@ -152,7 +154,7 @@ private:
     }
     static std::array<Sprite, 8> gainTiles(const TileCounting& b) {
         std::array<Sprite, 8> t;
-        std::copy(b.gainTiles().begin(), b.gainTiles().end(), t.begin());
+        std::copy(StateProbe::gainTiles(b).begin(), StateProbe::gainTiles(b).end(), t.begin());
         return t;
     }
 
@@ -192,7 +194,7 @@ private slots:
             QVERIFY(press(p, "PushButton1"));
             QCOMPARE(runToEnd(p->spriteSurface("SpriteSurface1")), 6);
             checkGivenBack(p, "PushButton1");
-            QCOMPARE(behaviour(p).stage(), 3);
+            QCOMPARE(StateProbe::stage(behaviour(p)), 3);
             QCOMPARE(shown(p->spriteSurface("SpriteSurface1")),
                      row("stand-in", {0, 30, 60, 90, 130, 160}, 0) +
                          QList<Shown>({{"Dog", 168, 22}, {"Pos6a", 192, 0}}));
@@ -217,14 +219,14 @@ private slots:
                                 "StaticText16", "SpriteSurface1", "PushButton1",
                                 "SpriteSurface2", "SpriteSurface3", "SpriteSurface4",
                                 "BackButton", "CButton", "NextButton"}));
-        QCOMPARE(behaviour(p).stage(), 0);
+        QCOMPARE(StateProbe::stage(behaviour(p)), 0);
         for (int i = 1; i <= 4; ++i) {
             SpriteSurface& s = p->spriteSurface(QStringLiteral("SpriteSurface%1").arg(i));
-            QCOMPARE(s.Backdrop().cacheKey(), white().cacheKey());
-            QCOMPARE(s.FrameSpeed(), 4);
+            QCOMPARE(StateProbe::Backdrop(s).cacheKey(), white().cacheKey());
+            QCOMPARE(StateProbe::FrameSpeed(s), 4);
             QCOMPARE(s.Width(), 240);
             QCOMPARE(s.Height(), 52);
-            QVERIFY(s.shownFrame().empty());
+            QVERIFY(StateProbe::shownFrame(s).empty());
         }
         // The questions write their minus signs as en dashes, the explanations as hyphens;
         // the blanks are the texts' own.
@@ -250,11 +252,11 @@ private slots:
         QCOMPARE(p->control("StaticText13").TextColor(), Grey);
 
         QVERIFY(press(p, "PushButton1"));
-        QCOMPARE(b.stage(), 1);
+        QCOMPARE(StateProbe::stage(b), 1);
         checkWaiting(p, "PushButton1");
         hover(p, "PushButton1"); // greys nothing once started
-        const Sprite label = b.label();
-        const auto& t = b.gainTiles();
+        const Sprite label = StateProbe::label(b);
+        const auto& t = StateProbe::gainTiles(b);
         QCOMPARE(pictureName(label.Image()), QString("P2a"));
         for (int k = 1; k <= 30; ++k) {
             QVERIFY(step(s));
@@ -264,22 +266,22 @@ private slots:
                 QCOMPARE(label.Y(), 19 - k);
                 QVERIFY(!label.isClosed());
                 QCOMPARE(p->control("StaticText13").TextColor(), Grey);
-                QVERIFY(s.isRunning());
+                QVERIFY(StateProbe::isRunning(s));
             }
         }
         QVERIFY(label.isClosed());
         QCOMPARE(label.Y(), -10);
         QCOMPARE(p->control("StaticText13").TextColor(), QColor(Qt::black));
-        QVERIFY(!s.isRunning());
+        QVERIFY(!StateProbe::isRunning(s));
         checkGivenBack(p, "PushButton1");
         QCOMPARE(shown(s), row("APositive", {0, 30, 60, 90, 130, 160}, 0));
 
         QVERIFY(press(p, "PushButton1"));
-        QCOMPARE(b.stage(), 2);
-        QCOMPARE(s.FrameSpeed(), 40);
+        QCOMPARE(StateProbe::stage(b), 2);
+        QCOMPARE(StateProbe::FrameSpeed(s), 40);
         checkWaiting(p, "PushButton1");
-        QCOMPARE(pictureName(b.runningTotal().Image()), QString("Pos6a"));
-        QCOMPARE(b.dog().X(), -22);
+        QCOMPARE(pictureName(StateProbe::runningTotal(b).Image()), QString("Pos6a"));
+        QCOMPARE(StateProbe::dog(b).X(), -22);
         countRun(p, walks[0], gainTiles(b), "APositive2",
                  {{8, "Pos1a", 1, 2}, {38, "Pos2a", 2, 2}, {68, "Pos3a", 3, 2},
                   {98, "Pos4a", 4, 2}, {138, "Pos5a", 5, 2}, {168, "Pos6a", 6, 3}});
@@ -293,7 +295,7 @@ private slots:
                          "StaticText41", "StaticText42"},
                         {"PushButton2", "StaticText18", "StaticText24", "StaticText25",
                          "StaticText32", "Line1", "Rectangle1"}});
-        QCOMPARE(b.stage(), 0);
+        QCOMPARE(StateProbe::stage(b), 0);
         // The finished picture stays as the last frame left it.
         QCOMPARE(shown(s).size(), 8);
     }
@@ -310,9 +312,9 @@ private slots:
 
         QVERIFY(press(p, "PushButton2"));
         checkWaiting(p, "PushButton2");
-        const Sprite label = b.label();
+        const Sprite label = StateProbe::label(b);
         QCOMPARE(pictureName(label.Image()), QString("N2a"));
-        const auto& t = b.gainTiles();
+        const auto& t = StateProbe::gainTiles(b);
         for (int k = 1; k <= 30; ++k) {
             QVERIFY(step(s));
             QCOMPARE(t[4].Y(), 30 - k);
@@ -328,7 +330,7 @@ private slots:
         QCOMPARE(shown(s), row("ANegative", {0, 30, 60, 100, 130}, 0));
 
         QVERIFY(press(p, "PushButton2"));
-        QCOMPARE(pictureName(b.runningTotal().Image()), QString("Neg5a"));
+        QCOMPARE(pictureName(StateProbe::runningTotal(b).Image()), QString("Neg5a"));
         checkWaiting(p, "PushButton2");
         countRun(p, walks[1], gainTiles(b), "ANegative2",
                  {{8, "Neg1a", 1, 2}, {38, "Neg2a", 2, 2}, {68, "Neg3a", 3, 2},
@@ -349,7 +351,7 @@ private slots:
                         {"StaticText54", "StaticText57", "StaticText75"},
                         {"StaticText76", "StaticText77", "StaticText78", "StaticText79",
                          "StaticText80", "Line2", "PushButton3"}});
-        QCOMPARE(b.stage(), 0);
+        QCOMPARE(StateProbe::stage(b), 0);
     }
 
     // +3a + 2b + a: one join run of 57 frames in two phases, a count of 4 that jumps the
@@ -366,16 +368,16 @@ private slots:
         QCOMPARE(p->control("StaticText80").TextColor(), Grey);
 
         QVERIFY(press(p, "PushButton3"));
-        QCOMPARE(s.FrameSpeed(), 4);
+        QCOMPARE(StateProbe::FrameSpeed(s), 4);
         checkWaiting(p, "PushButton3");
-        const auto& t = b.gainTiles();
-        const Sprite bLabel = b.label();
+        const auto& t = StateProbe::gainTiles(b);
+        const Sprite bLabel = StateProbe::label(b);
         QCOMPARE(pictureName(bLabel.Image()), QString("P2b"));
         for (int k = 1; k <= 27; ++k) {
             QVERIFY(step(s));
             QCOMPARE(t[4].Y(), std::max(3, 30 - k));
             QCOMPARE(t[5].Y(), std::max(3, 30 - k));
-            QCOMPARE(b.stage(), 1);
+            QCOMPARE(StateProbe::stage(b), 1);
             if (k < 27)
                 QCOMPARE(bLabel.Y(), 18 - k);
         }
@@ -385,8 +387,8 @@ private slots:
         QCOMPARE(p->control("StaticText80").TextColor(), Grey);
         QCOMPARE(t[6].X(), 160); // still Example 1's last tile, not yet replaced
         QVERIFY(step(s)); // frame 28: the a tile and its label come, and already rise
-        QCOMPARE(b.stage(), 4);
-        const Sprite aLabel = b.label();
+        QCOMPARE(StateProbe::stage(b), 4);
+        const Sprite aLabel = StateProbe::label(b);
         QCOMPARE(pictureName(aLabel.Image()), QString("Pa"));
         QCOMPARE(t[6].X(), 155);
         QCOMPARE(t[6].Y(), 29);
@@ -407,9 +409,9 @@ private slots:
                                row("APositive", {155}, 0));
 
         QVERIFY(press(p, "PushButton3"));
-        QCOMPARE(s.FrameSpeed(), 30);
+        QCOMPARE(StateProbe::FrameSpeed(s), 30);
         checkWaiting(p, "PushButton3");
-        const Sprite firstDog = b.dog();
+        const Sprite firstDog = StateProbe::dog(b);
         countRun(p, walks[2], gainTiles(b), "APositive2",
                  {{8, "Pos1a", 1, 2}, {38, "Pos2a", 2, 2}, {68, "Pos3a", 3, 2},
                   {162, "Pos4a", 6, 3}});
@@ -417,10 +419,10 @@ private slots:
 
         QVERIFY(press(p, "PushButton3"));
         QVERIFY(firstDog.isClosed());
-        QCOMPARE(b.stage(), 5);
-        QCOMPARE(s.FrameSpeed(), 50);
+        QCOMPARE(StateProbe::stage(b), 5);
+        QCOMPARE(StateProbe::FrameSpeed(s), 50);
         checkWaiting(p, "PushButton3");
-        QCOMPARE(b.dog().X(), 72);
+        QCOMPARE(StateProbe::dog(b).X(), 72);
         countRun(p, walks[2], gainTiles(b), "BPositive2",
                  {{102, "Pos4a1b", 4, 5}, {132, "Pos4a2b", 5, 5}});
         QCOMPARE(shown(s), row("APositive2", {0, 30, 60}, 0) + row("BPositive2", {95, 125}, 3) +
@@ -433,7 +435,7 @@ private slots:
                         {"StaticText96"},
                         {"StaticText56", "StaticText99", "StaticText100", "StaticText101",
                          "StaticText102", "Rectangle2", "Line3", "PushButton4"}});
-        QCOMPARE(b.stage(), 0);
+        QCOMPARE(StateProbe::stage(b), 0);
     }
 
     // -3a - 2b - 2a: as Example 3 with losses and two a tiles joining; the page walked to
@@ -450,8 +452,8 @@ private slots:
 
         QVERIFY(press(p, "PushButton4"));
         checkWaiting(p, "PushButton4");
-        const auto& t = b.lossTiles();
-        const Sprite bLabel = b.label();
+        const auto& t = StateProbe::lossTiles(b);
+        const Sprite bLabel = StateProbe::label(b);
         QCOMPARE(pictureName(bLabel.Image()), QString("N2b"));
         for (int k = 1; k <= 27; ++k) {
             QVERIFY(step(s));
@@ -462,10 +464,10 @@ private slots:
         }
         QVERIFY(bLabel.isClosed());
         QCOMPARE(p->control("StaticText100").TextColor(), QColor(Qt::black));
-        QVERIFY(t[6].isNil());
+        QVERIFY(StateProbe::isNil(t[6]));
         QVERIFY(step(s)); // frame 28
-        QCOMPARE(b.stage(), 4);
-        const Sprite aLabel = b.label();
+        QCOMPARE(StateProbe::stage(b), 4);
+        const Sprite aLabel = StateProbe::label(b);
         QCOMPARE(pictureName(aLabel.Image()), QString("N2a"));
         QCOMPARE(t[6].Y(), 29);
         QCOMPARE(t[7].Y(), 29);
@@ -486,9 +488,9 @@ private slots:
                                row("ANegative", {134, 162}, 0));
 
         QVERIFY(press(p, "PushButton4"));
-        QCOMPARE(s.FrameSpeed(), 30);
-        QCOMPARE(pictureName(b.runningTotal().Image()), QString("Neg5a2b"));
-        const Sprite firstDog = b.dog();
+        QCOMPARE(StateProbe::FrameSpeed(s), 30);
+        QCOMPARE(pictureName(StateProbe::runningTotal(b).Image()), QString("Neg5a2b"));
+        const Sprite firstDog = StateProbe::dog(b);
         countRun(p, walks[3], t, "ANegative2",
                  {{6, "Neg1a", 1, 2}, {34, "Neg2a", 2, 2}, {62, "Neg3a", 3, 2},
                   {142, "Neg4a", 6, 2}, {170, "Neg5a", 7, 3}});
@@ -496,8 +498,8 @@ private slots:
 
         QVERIFY(press(p, "PushButton4"));
         QVERIFY(firstDog.isClosed());
-        QCOMPARE(s.FrameSpeed(), 50);
-        QCOMPARE(b.dog().X(), 64);
+        QCOMPARE(StateProbe::FrameSpeed(s), 50);
+        QCOMPARE(StateProbe::dog(b).X(), 64);
         countRun(p, walks[3], t, "BNegative2",
                  {{90, "Neg5a1b", 4, 5}, {116, "Neg5a2b", 5, 5}});
         QCOMPARE(shown(s), row("ANegative2", {0, 26, 53}, 0) + row("BNegative2", {83, 108}, 3) +
@@ -508,7 +510,7 @@ private slots:
                        {{"StaticText107", "StaticText103", "StaticText105", "StaticText106"},
                         {"StaticText104"},
                         {"StaticText108"}});
-        QCOMPARE(b.stage(), 5);
+        QCOMPARE(StateProbe::stage(b), 5);
         QCOMPARE(visibleControls(*p).size(), 70);
         for (const ExampleWalk& w : walks)
             QVERIFY(!p->pushButton(w.button).Visible());
@@ -598,18 +600,18 @@ private slots:
                 QPointer<SpriteSurface> run = &p->spriteSurface(w.surface);
                 for (int i = 0; i < frames; ++i)
                     QVERIFY(step(*run));
-                QVERIFY(run->isRunning());
-                const int framesRun = run->framesRun();
+                QVERIFY(StateProbe::isRunning(*run));
+                const int framesRun = StateProbe::framesRun(*run);
                 QVERIFY(press(p, button));
-                QVERIFY(!run->isRunning());
+                QVERIFY(!StateProbe::isRunning(*run));
                 QVERIFY(!step(*run));
-                QCOMPARE(run->framesRun(), framesRun);
+                QCOMPARE(StateProbe::framesRun(*run), framesRun);
                 WindowRegistry::discardAll(); // the neighbour that Back or Next opened
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QVERIFY(!p);
                 QVERIFY(!run);
                 PageWindow* fresh = open();
-                QCOMPARE(behaviour(fresh).stage(), 0);
+                QCOMPARE(StateProbe::stage(behaviour(fresh)), 0);
                 QCOMPARE(visibleControls(*fresh).size(), 13);
                 WindowRegistry::discardAll();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -643,7 +645,7 @@ private slots:
         if (opens == "Revision2") {
             PageWindow* fresh = PageEngine::openPage(opens);
             QCOMPARE(visibleControls(*fresh).size(), 13);
-            QCOMPARE(behaviour(fresh).stage(), 0);
+            QCOMPARE(StateProbe::stage(behaviour(fresh)), 0);
         }
     }
 };

@@ -3,6 +3,7 @@
 // closing the page at every stage of a run.
 
 #include "lessons/pageengine.h"
+#include "support/stateprobe.h"
 #include "lessons/pageprobe.h"
 #include "lessons/pagewindow.h"
 #include "pictures/pictures.h"
@@ -49,7 +50,7 @@ private:
         return p;
     }
     static TileCancelling& behaviour(PageWindow* p) {
-        return *static_cast<TileCancelling*>(p->behaviour());
+        return *static_cast<TileCancelling*>(StateProbe::behaviour(*p));
     }
     static bool press(PageWindow* p, const QString& button) { return clickShown(p, button); }
     int runToEnd(SpriteSurface& s) { return ::runToEnd(m_clock, s); }
@@ -87,9 +88,9 @@ private slots:
                      "or  -6a + 4a = -2a.");
         for (int i = 1; i <= 4; ++i) {
             SpriteSurface& s = p->spriteSurface(QStringLiteral("SpriteSurface%1").arg(i));
-            QCOMPARE(s.Backdrop().cacheKey(), white().cacheKey());
-            QCOMPARE(s.FrameSpeed(), 4);
-            QVERIFY(s.shownFrame().empty());
+            QCOMPARE(StateProbe::Backdrop(s).cacheKey(), white().cacheKey());
+            QCOMPARE(StateProbe::FrameSpeed(s), 4);
+            QVERIFY(StateProbe::shownFrame(s).empty());
         }
     }
 
@@ -102,7 +103,7 @@ private slots:
 
         // 1: the still picture, one frame; the button waits for it.
         QVERIFY(press(p, "PushButton1"));
-        QCOMPARE(b.stage(), 1);
+        QCOMPARE(StateProbe::stage(b), 1);
         QCOMPARE(c1.Caption(), QString("Wait"));
         QVERIFY(!press(p, "PushButton1"));
         QCOMPARE(runToEnd(p->spriteSurface("SpriteSurface1")), 1);
@@ -116,13 +117,13 @@ private slots:
 
         // 2: the moving picture, 45 frames.
         QVERIFY(press(p, "PushButton1"));
-        QCOMPARE(b.stage(), 2);
+        QCOMPARE(StateProbe::stage(b), 2);
         QCOMPARE(c1.Caption(), QString("Wait"));
         QVERIFY(!c1.Enabled());
         QVERIFY(!press(p, "PushButton1"));
         SpriteSurface& run5 = p->spriteSurface("SpriteSurface2");
         QCOMPARE(runToEnd(run5), 45);
-        QCOMPARE(b.stage(), 4);
+        QCOMPARE(StateProbe::stage(b), 4);
         QCOMPARE(p->control("StaticText44").Text(), QString("\u20132a"));
         QVERIFY(p->control("Line2").Visible());
         QVERIFY(p->control("Line5").Visible());
@@ -149,7 +150,7 @@ private slots:
             QCOMPARE(visibleControls(*p) - before, QSet<QString>(group.begin(), group.end()));
         }
         QVERIFY(!c1.Visible());
-        QCOMPARE(b.stage(), 0);
+        QCOMPARE(StateProbe::stage(b), 0);
 
         // Example 6.
         PushButton& c2 = p->pushButton("PushButton2");
@@ -165,7 +166,7 @@ private slots:
         QCOMPARE(c2.Caption(), QString("Wait"));
         SpriteSurface& run6 = p->spriteSurface("SpriteSurface4");
         QCOMPARE(runToEnd(run6), 45);
-        QCOMPARE(b.stage(), 4);
+        QCOMPARE(StateProbe::stage(b), 4);
         QCOMPARE(p->control("StaticText80").Text(), QString("+3a + b"));
         QVERIFY(p->control("Line4").Visible());
         QVERIFY(p->control("Rectangle2").Visible());
@@ -174,8 +175,8 @@ private slots:
         QCOMPARE(shown(run6), row("APositive", {60, 90, 120}, 0) + row("BPositive", {150}, 3) +
                                   row("Banner2", {5}, 30));
         // Example 5's two loss tiles are still held where Example 6 left them.
-        QVERIFY(b.lossTiles()[5].Shows(ANegative()));
-        QCOMPARE(b.lossTiles()[6].X(), 150);
+        QVERIFY(StateProbe::lossTiles(b)[5].Shows(ANegative()));
+        QCOMPARE(StateProbe::lossTiles(b)[6].X(), 150);
 
         QVERIFY(press(p, "PushButton2"));
         QCOMPARE(p->control("StaticText4").Text(), QString("+ 3a + b"));
@@ -195,7 +196,7 @@ private slots:
             QCOMPARE(visibleControls(*p) - before, QSet<QString>(group.begin(), group.end()));
         }
         QVERIFY(!c2.Visible());
-        QCOMPARE(b.stage(), 4);
+        QCOMPARE(StateProbe::stage(b), 4);
         // Everything shows but the two Continue buttons.
         QCOMPARE(visibleControls(*p).size(), 55);
     }
@@ -226,22 +227,22 @@ private slots:
                 QVERIFY(press(p, cont));
                 QPointer<SpriteSurface> run =
                     &p->spriteSurface(example == 5 ? "SpriteSurface2" : "SpriteSurface4");
-                for (int i = 0; i < frames && run->isRunning(); ++i) {
+                for (int i = 0; i < frames && StateProbe::isRunning(*run); ++i) {
                     m_clock.setTicks(m_clock.ticks() + 4);
                     QVERIFY(run->pump());
                 }
-                const int framesRun = run->framesRun();
+                const int framesRun = StateProbe::framesRun(*run);
                 QVERIFY(press(p, button));
-                QVERIFY(!run->isRunning());
+                QVERIFY(!StateProbe::isRunning(*run));
                 m_clock.setTicks(m_clock.ticks() + 4);
                 QVERIFY(!run->pump());
-                QCOMPARE(run->framesRun(), framesRun);
+                QCOMPARE(StateProbe::framesRun(*run), framesRun);
                 WindowRegistry::discardAll(); // the neighbour that Back or Next opened
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QVERIFY(!p);
                 QVERIFY(!run);
                 PageWindow* fresh = open();
-                QCOMPARE(behaviour(fresh).stage(), 0);
+                QCOMPARE(StateProbe::stage(behaviour(fresh)), 0);
                 QCOMPARE(visibleControls(*fresh).size(), 12);
                 WindowRegistry::discardAll();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -4,6 +4,7 @@
 // the pages' own messages.
 
 #include "lessons/pagebehaviour.h"
+#include "support/stateprobe.h"
 #include "lessons/pageengine.h"
 #include "lessons/pagewindow.h"
 #include "lessons/pageprobe.h"
@@ -40,11 +41,11 @@ namespace {
 void press(PageWindow* p, const QString& button) {
     PushButton& b = p->pushButton(button);
     QVERIFY2(b.isShownInWindow() && b.Enabled(), qPrintable(button));
-    QTest::mouseClick(b.button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(b), Qt::LeftButton);
 }
 
 void type(PageWindow* p, const QString& field, const QString& text) {
-    QLineEdit* edit = p->textField(field).lineEdit();
+    QLineEdit* edit = lineEditOf(p->textField(field));
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -174,9 +175,9 @@ void TestRevisionPages::aWaitingStepHoldsItsButton() {
     QCOMPARE(FakeAnimation::started, 1);
     QCOMPARE(go.Caption(), QStringLiteral("Wait"));
     QVERIFY(!go.Enabled());
-    QCOMPARE(p->waitingButton(), QStringLiteral("Go"));
+    QCOMPARE(StateProbe::waitingButton(*p), QStringLiteral("Go"));
     // While it waits no second step can start.
-    QTest::mouseClick(go.button(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(go), Qt::LeftButton);
     QVERIFY(!p->control(QStringLiteral("T2")).Visible());
     p->animationEnded();
     QCOMPARE(go.Caption(), QStringLiteral("Continue"));
@@ -228,7 +229,7 @@ void TestRevisionPages::multiplicationSumReplayed() {
     press(p, QStringLiteral("PushButton1"));
     QVERIFY(s.faults().isEmpty());
     QCOMPARE(s.remaining(), 0);
-    auto* b = static_cast<SignedTermPractice*>(p->behaviour());
+    auto* b = static_cast<SignedTermPractice*>(StateProbe::behaviour(*p));
     QCOMPARE(p->staticText(QStringLiteral("StaticText23")).Text(), QStringLiteral("7a  x  (-5b)"));
     QCOMPARE(b->Ans01, QStringLiteral("-35ab"));
     QCOMPARE(b->Ans02, QStringLiteral("-35ba"));
@@ -252,7 +253,7 @@ void TestRevisionPages::divisionSumReplayed() {
     press(p, QStringLiteral("PushButton3"));
     QVERIFY(s.faults().isEmpty());
     QCOMPARE(p->staticText(QStringLiteral("StaticText24")).Text(), QStringLiteral("35ab ÷ (-5b)"));
-    QCOMPARE(static_cast<SignedTermPractice*>(p->behaviour())->Ans03, QStringLiteral("-7a"));
+    QCOMPARE(static_cast<SignedTermPractice*>(StateProbe::behaviour(*p))->Ans03, QStringLiteral("-7a"));
 }
 
 void TestRevisionPages::halvesDefaultButtons() {
@@ -279,7 +280,7 @@ void TestRevisionPages::checkerMessagesAndCounts() {
     PageWindow* p = PageEngine::page(QStringLiteral("Revision"));
     for (int i = 0; i < 10; ++i)
         press(p, QStringLiteral("PushButton2"));
-    auto* b = static_cast<SignedTermPractice*>(p->behaviour());
+    auto* b = static_cast<SignedTermPractice*>(StateProbe::behaviour(*p));
     StaticText& line = p->staticText(QStringLiteral("StaticText27"));
     StaticText& count = p->staticText(QStringLiteral("StaticText30"));
     const QColor blue = RGB(24, 34, 205);
@@ -328,7 +329,7 @@ void TestRevisionPages::fiftySumsAHalf() {
     PageWindow* p = PageEngine::page(QStringLiteral("Revision"));
     for (int i = 0; i < 10; ++i)
         press(p, QStringLiteral("PushButton2"));
-    auto* b = static_cast<SignedTermPractice*>(p->behaviour());
+    auto* b = static_cast<SignedTermPractice*>(StateProbe::behaviour(*p));
     for (int i = 1; i <= 50; ++i) {
         b->PushButton1_Action();
         QCOMPARE(p->staticText(QStringLiteral("StaticText28")).Text(), QStringLiteral("%1.").arg(i));
@@ -390,7 +391,7 @@ void TestRevisionPages::bracketCheckerNextSumAndRespacing() {
         press(p, QStringLiteral("PushButton1"));
     for (int i = 0; i < 6; ++i)
         press(p, QStringLiteral("PushButton2"));
-    auto* b = static_cast<BracketPractice*>(p->behaviour());
+    auto* b = static_cast<BracketPractice*>(StateProbe::behaviour(*p));
     b->Ans01 = QStringLiteral("-11x-5y");
     b->Ans02 = QStringLiteral("-5y-11x");
     StaticText& line = p->staticText(QStringLiteral("StaticText24"));

@@ -1,4 +1,5 @@
 #include "pictures/pictures.h"
+#include "support/stateprobe.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "support/recordingalertsink.h"
@@ -118,14 +119,14 @@ private:
     std::unique_ptr<ScopedClock> m_clockScope;
 
     bool step(SpriteSurface& s) {
-        m_clock.setTicks(m_clock.ticks() + s.FrameSpeed());
+        m_clock.setTicks(m_clock.ticks() + StateProbe::FrameSpeed(s));
         return s.pump();
     }
     // Frames until the surface stops; the frame numbers at which `stage` first took each
     // value go into `stageAt`.
     int runToEnd(CancelPage& page, std::map<int, int>* stageAt = nullptr) {
         int frames = 0;
-        while (page.surface().isRunning() && frames < 200 && step(page.surface())) {
+        while (StateProbe::isRunning(page.surface()) && frames < 200 && step(page.surface())) {
             ++frames;
             if (stageAt && !stageAt->count(page.z))
                 (*stageAt)[page.z] = frames;
@@ -186,7 +187,7 @@ private slots:
         QFETCH(int, example);
         QFETCH(QList<Shown>, end);
         CancelPage* page = CancelPage::instance();
-        QCOMPARE(page->surface().Backdrop().cacheKey(), white().cacheKey());
+        QCOMPARE(StateProbe::Backdrop(page->surface()).cacheKey(), white().cacheKey());
         page->startMovingPicture(example);
         const auto roles = page->roles();
         const Sprite first = roles.cancelling.front();
@@ -208,7 +209,7 @@ private slots:
             QCOMPARE(tile.Y(), 21 - TileCancelRun::Lift);
             QVERIFY(tile.Shows(NExplode()));
         }
-        QVERIFY(page->BSprite.isNil()); // the banner comes with the first burst frame
+        QVERIFY(StateProbe::isNil(page->BSprite)); // the banner comes with the first burst frame
 
         for (frame = 24; frame <= 30; ++frame)
             QVERIFY(step(page->surface()));
@@ -218,7 +219,7 @@ private slots:
         QVERIFY(page->BSprite.Shows(example == 5 ? Banner() : Banner2()));
         QCOMPARE(page->BSprite.bounds().topLeft(), QPoint(5, 30));
         int banners = 0;
-        for (const auto& s : page->surface().shownFrame())
+        for (const auto& s : StateProbe::shownFrame(page->surface()))
             banners += pictureName(s.image).startsWith("Banner");
         QCOMPARE(banners, 1);
 
@@ -234,7 +235,7 @@ private slots:
         QCOMPARE(runToEnd(*page), 11); // frames 35 to 45
         QCOMPARE(page->finishes, 1);
         QCOMPARE(page->z, 4);
-        QVERIFY(!page->surface().isRunning());
+        QVERIFY(!StateProbe::isRunning(page->surface()));
         QCOMPARE(roles.lead.Y(), 0);
         QVERIFY(!other.isClosed());
         QCOMPARE(shown(page->surface()), end);
@@ -251,7 +252,7 @@ private slots:
         QCOMPARE(page->collisions, 0);
         QVERIFY(!stageAt.count(3));
         QCOMPARE(page->finishes, 1);
-        QVERIFY(page->BSprite.isNil());
+        QVERIFY(StateProbe::isNil(page->BSprite));
         QCOMPARE(shown(page->surface()),
                  QList<Shown>({{"APositive", 0, 0}, {"APositive", 30, 0}, {"APositive", 60, 0},
                                {"APositive", 90, 0}, {"ANegative", 120, 0}, {"ANegative", 150, 0}}));
@@ -280,14 +281,14 @@ private slots:
             for (int example : {5, 6}) {
                 QPointer<CancelPage> page = CancelPage::instance();
                 page->startMovingPicture(example);
-                for (int i = 0; i < closeAfter && page->surface().isRunning(); ++i)
+                for (int i = 0; i < closeAfter && StateProbe::isRunning(page->surface()); ++i)
                     QVERIFY(step(page->surface()));
                 QPointer<SpriteSurface> surface = &page->surface();
-                const int frames = surface->framesRun();
+                const int frames = StateProbe::framesRun(*surface);
                 page->Close();
-                QVERIFY(!surface->isRunning());
+                QVERIFY(!StateProbe::isRunning(*surface));
                 QVERIFY(!step(*surface));
-                QCOMPARE(surface->framesRun(), frames);
+                QCOMPARE(StateProbe::framesRun(*surface), frames);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QVERIFY2(!page && !surface, qPrintable(QString::number(closeAfter)));
             }

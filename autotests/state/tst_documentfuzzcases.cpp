@@ -53,8 +53,8 @@ private slots:
 
         const auto read = readDocument(bytes);
         if (expect >= 0)
-            QCOMPARE(read.ok(), expect == 1);
-        if (!read.ok()) {
+            QCOMPARE(readOk(read), expect == 1);
+        if (!readOk(read)) {
             QVERIFY(read.document == TestPaperDocument());
             return;
         }
@@ -63,7 +63,7 @@ private slots:
         const auto again = documentBytes(read.document, &problem);
         QVERIFY2(again.has_value(), qPrintable(problem.message));
         const auto reread = readDocument(*again);
-        QVERIFY(reread.ok());
+        QVERIFY(readOk(reread));
         QVERIFY(reread.document == read.document);
         auto store = std::make_unique<Module1>();
         read.document.LoadInto(*store);

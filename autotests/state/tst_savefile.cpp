@@ -214,7 +214,7 @@ private slots:
         QVERIFY(!m->SaveCancelled);
 
         auto read = readDocument(fileBytes(dialogs.saveAnswer.path()));
-        QVERIFY(read.ok());
+        QVERIFY(readOk(read));
         QCOMPARE(TestPaperDocument::StatusText(read.status), QStringLiteral("ReadyTest"));
         QCOMPARE(read.document.N(), 3);
         QCOMPARE(read.document.WSTitle, m->WSTitle);

@@ -223,7 +223,7 @@ private slots:
         auto m = freshModule();
         samples::smallPaper(*m);
         const auto read = readDocument(encode(*m));
-        QVERIFY2(read.ok(), qPrintable(read.detail));
+        QVERIFY2(readOk(read), qPrintable(read.detail));
         auto back = freshModule();
         back->ElapsedTime = 55;
         read.document.LoadInto(*back);
@@ -302,7 +302,7 @@ private slots:
         const QByteArray words = text.toUtf8();
         const QByteArray file = plain.left(13) + char(words.size()) + words + plain.mid(14);
         const auto read = readDocument(file);
-        QVERIFY2(read.ok(), qPrintable(read.detail));
+        QVERIFY2(readOk(read), qPrintable(read.detail));
         QVERIFY(read.statusKnown);
         QCOMPARE(read.status.kind(), kind);
         QCOMPARE(read.document.FileStatus, read.status);
@@ -328,7 +328,7 @@ private slots:
         m->slot(1).A1d = 123.9;
         m->score1 = -12.7;
         const auto read = readDocument(encode(*m));
-        QVERIFY(read.ok());
+        QVERIFY(readOk(read));
         QCOMPARE(read.document.sums[0].A1d, 123.0);
         QCOMPARE(read.document.score1, -12.0);
     }
@@ -391,12 +391,12 @@ private slots:
         const QByteArray bytes = encode(*m);
         for (int size = 0; size < bytes.size(); ++size) {
             const auto read = readDocument(bytes.left(size));
-            QVERIFY2(!read.ok(), qPrintable(QStringLiteral("cut at %1").arg(size)));
+            QVERIFY2(!readOk(read), qPrintable(QStringLiteral("cut at %1").arg(size)));
             QCOMPARE(read.error, size < 11 ? TestPaperDocument::ReadError::NotADocument
                                            : TestPaperDocument::ReadError::Damaged);
             QCOMPARE(read.document, TestPaperDocument());
         }
-        QVERIFY(readDocument(bytes).ok());
+        QVERIFY(readOk(readDocument(bytes)));
     }
 
     void damagedValues_data() {
@@ -457,7 +457,7 @@ private slots:
         QVERIFY(at >= 0);
         bytes.replace(at, patch.size(), patch);
         const auto read = readDocument(bytes);
-        QCOMPARE(read.ok(), loads);
+        QCOMPARE(readOk(read), loads);
         if (!loads) {
             QCOMPARE(read.error, TestPaperDocument::ReadError::Damaged);
             QVERIFY(!read.detail.isEmpty());
@@ -486,7 +486,7 @@ private slots:
         for (int i = 201; i <= present; ++i)
             bytes += extra;
         const auto read = readDocument(bytes);
-        QVERIFY2(read.ok(), qPrintable(read.detail));
+        QVERIFY2(readOk(read), qPrintable(read.detail));
         QCOMPARE(read.declaredSums, declared);
         QCOMPARE(read.document.N(), 200);
         QCOMPARE(read.document.sums[199].Q, m->slot(200).Q);

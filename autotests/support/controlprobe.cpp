@@ -1,19 +1,25 @@
 #include "support/controlprobe.h"
+#include "support/stateprobe.h"
 
+#include "platform/control.h"
 #include "platform/menubar.h"
 #include "platform/menuitem.h"
+#include "platform/pushbutton.h"
+#include "platform/tabpanel.h"
 #include "platform/textfield.h"
 #include "platform/textlimitvalidator.h"
 #include "platform/timer.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace tq {
 
 int limitText(const TextField& field) {
-    const auto* limit = qobject_cast<const TextLimitValidator*>(field.lineEdit()->validator());
-    return limit ? limit->limit() : 0;
+    const auto* limit = qobject_cast<const TextLimitValidator*>(lineEditOf(field)->validator());
+    return limit ? StateProbe::limit(*limit) : 0;
 }
 
 bool timerRunning(const Timer& timer) {
@@ -27,6 +33,22 @@ std::vector<MenuItem*> menuTitles(const MenuBar& bar) {
         if (!entry->parentItem())
             titles.push_back(entry);
     return titles;
+}
+
+QString helpTagOf(const Control& control) {
+    return control.widget() ? control.widget()->toolTip() : QString();
+}
+
+QLineEdit* lineEditOf(const TextField& field) {
+    return qobject_cast<QLineEdit*>(field.widget());
+}
+
+QPushButton* buttonOf(const PushButton& button) {
+    return qobject_cast<QPushButton*>(button.widget());
+}
+
+QTabWidget* tabsOf(const TabPanel& panel) {
+    return qobject_cast<QTabWidget*>(panel.widget());
 }
 
 } // namespace tq

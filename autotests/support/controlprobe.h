@@ -1,11 +1,20 @@
 #pragma once
 
+#include <QString>
+
 #include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
 
 namespace tq {
 
+class Control;
 class MenuBar;
 class MenuItem;
+class PushButton;
+class TabPanel;
 class TextField;
 class Timer;
 
@@ -18,5 +27,13 @@ int limitText(const TextField& field);
 bool timerRunning(const Timer& timer);
 // The menu titles of the bar, in bar order.
 std::vector<MenuItem*> menuTitles(const MenuBar& bar);
+
+// The help tag the control's widget shows as its tip; "" for a control without a widget.
+QString helpTagOf(const Control& control);
+
+// The Qt widgets behind controls, for typing into and clicking on them.
+QLineEdit* lineEditOf(const TextField& field);
+QPushButton* buttonOf(const PushButton& button);
+QTabWidget* tabsOf(const TabPanel& panel);
 
 } // namespace tq

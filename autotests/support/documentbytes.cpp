@@ -27,4 +27,8 @@ TestPaperDocument::ReadResult readDocument(const QByteArray& bytes) {
     return TestPaperDocument::Read(in);
 }
 
+bool readOk(const TestPaperDocument::ReadResult& read) {
+    return read.error == TestPaperDocument::ReadError::None;
+}
+
 } // namespace tq

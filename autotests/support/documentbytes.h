@@ -16,5 +16,7 @@ std::optional<QByteArray> documentBytes(const TestPaperDocument& document,
                                         TestPaperDocument::WriteProblem* problem = nullptr);
 // What an open reads from a file holding `bytes`.
 TestPaperDocument::ReadResult readDocument(const QByteArray& bytes);
+// Whether the read found nothing wrong.
+bool readOk(const TestPaperDocument::ReadResult& read);
 
 } // namespace tq

@@ -1,4 +1,5 @@
 #include "support/recordingprintservice.h"
+#include "support/stateprobe.h"
 
 #include "platform/printersetup.h"
 
@@ -21,10 +22,10 @@ std::optional<Graphics> RecordingPrintService::openPrinterDialog(const PrinterSe
         return std::nullopt;
     const PrinterSetup defaults;
     const PrinterSetup& opened = setup ? *setup : defaults;
-    const QSizeF size = paper.value_or(QSizeF(opened.pageLayout().fullRectPoints().size()));
+    const QSizeF size = paper.value_or(QSizeF(StateProbe::pageLayout(opened).fullRectPoints().size()));
     lastPage = std::make_shared<RecordingPrintPage>(size.width(), size.height());
     lastPage->setPageRect(QRectF(QPointF(0, 0), size)
-                              .marginsRemoved(opened.pageLayout().margins(QPageLayout::Point)));
+                              .marginsRemoved(StateProbe::pageLayout(opened).margins(QPageLayout::Point)));
     if (preparePage)
         preparePage(*lastPage);
     return Graphics(lastPage);

@@ -172,7 +172,7 @@ inline bool readPaper(Module1& m, const QString& path) {
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const TestPaperDocument::ReadResult r = readDocument(f.readAll());
-    if (!r.ok())
+    if (!readOk(r))
         return false;
     r.document.LoadInto(m);
     return true;

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "support/stateprobe.h"
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/binarystream.h"
@@ -119,7 +120,7 @@ private:
             QCOMPARE(m.slot(i).RorW, QStringLiteral("correct."));
         }
     }
-    qint64 well(int i) { return practice()->imageWell("ImageWell1", i).Image().cacheKey(); }
+    qint64 well(int i) { return StateProbe::Image(practice()->imageWell("ImageWell1", i)).cacheKey(); }
 
     void screenshot(const QString& name) {
         const QByteArray dir = qgetenv("TQ_SCREENSHOT_DIR");

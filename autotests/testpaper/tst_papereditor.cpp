@@ -1,4 +1,5 @@
 #include "platform/application.h"
+#include "support/controlprobe.h"
 #include "platform/controls.h"
 #include "support/recordingalertsink.h"
 #include "support/scriptedrandomsource.h"
@@ -45,7 +46,7 @@ void retype(const char* name, const QString& keys) {
 }
 
 // A key as the keyboard sends it, through the field's KeyDown.
-void press(const char* name, Qt::Key key) { QTest::keyClick(field(name).lineEdit(), key); }
+void press(const char* name, Qt::Key key) { QTest::keyClick(lineEditOf(field(name)), key); }
 
 // The test window prepared for a paper of expression sums of type `level`.
 void prepare(int level = 1) {
@@ -564,7 +565,7 @@ private slots:
         QVERIFY(!field("EditField3").Enabled() && !button("EditButton").Enabled());
         QVERIFY(button("SaveButton").Enabled());
         QVERIFY(m.TextHasChanged);
-        QTRY_VERIFY(field("EditField4").lineEdit()->hasFocus());
+        QTRY_VERIFY(lineEditOf(field("EditField4"))->hasFocus());
         // The total follows the marks; a maximum below it caps it.
         QCOMPARE(m.TotalMarks, 12.0);
         retype("MxMkField", "10");
@@ -704,7 +705,7 @@ private slots:
 
     // The school's field lies out of sight: the keyboard never reaches it by tabbing.
     void hiddenSchoolFieldTakesNoFocus() {
-        QVERIFY(!(field("SchoolField").lineEdit()->focusPolicy() & Qt::TabFocus));
+        QVERIFY(!(lineEditOf(field("SchoolField"))->focusPolicy() & Qt::TabFocus));
     }
 
     // A count set from code that reads no number, or "00", counts as one sum and stays.

@@ -458,7 +458,7 @@ private slots:
         const auto bytes = documentBytes(TestPaperDocument::FromPaper(m));
         QVERIFY(bytes);
         const TestPaperDocument::ReadResult read = readDocument(*bytes);
-        QVERIFY(read.ok());
+        QVERIFY(readOk(read));
         QCOMPARE(read.document.sums.at(0).A1d, 0.0);
         QCOMPARE(read.document.sums.at(1).A1d, double(width));
         QCOMPARE(read.document.sums.at(2).A1d, 77.0);

@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(TestWindow::instance()->textField("SchoolField").Text(), QString("Hill School"));
         QCOMPARE(*ParticularsFile::FromBytes(fileBytes()),
                  (Particulars{"Hill School", "Line one.\nLine two.", 0, 0, 1}));
-        QVERIFY(!PartWindow::isLive());
+        QVERIFY(!windowIsLive<PartWindow>());
 
         m.N = 2;
         PartWindow::instance()->pushButton("PushButton1").Push();

@@ -4,6 +4,8 @@
 // candidate's quit, and every save that does not happen.
 
 #include "../state/fakefiledialogs.h"
+#include "support/stateprobe.h"
+#include "support/controlprobe.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -90,7 +92,7 @@ private:
         TestWindow* w = openPaper(dura, shuffle);
         if (!w)
             return nullptr;
-        QTest::keyClicks(w->textField("NameSpField").lineEdit(), QStringLiteral("Ann Lee"));
+        QTest::keyClicks(lineEditOf(w->textField("NameSpField")), QStringLiteral("Ann Lee"));
         w->textField("ClassSpField").SetText(QStringLiteral("2B"));
         w->textField("DateSpField").SetText(QStringLiteral("15 Jan 2026"));
         w->pushButton("StartButton").Push();
@@ -98,7 +100,7 @@ private:
     }
 
     void type(TestWindow* w, const QString& text) {
-        QLineEdit* edit = w->textField("Answer1").lineEdit();
+        QLineEdit* edit = lineEditOf(w->textField("Answer1"));
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
@@ -154,17 +156,17 @@ private slots:
         QCOMPARE(alert(w), QStringLiteral("Please enter your name and click the 'Start' Button."));
         QVERIFY(!w->pushButton("StartButton").Enabled());
         QVERIFY(!w->textField("Answer1").Enabled());
-        QTest::keyClicks(w->textField("NameSpField").lineEdit(), QStringLiteral("Ann"));
+        QTest::keyClicks(lineEditOf(w->textField("NameSpField")), QStringLiteral("Ann"));
         QVERIFY(w->pushButton("StartButton").Enabled());
         w->pushButton("StartButton").Push();
         QVERIFY(!w->pushButton("StartButton").Enabled());
-        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeMultiple));
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), int(Timer::ModeMultiple));
         QCOMPARE(w->textField("TextField1").Text(), QStringLiteral("1"));
         QCOMPARE(m.ActiveNr, 1);
         QVERIFY(m.slot(1).QOrder >= 1);
         QCOMPARE(SittingMarker::ShownSum(m), m.slot(1).QOrder);
         QVERIFY(w->textField("Answer1").Enabled());
-        QVERIFY(w->textField("NameSpField").lineEdit()->isReadOnly());
+        QVERIFY(lineEditOf(w->textField("NameSpField"))->isReadOnly());
         QVERIFY(w->pushButton("OKButton1").Enabled());
         QCOMPARE(m.yDocFirstLine, 48);
         QCOMPARE(w->scrollBar("ScrollBar1").Value(), 0);
@@ -190,7 +192,7 @@ private slots:
         QVERIFY(w);
         Module1& m = module1();
         const int k = SittingMarker::ShownSum(m);
-        QLineEdit* edit = w->textField("Answer1").lineEdit();
+        QLineEdit* edit = lineEditOf(w->textField("Answer1"));
         edit->setFocus();
         typing::enter(edit, entered, typed);
         QCOMPARE(edit->text(), QStringLiteral("-8x"));
@@ -230,7 +232,7 @@ private slots:
                 marks += m.slot(s).Marks;
             }
             QCOMPARE(alert(w), SittingMarker::guidanceAfterMark(p, m.N));
-            QTest::keyClick(w->textField("Answer1").lineEdit(), Qt::Key_Up);
+            QTest::keyClick(lineEditOf(w->textField("Answer1")), Qt::Key_Up);
         }
         QCOMPARE(topics, (QSet<int>{2, 8, 10}));
         QCOMPARE(m.ActiveNr, m.N); // Up at the last position stays
@@ -240,7 +242,7 @@ private slots:
 
         // Back down to position 1: the box shows the kept answer.
         for (int p = m.N; p > 1; --p)
-            QTest::keyClick(w->textField("TextField1").lineEdit(), Qt::Key_Down);
+            QTest::keyClick(lineEditOf(w->textField("TextField1")), Qt::Key_Down);
         QCOMPARE(m.ActiveNr, 1);
         QCOMPARE(w->textField("Answer1").Text(), m.slot(SittingMarker::ShownSum(m)).YA);
         QCOMPARE(alert(w), QStringLiteral("You may check your answer and edit it if necessary."));
@@ -291,7 +293,7 @@ private slots:
         TestWindow* w = startSitting(600, 0);
         QVERIFY(w);
         Module1& m = module1();
-        QLineEdit* number = w->textField("TextField1").lineEdit();
+        QLineEdit* number = lineEditOf(w->textField("TextField1"));
         number->setFocus();
         number->selectAll();
         QTest::keyClicks(number, QStringLiteral("x3"));
@@ -335,8 +337,8 @@ private slots:
         answer(w, m_accepted.at(1).first());
         QCOMPARE(m.slot(1).Tick, QStringLiteral("Tick"));
         const int score = m.Score;
-        QTest::keyClick(w->textField("Answer1").lineEdit(), Qt::Key_Up);
-        QTest::keyClick(w->textField("Answer1").lineEdit(), Qt::Key_Down);
+        QTest::keyClick(lineEditOf(w->textField("Answer1")), Qt::Key_Up);
+        QTest::keyClick(lineEditOf(w->textField("Answer1")), Qt::Key_Down);
         QCOMPARE(w->textField("Answer1").Text(), m.slot(1).YA);
         answer(w, QStringLiteral("9z"));
         QCOMPARE(m.slot(1).Tick, QStringLiteral("Cross"));
@@ -364,10 +366,10 @@ private slots:
             QCOMPARE(m.ElapsedTime, elapsed);
             QVERIFY(w->textField("Answer1").Enabled());
         }
-        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeMultiple));
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), int(Timer::ModeMultiple));
         tick(w, 630);
         QCOMPARE(m_alerts.beeps, 1);
-        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeOff));
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), int(Timer::ModeOff));
         QCOMPARE(alert(w), QStringLiteral("Time's up. Please click 'Hand Up Paper'"));
         QVERIFY(!w->textField("TextField1").Enabled());
         QVERIFY(!w->textField("Answer1").Enabled());
@@ -446,7 +448,7 @@ private slots:
         QVERIFY(w->pushButton("PrintAScript").Enabled());
         QVERIFY(!w->pushButton("HandUp").Enabled());
         QVERIFY(!w->textField("Answer1").Enabled());
-        QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeOff));
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), int(Timer::ModeOff));
         QCOMPARE(m.yDocFirstLine, 48);
         Module1 back;
         QVERIFY(sitting::readPaper(back, path(QStringLiteral("script.tqt"))));
@@ -616,7 +618,7 @@ private slots:
             QCOMPARE(w->textField("Answer1").Text(), QStringLiteral("3A"));
             QVERIFY(w->textField("Answer1").Enabled());
             QVERIFY(w->pushButton("HandUp").Enabled());
-            QCOMPARE(w->timer("Timer3").Mode(), int(Timer::ModeMultiple));
+            QCOMPARE(StateProbe::Mode(w->timer("Timer3")), int(Timer::ModeMultiple));
         }
         QCOMPARE(m.slot(s).YA, kept);
         QCOMPARE(m.slot(s).Tick, QStringLiteral("Cross"));
@@ -912,7 +914,7 @@ private slots:
         Module1& m = module1();
         // Sum 1 wrong, sum 2 (2.5 marks) right: a percentage with a tenth.
         answer(w, QStringLiteral("9z"));
-        QTest::keyClick(w->textField("Answer1").lineEdit(), Qt::Key_Up);
+        QTest::keyClick(lineEditOf(w->textField("Answer1")), Qt::Key_Up);
         QCOMPARE(m.slot(2).Marks, 2.5);
         answer(w, m_accepted.at(2).first());
         const QString script = path(QStringLiteral("script.tqt"));
@@ -1028,7 +1030,7 @@ private slots:
         Module1& m = module1();
         for (int p = 1; p <= 3; ++p) {
             answer(w, p == 2 ? QStringLiteral("9z") : m_accepted.at(SittingMarker::ShownSum(m)).first());
-            QTest::keyClick(w->textField("Answer1").lineEdit(), Qt::Key_Up);
+            QTest::keyClick(lineEditOf(w->textField("Answer1")), Qt::Key_Up);
         }
         type(w, QStringLiteral("3a^2b"));
         tick(w, 754 - 600);

@@ -1,4 +1,5 @@
 #include "platform/application.h"
+#include "support/stateprobe.h"
 #include "platform/binarystream.h"
 #include "platform/controls.h"
 #include "support/controlprobe.h"
@@ -27,7 +28,7 @@ namespace {
 QString stateOf(Control& c) {
     QString s = QStringLiteral("%1 v%2 e%3").arg(c.Name()).arg(c.Visible()).arg(c.Enabled());
     if (auto* f = qobject_cast<TextField*>(&c))
-        s += QStringLiteral(" ro%1 '%2'").arg(f->lineEdit()->isReadOnly()).arg(f->Text());
+        s += QStringLiteral(" ro%1 '%2'").arg(lineEditOf(*f)->isReadOnly()).arg(f->Text());
     else if (auto* t = qobject_cast<StaticText*>(&c))
         s += QStringLiteral(" '%1'").arg(t->Text());
     else if (auto* r = qobject_cast<RadioButton*>(&c))
@@ -35,7 +36,7 @@ QString stateOf(Control& c) {
     else if (auto* p = qobject_cast<PopupMenu*>(&c))
         s += QStringLiteral(" #%1").arg(p->ListIndex());
     else if (auto* t = qobject_cast<Timer*>(&c))
-        s += QStringLiteral(" mode%1").arg(t->Mode());
+        s += QStringLiteral(" mode%1").arg(StateProbe::Mode(*t));
     return s;
 }
 
@@ -110,12 +111,12 @@ private slots:
         QVERIFY(!w->Visible());
         QCOMPARE(w->Title(), QStringLiteral("Untitled"));
         // The table's size (a screen smaller than the window may squeeze the frame).
-        QCOMPARE(w->settings().Width, 822);
-        QCOMPARE(w->settings().Height, 605);
-        QCOMPARE(w->settings().MinWidth, 800);
-        QCOMPARE(w->settings().MinHeight, 605);
-        QVERIFY(w->settings().Resizable);
-        QVERIFY(!w->settings().MaximizeButton);
+        QCOMPARE(StateProbe::settings(*w).Width, 822);
+        QCOMPARE(StateProbe::settings(*w).Height, 605);
+        QCOMPARE(StateProbe::settings(*w).MinWidth, 800);
+        QCOMPARE(StateProbe::settings(*w).MinHeight, 605);
+        QVERIFY(StateProbe::settings(*w).Resizable);
+        QVERIFY(!StateProbe::settings(*w).MaximizeButton);
         QStringList order;
         for (Control* c : w->controls())
             order << c->Name();
@@ -158,20 +159,20 @@ private slots:
         QCOMPARE(w->textField("DurationHr").Text(), QStringLiteral("0"));
         QCOMPARE(w->textField("DurationMin").Text(), QStringLiteral("0"));
         QCOMPARE(w->textField("WSTField").Text(), QStringLiteral("Mathematics Test #1"));
-        QVERIFY(w->textField("TimerHr").lineEdit()->isReadOnly());
-        QVERIFY(w->textField("TimerMin").lineEdit()->isReadOnly());
+        QVERIFY(lineEditOf(w->textField("TimerHr"))->isReadOnly());
+        QVERIFY(lineEditOf(w->textField("TimerMin"))->isReadOnly());
         QVERIFY(w->checkBox("CheckBox8").Value());
         QVERIFY(!w->checkBox("CkBoxFinal").Value());
         QVERIFY(!w->checkBox("EasyCkBox").Value());
-        QCOMPARE(w->timer("Timer3").Mode(), 0);
-        QCOMPARE(w->timer("Timer3").Period(), 1000);
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), 0);
+        QCOMPARE(StateProbe::Period(w->timer("Timer3")), 1000);
         QCOMPARE(w->popupMenu("DisplayPopUp").ListIndex(), 0);
         for (const char* r : {"RadioButton1", "RadioButton2", "RadioButton3"})
             QVERIFY(!w->radioButton(r).Value());
         for (const char* t : {"StaticText3", "AlertText", "MaxMarksText", "RorWStaticText"})
             QCOMPARE(w->staticText(t).Text(), QString());
         QCOMPARE(w->staticText("StaticText13").Text(), QStringLiteral("Question\rNumber:"));
-        QCOMPARE(w->pushButton("EditButton").HelpTag(), QStringLiteral("Key in a Question Number."));
+        QCOMPARE(helpTagOf(w->pushButton("EditButton")), QStringLiteral("Key in a Question Number."));
         QCOMPARE(w->activity(), ActivityMode::None);
         QVERIFY(w->pushButton("AddButton").Default());
     }
@@ -263,7 +264,7 @@ private slots:
         QVERIFY(!w->Visible());
         QVERIFY(!w->pushButton("DeleteButton").Enabled());
         QVERIFY(!w->pushButton("SaveButton").Enabled());
-        QCOMPARE(w->timer("Timer3").Mode(), 0);
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), 0);
         QCOMPARE(w->textField("TimerHr").Text(), QStringLiteral("0"));
     }
 
@@ -307,7 +308,7 @@ private slots:
         QVERIFY(!w->radioButton("RadioButton3").Value());
         QCOMPARE(w->textField("EditField4").Text(), QStringLiteral("1"));
         QCOMPARE(w->textField("DurationHr").Text(), QStringLiteral("0"));
-        QVERIFY(!w->textField("DurationHr").lineEdit()->isReadOnly());
+        QVERIFY(!lineEditOf(w->textField("DurationHr"))->isReadOnly());
         QCOMPARE(w->staticText("RorWStaticText").Text(), QStringLiteral("Please select a topic."));
         QCOMPARE(m.Instructions, QStringLiteral("Do them all."));
         QCOMPARE(m.RnQOrderRec, 1);
@@ -318,9 +319,9 @@ private slots:
         m.HandUpFlag = true;
         w->staticText("AlertText").SetText("Time's up.");
         w->setUp(ActivityMode::SitTest);
-        QCOMPARE(w->timer("Timer3").Mode(), 0);
+        QCOMPARE(StateProbe::Mode(w->timer("Timer3")), 0);
         QCOMPARE(w->textField("DurationMin").Text(), QStringLiteral("0"));
-        QVERIFY(w->textField("DurationMin").lineEdit()->isReadOnly());
+        QVERIFY(lineEditOf(w->textField("DurationMin"))->isReadOnly());
         QVERIFY(w->pushButton("StartButton").Visible() && !w->pushButton("StartButton").Enabled());
         QVERIFY(w->pushButton("OKButton1").Visible() && !w->pushButton("OKButton1").Enabled());
         QVERIFY(w->pushButton("CandidateQuit").Enabled());

@@ -59,7 +59,7 @@ private slots:
         const auto bytes = documentBytes(paper);
         QVERIFY(bytes.has_value());
         const TestPaperDocument::ReadResult read = readDocument(*bytes);
-        QVERIFY2(read.ok(), qPrintable(read.detail));
+        QVERIFY2(readOk(read), qPrintable(read.detail));
         QCOMPARE(read.document.N(), 120);
         for (int n = 1; n <= 120; ++n) {
             const SumSlot& a = m.slot(n);

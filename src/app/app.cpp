@@ -1,7 +1,6 @@
 #include "app/app.h"
 
 #include "app/menu.h"
-#include "app/menuitems.h"
 #include "help/aboutbox.h"
 #include "help/mainhelp.h"
 #include "platform/controls.h"

@@ -62,15 +62,14 @@ public:
     static constexpr int MenuBindingCount = 22;
     static const std::array<MenuBinding, MenuBindingCount>& menuBindings();
 
-    // Told the name of each handler as it starts (tests).
-    using HandlerObserver = std::function<void(const char* handlerName)>;
-    void setHandlerObserver(HandlerObserver observer) { m_observer = std::move(observer); }
-
 private:
+    friend class StateProbe; // the tests' reads
+
     void noteHandler(const char* handlerName) const;
     static void pressWindow1Button(const QString& name);
 
-    HandlerObserver m_observer;
+    // Told the name of each handler as it starts (the tests set it).
+    std::function<void(const char* handlerName)> m_observer;
 };
 
 } // namespace tq

@@ -24,9 +24,7 @@ public:
     PageWindow(std::shared_ptr<const PageData> data, const PageBehaviourKind* behaviour);
     ~PageWindow() override;
 
-    const PageData& data() const { return *m_data; }
     const QString& pageName() const { return m_data->name; }
-    PageBehaviour* behaviour() const { return m_behaviour.get(); }
 
     // Closes the page from one of its own handlers; the object stays usable until that
     // handler has returned.
@@ -34,8 +32,6 @@ public:
     // An animation started by a waiting reveal step has ended: its button is enabled
     // again and reads "Continue".
     void animationEnded();
-    // The button whose step's animation is running ("" when none).
-    QString waitingButton() const { return m_waiting; }
 
 protected:
     WindowLayout windowLayout() const override;
@@ -43,6 +39,8 @@ protected:
     bool Event_CancelClose(bool appQuitting) override;
 
 private:
+    friend class StateProbe; // the tests' reads
+
     void CButton_Action();
     void NextButton_Action();
     void BackButton_Action();
@@ -52,6 +50,7 @@ private:
     std::shared_ptr<const PageData> m_data;
     const PageBehaviourKind* m_kind;
     std::unique_ptr<PageBehaviour> m_behaviour;
+    // The button whose step's animation is running ("" when none).
     QString m_waiting;
     bool m_closingByButton = false;
 };

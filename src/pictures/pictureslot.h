@@ -17,7 +17,6 @@ public:
     PictureSlot& operator=(const PictureSlot&) = delete;
 
     const QImage& picture();
-    const QString& fileName() const { return m_fileName; }
 
 private:
     QString m_fileName;

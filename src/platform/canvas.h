@@ -20,9 +20,7 @@ public:
     Canvas(Window& window, const ControlSettings& settings);
 
     tq::Graphics& Graphics() { return m_own.graphics(); }
-    CanvasGraphics& canvasGraphics() { return m_own; }
 
-    QImage Backdrop() const { return m_backdrop; }
     // Setting it (to a picture or to none) makes the canvas draw afresh through Paint.
     void SetBackdrop(const QImage& picture);
 
@@ -34,6 +32,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class StateProbe; // the tests' reads
+
     void paint(QPainter& painter);
 
     PaintedWidget* m_surface;

@@ -26,7 +26,6 @@ public:
     explicit CanvasGraphics(double width = 0, double height = 0);
 
     Graphics& graphics() { return m_graphics; }
-    const Graphics& graphics() const { return m_graphics; }
 
     void setSize(double width, double height);
 

@@ -118,7 +118,6 @@ void Control::Refresh() {
 }
 
 void Control::SetHelpTag(const QString& tag) {
-    m_helpTag = tag;
     if (m_widget)
         m_widget->setToolTip(tag);
 }

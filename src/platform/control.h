@@ -55,10 +55,8 @@ public:
     void SetFocus();
     virtual void Refresh();
 
-    QString HelpTag() const { return m_helpTag; }
     void SetHelpTag(const QString& tag);
     int TabIndex() const { return m_tabIndex; }
-    bool TabStop() const { return m_tabStop; }
 
     // Text of labels and fields, caption of buttons and boxes.  Kinds without a text throw
     // NilObjectException.
@@ -141,7 +139,6 @@ private:
     bool m_enabled = true;
     int m_tabIndex = 0;
     bool m_tabStop = true;
-    QString m_helpTag;
 
     QString m_font;
     int m_textSize = 0;

@@ -17,7 +17,6 @@ class ImageWell : public Control {
 public:
     ImageWell(Window& window, const ControlSettings& settings);
 
-    QImage Image() const { return m_image.get(); }
     void SetImage(const QImage& picture);
 
 protected:
@@ -25,6 +24,7 @@ protected:
     bool wantsTabFocus() const override { return false; }
 
 private:
+    friend class StateProbe; // the tests' reads
     void paint(QPainter& painter);
 
     PaintedWidget* m_well;

@@ -14,18 +14,13 @@ class Line : public Control {
 public:
     Line(Window& window, const ControlSettings& settings);
 
-    int X1() const { return m_x1; }
-    int Y1() const { return m_y1; }
-    int X2() const { return m_x2; }
-    int Y2() const { return m_y2; }
-    int BorderWidth() const { return m_width; }
-    QColor LineColor() const { return m_color; }
-
 protected:
     void applySettings(const ControlSettings& settings) override;
     bool wantsTabFocus() const override { return false; }
 
 private:
+    friend class StateProbe; // the tests' reads
+
     void place();
     void paint(QPainter& painter);
 

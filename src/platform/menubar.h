@@ -28,7 +28,6 @@ public:
 
     // Puts a menu title on the bar, after the others.
     MenuItem* Append(std::unique_ptr<MenuItem> title);
-    int Count() const { return int(m_titles.size()); }
     // The title of that name among the bar's direct children, or nullptr.
     MenuItem* Child(const QString& name) const;
     // The framework's lookup by name across the whole bar, nested menus included: the

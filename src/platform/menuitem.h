@@ -27,11 +27,9 @@ public:
 
     QString Name() const { return m_name; }
     void SetName(const QString& name);
-    // The caption as given, ampersands included (an ampersand marks the access key).
-    QString Text() const { return m_text; }
+    // The caption, ampersands included (an ampersand marks the access key).
     void SetText(const QString& text);
     // The shortcut as text ("Ctrl+P"); "" for none.
-    QString KeyboardShortcut() const { return m_shortcut; }
     void SetKeyboardShortcut(const QString& shortcut);
     // False: the item is disabled before each menu-enabling event, which may enable it.
     // True: the framework enables it by itself (see MenuBar::prepareForEnabling).
@@ -57,7 +55,6 @@ public:
 
     // The framework's side.
     QAction* action() const { return m_action; }
-    QMenu* menu() const { return m_menu.get(); }
     // Makes this entry a menu (done when it is put on a bar or given an item).
     QMenu* ensureMenu();
     // The user chose the item: the bound handler, else Action.

@@ -23,9 +23,6 @@ public:
     // The papers offered, in the order of the list.
     static const QList<QPageSize::PageSizeId>& papers();
 
-    QComboBox* paperBox() const { return m_paper; }
-    QComboBox* orientationBox() const { return m_orientation; }
-
 private:
     QPageLayout m_opened;
     QComboBox* m_paper;

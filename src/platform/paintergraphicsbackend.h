@@ -18,8 +18,8 @@ namespace tq {
 // With no painter the surface still measures but draws nothing, which is what a canvas's
 // own Graphics is outside its Paint (see CanvasGraphics).
 //
-// A printer page gives NextPage either by subclassing (override nextPage()) or by
-// handing a callback to setNextPageHandler(); without either NextPage reports false.
+// A printer page gives NextPage by subclassing (override nextPage()); without that, or a
+// callback the tests hand it, NextPage reports false.
 class PainterGraphicsBackend : public GraphicsBackend {
 public:
     // Draws on `painter`, which the caller owns and keeps alive; null measures only.
@@ -31,10 +31,6 @@ public:
     // Lends another painter (not owned; null detaches).
     void setPainter(QPainter* painter);
     void setSize(double width, double height);
-    // What ClearRect paints with; white unless set.
-    void setBackground(const QColor& color) { m_background = color; }
-    QColor background() const { return m_background; }
-    void setNextPageHandler(std::function<bool()> handler) { m_nextPage = std::move(handler); }
 
     void drawString(const TextStyle& style, const QString& text, double x, double y,
                     double wrapWidth) override;
@@ -57,9 +53,11 @@ public:
     static constexpr int CautionIconSize = 32;
 
 private:
+    friend class StateProbe; // the tests' reads
     QPainter* m_painter = nullptr;
     double m_width = 0;
     double m_height = 0;
+    // What ClearRect paints with.
     QColor m_background = Qt::white;
     std::function<bool()> m_nextPage;
 };

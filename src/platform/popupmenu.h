@@ -23,7 +23,6 @@ public:
     void SetText(const QString& text) override;
 
     bool supportsEvent(ControlEvent event) const override;
-    QComboBox* comboBox() const { return m_combo; }
 
 protected:
     void applySettings(const ControlSettings& settings) override;

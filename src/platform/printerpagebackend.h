@@ -40,12 +40,11 @@ public:
     bool finish() override;
     void abort() override;
 
-    bool failed() const { return m_failed; }
-    QPrinter& printer() { return *m_printer; }
 
     static constexpr double PointsPerInch = 72.0;
 
 private:
+    friend class StateProbe; // the tests' reads
     void writeAside();
     // Moves the written file over the one asked for when `whole` and the file is a
     // whole PDF; otherwise removes it.  True when it was moved.

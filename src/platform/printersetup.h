@@ -31,10 +31,7 @@ public:
     // it, and then this setup holds the choice.  A cancel leaves the setup as it was.
     bool PageSetupDialog();
 
-    QPageLayout pageLayout() const { return m_layout; }
     void setPageLayout(const QPageLayout& layout);
-    QString printerName() const { return m_printerName; }
-    void setPrinterName(const QString& name) { m_printerName = name; }
 
     // Hands paper, orientation, margins and printer to `printer`, and reads them back.
     void applyTo(QPrinter& printer) const;
@@ -43,6 +40,7 @@ public:
     static QPageLayout defaultLayout();
 
 private:
+    friend class StateProbe; // the tests' reads
     QPageLayout m_layout;
     QString m_printerName;
 };

@@ -22,12 +22,10 @@ public:
     bool Default() const { return m_default; }
     void SetDefault(bool on);
     bool Cancel() const { return m_cancel; }
-    void SetCancel(bool on) { m_cancel = on; }
 
     void Push();
 
     bool supportsEvent(ControlEvent event) const override;
-    QPushButton* button() const { return m_button; }
 
 protected:
     void applySettings(const ControlSettings& settings) override;

@@ -17,8 +17,6 @@ public:
 
     QString Text() const override { return m_caption; }
     void SetText(const QString& text) override;
-    QString Caption() const { return m_caption; }
-    void SetCaption(const QString& caption) { SetText(caption); }
     bool Value() const;
     void SetValue(bool value);
 

@@ -14,16 +14,15 @@ class Rectangle : public Control {
 public:
     Rectangle(Window& window, const ControlSettings& settings);
 
-    QColor FillColor() const { return m_fill; }
     void SetFillColor(const QColor& color);
-    QColor BorderColor() const { return m_border; }
-    int BorderWidth() const { return m_borderWidth; }
 
 protected:
     void applySettings(const ControlSettings& settings) override;
     bool wantsTabFocus() const override { return false; }
 
 private:
+    friend class StateProbe; // the tests' reads
+
     void paint(QPainter& painter);
 
     PaintedWidget* m_box;

@@ -37,7 +37,6 @@ public:
     void SetGroup(int group);
     void Close();
 
-    bool isNil() const { return !m_data; }
     bool isClosed() const;
     // Whether the sprite shows that very picture: the same picture object as a loader
     // returns, not merely an equal one.  A null picture is shown by no sprite.
@@ -45,13 +44,11 @@ public:
     // Where the sprite lies on its surface: its position and its picture's size.
     QRect bounds() const;
 
-    // The same sprite (both refer to none, or handles of one sprite).
-    bool operator==(const Sprite& other) const { return m_data == other.m_data; }
-
     static bool groupsCollide(int first, int second);
 
 private:
     friend class SpriteSurface;
+    friend class StateProbe; // the tests' reads
 
     struct Data {
         QImage image;

@@ -33,17 +33,14 @@ public:
     SpriteSurface(Window& window, const ControlSettings& settings);
     ~SpriteSurface() override;
 
-    QImage Backdrop() const { return m_backdrop; }
     void SetBackdrop(const QImage& picture);
     // Ticks of 1/60 s from one frame to the next (at least 1).
-    int FrameSpeed() const { return m_frameSpeed; }
     void SetFrameSpeed(int ticks);
 
     // A new sprite on this surface, in group 0; shown from the next frame drawn.
     Sprite NewSprite(const QImage& picture, int x, int y);
     void Run();
     void Stop();
-    bool isRunning() const { return m_running; }
 
     bool supportsEvent(ControlEvent event) const override;
     void windowClosing() override;
@@ -52,8 +49,6 @@ public:
     // Runs the frame that the clock says is due; true when one ran.  The surface's own
     // timer calls it while the surface runs.
     bool pump();
-    // Frames run since the surface was built.
-    int framesRun() const { return m_framesRun; }
 
     // What the surface shows: the sprites of the last frame drawn, bottom first.
     struct ShownSprite {
@@ -61,7 +56,6 @@ public:
         int x = 0;
         int y = 0;
     };
-    const std::vector<ShownSprite>& shownFrame() const { return m_shown; }
     // Draws the backdrop (white without one) and the last frame.
     void draw(Graphics& g) const;
 
@@ -76,6 +70,7 @@ protected:
 
 private:
     friend class Sprite;
+    friend class StateProbe; // the tests' reads
     using SpriteData = Sprite::Data;
 
     // `picture`, or the stand-in when it is null (reported through `surface`'s window).

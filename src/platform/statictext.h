@@ -20,10 +20,6 @@ public:
 
     QString Text() const override { return m_text; }
     void SetText(const QString& text) override;
-    int TextAlign() const { return m_align; }
-    bool Multiline() const { return m_multiline; }
-    bool TightLines() const { return m_tightLines; }
-    std::optional<QColor> BackColor() const { return m_back; }
 
     bool supportsEvent(ControlEvent event) const override;
 
@@ -34,6 +30,8 @@ protected:
     bool wantsTabFocus() const override { return false; }
 
 private:
+    friend class StateProbe; // the tests' reads
+
     void paint(QPainter& painter);
 
     PaintedWidget* m_label;

@@ -19,7 +19,6 @@ public:
     int Value() const;
 
     bool supportsEvent(ControlEvent event) const override;
-    QTabWidget* tabWidget() const { return m_tabs; }
 
 protected:
     void applySettings(const ControlSettings& settings) override;

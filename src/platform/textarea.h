@@ -18,12 +18,9 @@ public:
 
     QString Text() const override;
     void SetText(const QString& text) override;
-    int LimitText() const { return m_limit; }
-    std::optional<QColor> BackColor() const { return m_back; }
 
     bool supportsEvent(ControlEvent event) const override;
     bool takesReturnKey() const override { return true; }
-    QPlainTextEdit* editor() const { return m_edit; }
 
 protected:
     void applySettings(const ControlSettings& settings) override;

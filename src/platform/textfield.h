@@ -21,17 +21,14 @@ public:
 
     QString Text() const override;
     void SetText(const QString& text) override;
-    int TextAlign() const { return m_align; }
     void SetTextAlign(int align);
     void SetReadOnly(bool on);
-    std::optional<QColor> BackColor() const { return m_back; }
 
     // Selection, by 0-based character position.
     int SelStart() const;
     void SetSelStart(int position);
 
     bool supportsEvent(ControlEvent event) const override;
-    QLineEdit* lineEdit() const { return m_edit; }
 
     // Puts `text` in at the cursor as if typed key by key: each character raises KeyDown
     // and goes in only when the handler lets it through (and the limit has room).  Pasted

@@ -18,13 +18,13 @@ public:
     State validate(QString& input, int& pos) const override;
 
     // Most characters the user can type; 0 or less is no limit.
-    int limit() const { return m_limit; }
     void setLimit(int characters) { m_limit = characters; }
     // The text now in the field (connected to its textChanged), whose length an edit may
     // keep even over the limit.
     void accept(const QString& text) { m_acceptedLength = int(text.size()); }
 
 private:
+    friend class StateProbe; // the tests' reads
     int m_limit = 0;
     int m_acceptedLength = 0;
 };

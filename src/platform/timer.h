@@ -19,9 +19,7 @@ public:
     static constexpr int ModeSingle = 1;
     static constexpr int ModeMultiple = 2;
 
-    int Mode() const { return m_mode; }
     void SetMode(int mode);
-    int Period() const { return m_period; }
     void SetPeriod(int milliseconds);
 
     bool supportsEvent(ControlEvent event) const override;
@@ -31,6 +29,7 @@ protected:
     void applySettings(const ControlSettings& settings) override;
 
 private:
+    friend class StateProbe; // the tests' reads
     void fire();
     void arm();
 

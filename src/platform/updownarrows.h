@@ -14,8 +14,6 @@ public:
     UpDownArrows(Window& window, const ControlSettings& settings);
 
     bool supportsEvent(ControlEvent event) const override;
-    QToolButton* upButton() const { return m_up; }
-    QToolButton* downButton() const { return m_down; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -74,8 +74,6 @@ public:
     bool Visible() const;
     QString Title() const;
     void SetTitle(const QString& title);
-    QImage Backdrop() const { return m_backdrop.get(); }
-    std::optional<QColor> BackColor() const { return m_backColor; }
     FrameKind Frame() const { return m_settings.Frame; }
     // Close has run (the object awaits deletion) or is running.
     bool isClosed() const { return m_closing || m_closed; }
@@ -152,7 +150,6 @@ public:
     void applySettings(const WindowSettings& settings);
     void addControl(std::unique_ptr<Control> control);
     void setMenuBar(QMenuBar* menuBar);
-    const WindowSettings& settings() const { return m_settings; }
 
 protected:
     Window();
@@ -160,6 +157,8 @@ protected:
     virtual WindowLayout windowLayout() const = 0;
 
 private:
+    friend class StateProbe; // the tests' reads
+
     [[noreturn]] void wrongKind(const QString& name, int index) const;
     void place();
 

@@ -48,9 +48,6 @@ public:
         return QStringLiteral("No more new sums of this type can be found. Please print reports.");
     }
 
-    // Player `player` (1 or 2): name, class, sums, scores and the answer under check.
-    const TwoPlayerSide& side(int player) const { return m_sides[index(player)]; }
-
     // ---- sign-in, start and leaving ------------------------------------------------------
     void NameField2_TextChange();
     void PushButton5_Action();
@@ -101,6 +98,7 @@ protected:
     NextSum GetSums();
 
 private:
+    friend class StateProbe; // the tests' reads
     // The controls of one panel, by role.
     struct Panel {
         const char* answer;
@@ -134,6 +132,7 @@ private:
     bool pending(int player) const;
     void showScores();
 
+    // Players 1 and 2: name, class, sums, scores and the answer under check.
     std::array<TwoPlayerSide, 2> m_sides{};
 };
 

@@ -27,17 +27,14 @@ public:
         const char* alsoShown; // "" for nothing
     };
 
-    // For tests that look at a run.
-    const Sprite& hopper() const { return HSprite; }
-    int stage() const { return z; }
-    int counter() const { return Counter; }
-
     // The frame interval of every run, in ticks of the program's clock.
     static constexpr int RunFrameSpeed = 40;
     static constexpr int Hop = 30;
     static constexpr int CountedSize = 14;
 
 private:
+    friend class StateProbe; // the tests' reads
+
     void SpriteSurface1_Open();
     void SpriteSurface2_Open();
     void SpriteSurface1_NextFrame();

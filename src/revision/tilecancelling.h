@@ -21,15 +21,11 @@ public:
 
     static PageBehaviourKind kind();
 
-    // The page's sprites and stage, for tests that look at a run.
-    const std::array<Sprite, 7>& gainTiles() const { return PSprite; }
-    const std::array<Sprite, 7>& lossTiles() const { return NSprite; }
-    const Sprite& banner() const { return BSprite; }
-    int stage() const { return z; }
-
     struct Example;
 
 private:
+    friend class StateProbe; // the tests' reads
+
     void PushButton1_Action();
     void PushButton2_Action();
     void SpriteSurface1_Open();

@@ -20,17 +20,11 @@ public:
 
     static PageBehaviourKind kind();
 
-    // The page's sprites and stage, for tests that look at a run.
-    const std::array<Sprite, 7>& gainTiles() const { return PSprite; }
-    const std::array<Sprite, 8>& lossTiles() const { return NSprite; }
-    const Sprite& dog() const { return HSprite; }
-    const Sprite& runningTotal() const { return DSprite[1]; }
-    const Sprite& label() const { return NoSprite; }
-    int stage() const { return z; }
-
     struct Example;
 
 private:
+    friend class StateProbe; // the tests' reads
+
     void SpriteSurface1_Open();
     void SpriteSurface2_Open();
     void SpriteSurface3_Open();

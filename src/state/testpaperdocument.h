@@ -149,7 +149,6 @@ struct TestPaperDocument::ReadResult {
     DocumentStatus status;
     int declaredSums = 0;    // N as the header gives it, before the clamp to 200
     TestPaperDocument document;
-    bool ok() const { return error == ReadError::None; }
 };
 
 } // namespace tq

@@ -16,7 +16,6 @@ class PartWindow : public Window {
 public:
     PartWindow() = default;
     static PartWindow* instance() { return windowInstance<PartWindow>(); }
-    static bool isLive() { return windowIsLive<PartWindow>(); }
 
     // What OK tells the user when a text was too long for the file, or the file could
     // not be written.

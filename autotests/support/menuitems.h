@@ -6,10 +6,9 @@
 
 namespace tq {
 
-// The menu items other parts of the program address, each found by its name across the
-// whole bar of the application object.  Valid once start-up has given the application
-// its menu bar; before that, or for an item that is missing, they throw
-// NilObjectException.
+// The menu items the tests address, each found by its name across the whole bar of the
+// application object.  Valid once start-up has given the application its menu bar;
+// before that, or for an item that is missing, they throw NilObjectException.
 MenuItem& FileNew();
 MenuItem& FileOpen();
 MenuItem& FileSave();

@@ -1,6 +1,7 @@
-#include "app/menuitems.h"
+#include "support/menuitems.h"
 
-#include "app/app.h"
+#include "platform/applicationobject.h"
+#include "platform/menubar.h"
 #include "platform/nilobjectexception.h"
 
 namespace tq {
@@ -8,7 +9,8 @@ namespace tq {
 namespace {
 
 template <class T> T& itemNamed(const char* name) {
-    MenuBar* bar = App::instance().MenuBar();
+    const ApplicationObject* app = getAppObject();
+    MenuBar* bar = app ? app->MenuBar() : nullptr;
     if (!bar)
         throw NilObjectException("the application has no menu bar");
     T* item = qobject_cast<T*>(bar->FindItem(QString::fromUtf8(name)));
