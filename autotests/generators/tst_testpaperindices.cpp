@@ -187,7 +187,7 @@ private slots:
             {120, 9, 2, 2, 5, 2, 3, 2, 2, 0, 2}, "(x^2y^5z^-3)^2", "x^4y^10z^-6");
         row("level 2 3.2", Gen::C2, false, {103, 9, 3, 4, 2, 2, 10, 3}, "(10g^3h^4i^2)^2",
             "100g^6h^8i^4");
-        row("level 2 3.3 negative variant, a Double misses 3", Gen::C2, true,
+        row("level 2 3.3 negative variant, a double draw misses 3", Gen::C2, true,
             {113, 9, 2, 2, 3, 2, 4, 5, 2, 5, 1, 3, 3}, "729(3q^2r^3s^-4)^-5",
             "3q^-10r^-15s^20");
         row("level 2 3.4", Gen::C2, false, {102, 9, 6, 2, 7, 3, 2, 8, 5}, "5(f^6g^2h^7)^3",
@@ -366,7 +366,7 @@ private slots:
         row("product of three", Gen::C3Neg, true,
             {98, 1, 3, 2, 3, 6, 2, 3, 5, 1, 3, 3, 2, 8, 7, 2, 4, 2},
             "81(3b^3)^-3 x 2(c^7)^4 x (b^6)^3", "6b^9c^28");
-        row("a coefficient a Double misses", Gen::C3Neg, true,
+        row("a coefficient a double draw misses", Gen::C3Neg, true,
             {104, 4, 3, 2, 5, 4, 1, 2, 1, 8, 1, 2, 1, 3, 3, 1, 3, 6, 3},
             "729(3h^3)^-5 x 54(3h^-4)^-2", "18h^-7");
     }
