@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const TestPaperDocument::ReadResult first = read(bytes);
-    if (!first.ok()) {
+    if (first.error != TestPaperDocument::ReadError::None) {
         if (!(first.document == TestPaperDocument()))
             std::abort();
         return 0;
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!write(first.document, again))
         std::abort();
     const TestPaperDocument::ReadResult reread = read(again);
-    if (!reread.ok() || !(reread.document == first.document))
+    if (reread.error != TestPaperDocument::ReadError::None || !(reread.document == first.document))
         std::abort();
 
     static Module1* store = new Module1;
