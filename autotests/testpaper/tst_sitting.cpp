@@ -119,6 +119,12 @@ private:
 
     QString alert(TestWindow* w) { return w->staticText("AlertText").Text(); }
 
+    // A wrong answer confirmed with OK at sum s, for the typing that replaces it.
+    void confirmWrongAnswer(TestWindow* w, int s) {
+        answer(w, QStringLiteral("9z"));
+        QCOMPARE(module1().slot(s).Tick, QStringLiteral("Cross"));
+    }
+
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
@@ -544,10 +550,8 @@ private slots:
         QVERIFY(w);
         Module1& m = module1();
         const int s = SittingMarker::ShownSum(m);
-        if (retyped) {
-            answer(w, QStringLiteral("9z"));
-            QCOMPARE(m.slot(s).Tick, QStringLiteral("Cross"));
-        }
+        if (retyped)
+            confirmWrongAnswer(w, s);
         const bool late = way == QStringLiteral("hand-up at once");
         tick(w, late ? 605 : 300);
         type(w, m_accepted.at(s).first());
@@ -739,10 +743,8 @@ private slots:
         QVERIFY(w);
         Module1& m = module1();
         const int s = SittingMarker::ShownSum(m);
-        if (retyped) {
-            answer(w, QStringLiteral("9z"));
-            QCOMPARE(m.slot(s).Tick, QStringLiteral("Cross"));
-        }
+        if (retyped)
+            confirmWrongAnswer(w, s);
         tick(w, 300); // the time used is a change: every way out asks to save
         type(w, m_accepted.at(s).first());
         const QString script = path(QStringLiteral("script.tqt"));
