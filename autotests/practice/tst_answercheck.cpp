@@ -265,8 +265,10 @@ void TestAnswerCheck::notation_data() {
     QTest::newRow("E slash tests do not apply") << E << "3//4" << 0 << "";
     QTest::newRow("E digit after letter does not apply") << E << "a2" << 0 << "";
     QTest::newRow("E leading zero does not apply") << E << "03a" << 0 << "";
-    // A leading "^1" is not cut away into a plausible answer: "^1a" is refused, not "a".
-    QTest::newRow("E leading ^1 before letters") << E << "^1a" << 7 << msgBefore;
+    // The leading-caret test reads the answer once its "^1" pieces are cut out.
+    QTest::newRow("E stray ^1 before a letter reads a") << E << "^1a" << 0 << "";
+    QTest::newRow("E stray ^1 before a sign reads -25x") << E << "^1-25x" << 0 << "";
+    QTest::newRow("E stray ^1 after blanks") << E << " ^1 + 3b" << 0 << "";
 
     // Fractions.
     QTest::newRow("F empty") << F << "  " << 1 << msgNoAnswer;
@@ -306,6 +308,8 @@ void TestAnswerCheck::notation_data() {
     QTest::newRow("IP lone zero passes") << IP << "0" << 0 << "";
     QTest::newRow("IP leading plus") << IP << "+3a^2" << 20 << msgLeadingPlus;
     QTest::newRow("IP brackets not tested") << IP << "(a)" << 0 << "";
+    // The index topics cut no "^1": the answer still begins with "^".
+    QTest::newRow("IP stray ^1 before a letter") << IP << "^1a" << 7 << msgBefore;
 
     // Indices with negative.
     QTest::newRow("IN negative index passes") << IN << "a^-2" << 0 << "";
@@ -314,6 +318,7 @@ void TestAnswerCheck::notation_data() {
     QTest::newRow("IN letter after caret") << IN << "a^b" << 8 << msgAfter;
     QTest::newRow("IN plus after caret") << IN << "a^+2" << 8 << msgAfter;
     QTest::newRow("IN caret first") << IN << "^a" << 7 << msgBefore;
+    QTest::newRow("IN stray ^1 before a letter") << IN << "^1a" << 7 << msgBefore;
     QTest::newRow("IN negative double index") << IN << "a^-2^3" << 9 << msgDouble;
     QTest::newRow("IN number after variable") << IN << "3a2" << 18 << msgNumberAfterVar;
     QTest::newRow("IN lone zero passes") << IN << "0" << 0 << "";

@@ -613,6 +613,18 @@ void TestAnswerCheckMarking::okPress_data() {
         << E << "3xy" << "3x^1y" << OkVerdict::Right << remark << "3x^1y" << blanks("3x··y");
     QTest::newRow("E ^1 dropped, wrong: no remark")
         << E << "2xy" << "3x^1y" << OkVerdict::Wrong << wrong1 << "3x^1y" << blanks("3x··y");
+    // A stray "^1" in front is cut like any other: the rest is the answer.
+    QTest::newRow("E stray ^1 before a letter: right, the remark")
+        << E << "a" << "^1a" << OkVerdict::Right << remark << "^1a" << blanks("··a");
+    QTest::newRow("E stray ^1 before a sign: read as -25x")
+        << E << "-25x" << "^1-25x" << OkVerdict::Right << remark << "^1 - 25x"
+        << blanks("·· - 25x");
+    QTest::newRow("E stray ^1 alone: no answer")
+        << E << "a" << "^1" << OkVerdict::Refused << "No answer? Please key in your answer."
+        << "^1" << "-";
+    QTest::newRow("E caret first, index 2: refused")
+        << E << "2a" << "^2a" << OkVerdict::Refused
+        << "Error in answer - No number or letter before '^' sign." << "^2a" << "-";
     QTest::newRow("E spelled and respaced")
         << E << "a-2b" << "+1a-2b" << OkVerdict::Right << praise1 << "+1a - 2b" << "+1a - 2b";
     QTest::newRow("E index on one letter of a pair")
@@ -663,7 +675,8 @@ void TestAnswerCheckMarking::okPress() {
     QCOMPARE(r.showCorrectAnswer, verdict == OkVerdict::Wrong);
     QCOMPARE(m.RFresh1 + m.RFresh2 + m.RFresh3 + m.RFresh4, 4);
     if (verdict == OkVerdict::Refused) {
-        QCOMPARE(r.selStart, int(field.size()));
+        // Tests 1 and 2 leave the insertion point alone; the others put it at the end.
+        QCOMPARE(r.selStart, r.notationTest <= 2 ? -1 : int(field.size()));
         QCOMPARE(m.slot(1).YA, QString());
         QCOMPARE(m.TotalSec, 0.0);
         QCOMPARE(script.remaining(), 1);

@@ -90,9 +90,10 @@ void TestTwoPlayerAnswerCheck::checks_data() {
     QTest::newRow("negative index") << "a^-2" << 4 << negative << "a^-2" << 4;
     QTest::newRow("only the first bad caret counts") << "a^2b^-3" << 4 << negative << "a^2b^-3" << 7;
     QTest::newRow("caret first") << "^2a" << 5 << before << "^2a" << 3;
-    // The cut of "^1" would leave "-25x" and "a": the answer as typed has no base.
-    QTest::newRow("stray ^1 before a sign") << "^1-25x" << 5 << before << "^1 - 25x" << 8;
-    QTest::newRow("stray ^1 before a letter") << "^1a" << 5 << before << "^1a" << 3;
+    QTest::newRow("caret first, then a letter") << "^a" << 5 << before << "^a" << 2;
+    // The cut of "^1" comes before test 5: what is left has its base.
+    QTest::newRow("stray ^1 before a sign passes") << "^1-25x" << 0 << "" << "^1 - 25x" << -1;
+    QTest::newRow("stray ^1 before a letter passes") << "^1a" << 0 << "" << "^1a" << -1;
     QTest::newRow("plus index") << "a^+2" << 6 << after << "a^+2" << 4;
     QTest::newRow("letter index") << "a^b" << 6 << after << "a^b" << 3;
     QTest::newRow("caret last") << "a^" << 6 << after << "a^" << 2;
@@ -130,14 +131,15 @@ void TestTwoPlayerAnswerCheck::checks() {
 }
 
 // A "^" with no base is refused by the two-player window as by practice, with the
-// same message; an answer that keeps a base after it passes both.
+// same message; an answer that keeps a base once its "^1" pieces are cut passes both.
 void TestTwoPlayerAnswerCheck::caretWithoutBaseAsInPractice_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("^1-25x") << "^1-25x" << true;
-    QTest::newRow("^1 + 3b, blanks typed") << " ^1 + 3b" << true;
-    QTest::newRow("^1a") << "^1a" << true;
+    QTest::newRow("^1-25x") << "^1-25x" << false;
+    QTest::newRow("^1 + 3b, blanks typed") << " ^1 + 3b" << false;
+    QTest::newRow("^1a") << "^1a" << false;
     QTest::newRow("^2a") << "^2a" << true;
+    QTest::newRow("^a") << "^a" << true;
     QTest::newRow("-25x^1") << "-25x^1" << false;
     QTest::newRow("a^1-2b") << "a^1-2b" << false;
 }
@@ -173,6 +175,9 @@ void TestTwoPlayerAnswerCheck::marking_data() {
     QTest::newRow("leading 1z kept") << "1z" << "z" << "z" << false << "1z";
     QTest::newRow("leading plus dropped") << "+a+b" << "a+b" << "b+a" << true << "a+b";
     QTest::newRow("index 1 cut: right") << "2a^1b" << "2ab" << "2ba" << true << "2ab";
+    QTest::newRow("stray ^1 before a letter: right") << "^1a" << "a" << "a" << true << "a";
+    QTest::newRow("stray ^1 before a sign: read as -25x")
+        << "^1-25x" << "-25x" << "-25x" << true << "-25x";
     QTest::newRow("other value: wrong") << "3x+2y" << "3x-2y" << "-2y+3x" << false << "3x+2y";
 }
 

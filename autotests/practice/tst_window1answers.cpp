@@ -64,6 +64,8 @@ private slots:
     void fractionAndIndexAnswersRoundTrip_data();
     void fractionAndIndexAnswersRoundTrip();
     void refusedAnswerKeepsTheSumOpen();
+    void strayIndexOne_data();
+    void strayIndexOne();
     void keyFilterKeepsBracketsOutOfExpressions();
 
 private:
@@ -163,6 +165,42 @@ void TestWindow1Answers::refusedAnswerKeepsTheSumOpen() {
     QCOMPARE(module1().slot(1).RorW, QString());
     // Then the right answer is still taken.
     expectMarked(module1().Ans1, true);
+}
+
+// A "^1" typed in front of an expression answer is cut out as any other "^1": what is
+// left is marked, with the remark about the "^1"; a lone "^1" is no answer; any other
+// "^" in front is refused.
+void TestWindow1Answers::strayIndexOne_data() {
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("marked");
+    const QString remark = QStringLiteral("Correct, but is it necessary to include '^1'?");
+    QTest::newRow("^1a for a") << "a" << "^1a" << remark << true;
+    QTest::newRow("^1-25x for -25x") << "-25x" << "^1-25x" << remark << true;
+    QTest::newRow("^1 alone") << "a" << "^1"
+                              << QStringLiteral("No answer? Please key in your answer.") << false;
+    QTest::newRow("^2a") << "2a" << "^2a"
+                         << QStringLiteral("Error in answer - No number or letter before '^' sign.")
+                         << false;
+}
+
+void TestWindow1Answers::strayIndexOne() {
+    QFETCH(QString, accepted);
+    QFETCH(QString, typed);
+    QFETCH(QString, status);
+    QFETCH(bool, marked);
+    SeededRandomSource source(97);
+    ScopedRandomSource scoped(source);
+    Window1* w = fx.ready("Ann", 0, 1);
+    fx.clickStart();
+    Module1& m = module1();
+    m.Ans1 = m.Ans2 = accepted;
+    fx.answer(typed);
+    QCOMPARE(w->staticText("RorWStaticText").Text(), status);
+    QCOMPARE(w->pushButton("OKButton").Visible(), !marked);
+    QCOMPARE(m.slot(m.N).RorW, marked ? QStringLiteral("correct.") : QString());
+    QCOMPARE(m.SBoard, marked ? 10 : 0);
 }
 
 void TestWindow1Answers::keyFilterKeepsBracketsOutOfExpressions() {

@@ -70,6 +70,8 @@ private slots:
     void dashIsMarkedAsAMinus();
     void lookAlikeLetterIsRefused_data();
     void lookAlikeLetterIsRefused();
+    void strayIndexOne_data();
+    void strayIndexOne();
     void canvasesOfAPlayerWithoutASumDrawNothing();
     void canvasesDrawThePlayersOwnSlot();
     void winner_data();
@@ -516,6 +518,39 @@ void TestWindow2::lookAlikeLetterIsRefused() {
     } else {
         QCOMPARE(s.RorW, QStringLiteral("correct."));
     }
+}
+
+// A "^1" typed in front of the answer is cut out before the test for a leading "^":
+// what is left is marked, with the remark about the "^1"; a lone "^1" is no answer;
+// any other "^" in front is refused.
+void TestWindow2::strayIndexOne_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("marked");
+    const QString remark = QStringLiteral("Correct, but is it necessary to include '^1'?");
+    QTest::newRow("^1a for a") << "^1a" << "a" << remark << true;
+    QTest::newRow("^1-25x for -25x") << "^1-25x" << "-25x" << remark << true;
+    QTest::newRow("^1 alone") << "^1" << "a"
+                              << QStringLiteral("No answer? Please key in your answer.") << false;
+    QTest::newRow("^2a") << "^2a" << "2a"
+                         << QStringLiteral("Error in answer - No number or letter before '^' sign.")
+                         << false;
+}
+
+void TestWindow2::strayIndexOne() {
+    QFETCH(QString, typed);
+    QFETCH(QString, model);
+    QFETCH(QString, status);
+    QFETCH(bool, marked);
+    Window2* w = started();
+    SumSlot& s = module1().slot(StateProbe::side(*w, 1).currentSlot());
+    s.An1 = model;
+    answer(w, 1, typed);
+    QCOMPARE(w->staticText("RorWStaticText1").Text(), status);
+    QCOMPARE(w->pushButton("OKButton1").Visible(), !marked);
+    QCOMPARE(s.RorW, marked ? QStringLiteral("correct.") : QString());
+    QCOMPARE(StateProbe::side(*w, 1).player.score, marked ? 1 : 0);
 }
 
 void TestWindow2::canvasesOfAPlayerWithoutASumDrawNothing() {

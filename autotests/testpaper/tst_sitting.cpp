@@ -99,6 +99,14 @@ private:
         return w;
     }
 
+    // A paper in its own order started: position 1 shows its first sum, which is an
+    // expression sum; null when it is not.
+    TestWindow* startAtExpressionSum() {
+        TestWindow* w = startSitting(600, 0);
+        const Module1& m = module1();
+        return w && m.slot(SittingMarker::ShownSum(m)).Topic == ExpressionsTopicCode ? w : nullptr;
+    }
+
     void type(TestWindow* w, const QString& text) {
         QLineEdit* edit = lineEditOf(w->textField("Answer1"));
         edit->setFocus();
@@ -589,6 +597,37 @@ private slots:
         QCOMPARE(back.Score, ToInteger(m.slot(s).Marks));
     }
 
+    // A "^1" typed in front of an expression answer is cut out before the check for a
+    // leading "^": what is left is marked; a lone "^1" leaves the sum unanswered; any
+    // other "^" in front is refused.
+    void strayIndexOne_data() {
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tick");
+        QTest::addColumn<QString>("message"); // empty: the guidance after a mark
+        QTest::newRow("^1a for a") << "a" << "^1a" << "Tick" << "";
+        QTest::newRow("^1-25x for -25x") << "-25x" << "^1-25x" << "Tick" << "";
+        QTest::newRow("^1 alone") << "a" << "^1" << "" << "";
+        QTest::newRow("^2a") << "2a" << "^2a" << "Cross"
+                             << "Error in answer - No number or letter before '^' sign.";
+    }
+    void strayIndexOne() {
+        QFETCH(QString, accepted);
+        QFETCH(QString, typed);
+        QFETCH(QString, tick);
+        QFETCH(QString, message);
+        TestWindow* w = startAtExpressionSum();
+        QVERIFY(w);
+        Module1& m = module1();
+        const int s = SittingMarker::ShownSum(m);
+        m.slot(s).Ans10 = m.slot(s).Ans20 = accepted;
+        confirmWrongAnswer(w, s); // a refusal keeps this cross
+        answer(w, typed);
+        QCOMPARE(m.slot(s).Tick, tick);
+        QCOMPARE(m.Score2, tick == QStringLiteral("Tick") ? 1 : 0);
+        QCOMPARE(alert(w), message.isEmpty() ? SittingMarker::guidanceAfterMark(1, m.N) : message);
+    }
+
     // An unconfirmed answer the checks refuse: a hand-up the candidate asks for stops and
     // shows why, as OK does, with nothing saved; at time-up it can no longer be mended,
     // and the box goes back to the answer kept.
@@ -599,11 +638,10 @@ private slots:
     }
     void unconfirmedAnswerRefused() {
         QFETCH(bool, timeUp);
-        TestWindow* w = startSitting(600, 0);
+        TestWindow* w = startAtExpressionSum();
         QVERIFY(w);
         Module1& m = module1();
         const int s = SittingMarker::ShownSum(m);
-        QCOMPARE(m.slot(s).Topic, ExpressionsTopicCode);
         answer(w, QStringLiteral("9z"));
         const QString kept = m.slot(s).YA;
         tick(w, 300);
@@ -780,11 +818,10 @@ private slots:
     }
     void everySaveStopsAtARefusedAnswer() {
         QFETCH(QString, way);
-        TestWindow* w = startSitting(600, 0);
+        TestWindow* w = startAtExpressionSum();
         QVERIFY(w);
         Module1& m = module1();
         const int s = SittingMarker::ShownSum(m);
-        QCOMPARE(m.slot(s).Topic, ExpressionsTopicCode);
         answer(w, QStringLiteral("9z"));
         const QString kept = m.slot(s).YA;
         const QString script = path(QStringLiteral("script.tqt"));

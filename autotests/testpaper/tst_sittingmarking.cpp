@@ -128,6 +128,9 @@ private slots:
         QTest::newRow("Cyrillic a") << 2 << QStringLiteral("5\u0430b") << "There should only be lower case letters in the answer." << false;
         QTest::newRow("zero index") << 8 << "a^0" << "Error in answer - Zero after '^' sign." << true;
         QTest::newRow("caret first") << 2 << "^2a" << "Error in answer - No number or letter before '^' sign." << true;
+        QTest::newRow("caret first, then a letter") << 2 << "^a" << "Error in answer - No number or letter before '^' sign." << true;
+        // Index answers cut no "^1": the answer still begins with "^".
+        QTest::newRow("indices, stray ^1") << 8 << "^1a" << "Error in answer - No number or letter before '^' sign." << true;
         QTest::newRow("double index") << 8 << "a^2^3" << "Error in answer - Double indices." << true;
         QTest::newRow("three slashes") << 10 << "1/2/3/4" << "Error in answer - Too many '/' signs." << true;
         QTest::newRow("between slashes") << 10 << "3//4" << "Error in answer - There must be a number between the '/' signs." << true;
@@ -176,6 +179,9 @@ private slots:
         QTest::newRow("expression, three ^1") << 2 << "35pq + 94q" << "35p^1q^1+94q^1" << right;
         QTest::newRow("expression, negative index") << 2 << "2a" << "a^-2" << wrong;
         QTest::newRow("expression, only ^1") << 2 << "2a" << "^1" << int(SittingVerdict::Unanswered);
+        // A stray "^1" in front is cut before the leading-caret check.
+        QTest::newRow("expression, stray ^1 before a letter") << 2 << "a" << "^1a" << right;
+        QTest::newRow("expression, stray ^1 before a sign") << 2 << "-25x" << "^1-25x" << right;
         QTest::newRow("indices, four ^") << 8 << "a^2b^3c^1" << "a^2b^3c^1d^1" << wrong;
         QTest::newRow("fraction, leading plus") << 10 << "3x/4" << "+3x/4" << right;
         QTest::newRow("fraction, leading plus, two terms") << 10 << "x+3/4" << "+(3+x)/4" << right;

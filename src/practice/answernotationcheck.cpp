@@ -11,9 +11,16 @@ bool holdsBracket(const QString& s) { return s.contains(u'(') || s.contains(u')'
 
 } // namespace
 
+const QString& AnswerNotationCheck::answerAsChecked(const PreparedAnswer& a, Topic topic) {
+    return topic == Topic::Expressions ? a.Y1 : a.typedWithoutBlanks;
+}
+
+bool AnswerNotationCheck::noAnswer(const PreparedAnswer& a, Topic topic) {
+    return answerAsChecked(a, topic).isEmpty();
+}
+
 bool AnswerNotationCheck::nothingBeforeCaret(const PreparedAnswer& a, Topic topic) {
-    const QString& cut = topic == Topic::Expressions ? a.Y1 : a.typedWithoutBlanks;
-    return Left(cut, 1) == u"^" || Left(a.typedWithoutBlanks, 1) == u"^";
+    return Left(answerAsChecked(a, topic), 1) == u"^";
 }
 
 NotationResult AnswerNotationCheck::check(const PreparedAnswer& a, Topic topic,
@@ -25,15 +32,13 @@ NotationResult AnswerNotationCheck::check(const PreparedAnswer& a, Topic topic,
     const bool indices = isIndicesTopic(topic);
     const bool powers = expressions || indices;
     const bool practice = chain == NotationChain::Practice;
-    // Tests 1 and 7 read the expression answer after its "^1" pieces are cut out.
-    const QString& cut = expressions ? a.Y1 : answer;
 
     const int end = Len(a.answerFieldText);
     auto refuse = [end](int test, const QString& message) {
         return NotationResult{false, test, message, test <= 2 ? -1 : end};
     };
 
-    if (cut.isEmpty())
+    if (noAnswer(a, topic))
         return refuse(1, NotationMessage::NoAnswer);
     if (f.capitalLetter)
         return refuse(2, NotationMessage::CapitalLetter);

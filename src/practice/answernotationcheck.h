@@ -65,9 +65,16 @@ public:
     static NotationResult check(const PreparedAnswer& answer, Topic topic,
                                 NotationChain chain = NotationChain::Practice);
 
-    // A "^" with no base: the answer, as typed or after the cut of its "^1" pieces,
-    // begins with it ("^1-25x" is not "-25x").  Every window's chain refuses it with
-    // NotationMessage::NothingBeforeCaret.
+    // The answer as the tests for an empty answer and for a leading "^" read it: an
+    // expression answer once its "^1" pieces are cut out ("^1a" reads "a", "^1-25x"
+    // "-25x", "^1" nothing), any other answer as typed, blanks removed (the index topics
+    // cut no "^1").  Every window reads it alike and passes only its topic.
+    static const QString& answerAsChecked(const PreparedAnswer& answer, Topic topic);
+    // Nothing to mark: practice and the two-player window refuse it with
+    // NotationMessage::NoAnswer, the test sitting leaves the sum unanswered.
+    static bool noAnswer(const PreparedAnswer& answer, Topic topic);
+    // A "^" with no base: the answer as checked begins with it ("^2a", "^a").  Every
+    // window's chain refuses it with NotationMessage::NothingBeforeCaret.
     static bool nothingBeforeCaret(const PreparedAnswer& answer, Topic topic);
 };
 

@@ -53,7 +53,7 @@ TwoPlayerCheck TwoPlayerAnswerCheck::check(const QString& typed) {
             c.selStart = int(c.prepared.answerFieldText.size());
         return c;
     };
-    if (a.Y1.isEmpty())
+    if (AnswerNotationCheck::noAnswer(a, Topic::Expressions))
         return refuse(1, NotationMessage::NoAnswer);
     if (f.caretCount >= 3)
         return refuse(2, tooManyCarets());
