@@ -18,6 +18,28 @@
 
 using namespace tq;
 
+namespace {
+
+// The state module holding a paper of one sum of `topic` worth `marks`, with `accepted`
+// as its accepted answer (the first spelling of a fraction sum) and "x" as its letter.
+SumSlot& oneSumPaper(int topic, double marks, const QString& accepted) {
+    Module1& m = module1();
+    m = Module1();
+    m.N = 1;
+    m.TotalMarks = marks;
+    SumSlot& s = m.slot(1);
+    s.Topic = topic;
+    s.Marks = marks;
+    s.Vr1 = QStringLiteral("x");
+    if (topic == FractionsTopicCode)
+        s.An1 = accepted;
+    else
+        s.Ans10 = accepted;
+    return s;
+}
+
+} // namespace
+
 class TestSittingMarking : public QObject {
     Q_OBJECT
 
@@ -182,6 +204,9 @@ private slots:
         // A stray "^1" in front is cut before the leading-caret check.
         QTest::newRow("expression, stray ^1 before a letter") << 2 << "a" << "^1a" << right;
         QTest::newRow("expression, stray ^1 before a sign") << 2 << "-25x" << "^1-25x" << right;
+        // Something typed that the normalising empties is wrong, not unanswered.
+        QTest::newRow("indices, coefficient 1 to a power") << 8 << "a^2" << "1^4" << wrong;
+        QTest::newRow("indices, 1^1") << 8 << "a^2" << "1^1" << wrong;
         QTest::newRow("indices, four ^") << 8 << "a^2b^3c^1" << "a^2b^3c^1d^1" << wrong;
         QTest::newRow("fraction, leading plus") << 10 << "3x/4" << "+3x/4" << right;
         QTest::newRow("fraction, leading plus, two terms") << 10 << "x+3/4" << "+(3+x)/4" << right;
@@ -192,18 +217,8 @@ private slots:
         QFETCH(QString, accepted);
         QFETCH(QString, typed);
         QFETCH(int, verdict);
+        SumSlot& s = oneSumPaper(topic, 2, accepted);
         Module1& m = module1();
-        m = Module1();
-        m.N = 1;
-        SumSlot& s = m.slot(1);
-        s.Topic = topic;
-        s.Marks = 2;
-        s.Vr1 = QStringLiteral("x");
-        if (topic == FractionsTopicCode)
-            s.An1 = accepted;
-        else
-            s.Ans10 = accepted;
-        m.TotalMarks = 2;
         const SittingPress first = SittingMarker::mark(m, 1, typed);
         QCOMPARE(first.message, QString());
         QCOMPARE(int(first.verdict), verdict);
@@ -213,6 +228,31 @@ private slots:
         QCOMPARE(again.message, QString());
         QCOMPARE(int(again.verdict), verdict);
         QCOMPARE(m.Score, score);
+    }
+
+    // An answer the normalising empties was typed all the same: it is wrong, and the
+    // score follows the table of verdicts (a tick lost takes its marks away).
+    void emptiedByTheNormalisingIsWrong_data() {
+        QTest::addColumn<QString>("tickBefore");
+        QTest::addColumn<int>("scoreBefore");
+        QTest::newRow("was right") << "Tick" << 2;
+        QTest::newRow("was wrong") << "Cross" << 0;
+        QTest::newRow("was unanswered") << "" << 0;
+    }
+    void emptiedByTheNormalisingIsWrong() {
+        QFETCH(QString, tickBefore);
+        QFETCH(int, scoreBefore);
+        SumSlot& s = oneSumPaper(IndicesTopicCode, 2, QStringLiteral("a^2"));
+        s.Tick = tickBefore;
+        Module1& m = module1();
+        SittingMarker::rescore(m);
+        QCOMPARE(m.Score, scoreBefore);
+        const SittingPress p = SittingMarker::mark(m, 1, QStringLiteral(" 1^4"));
+        QCOMPARE(p.verdict, SittingVerdict::Wrong);
+        QCOMPARE(s.Tick, QStringLiteral("Cross"));
+        QCOMPARE(s.YA, QStringLiteral("1^4"));
+        QCOMPARE(m.Score, 0);
+        QCOMPARE(m.Score2, 0);
     }
 
     // What the answer keeps: expressions re-spaced, fractions with the leading "/",

@@ -116,6 +116,7 @@ SittingPress SittingMarker::mark(Module1& m, int sum, const QString& typed) {
     QString stored;   // what YA keeps
     QString compared; // what is compared with the accepted answers
     bool right = false;
+    bool answered = false;
     if (topic) {
         const PreparedAnswer prepared = AnswerPreparation::prepare(typed, *topic);
         out.answerFieldText = prepared.answerFieldText;
@@ -123,7 +124,8 @@ SittingPress SittingMarker::mark(Module1& m, int sum, const QString& typed) {
         m.Y2 = prepared.Y2;
         // An empty answer is no error: the sum is marked unanswered.  So is an expression
         // answer that is empty once its "^1" pieces are cut out ("^1").
-        if (!prepared.Y1.isEmpty()) {
+        answered = !AnswerNotationCheck::noAnswer(prepared, *topic);
+        if (answered) {
             const NotationResult notation =
                 AnswerNotationCheck::check(prepared, *topic, NotationChain::Sitting);
             if (!notation.passed) {
@@ -161,7 +163,10 @@ SittingPress SittingMarker::mark(Module1& m, int sum, const QString& typed) {
         }
     }
 
-    if (compared.isEmpty()) {
+    // Something typed is wrong even when the normalising leaves nothing to compare
+    // ("1^4" for an index sum), as practice marks it.  A sum of no known topic is never
+    // answered.
+    if (!answered) {
         out.verdict = SittingVerdict::Unanswered;
         s.Tick.clear();
     } else if (right) {
