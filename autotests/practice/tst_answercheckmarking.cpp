@@ -70,6 +70,19 @@ struct Session {
     }
 };
 
+// A practice session at its first sum, whose accepted answer is `accepted` in every
+// topic: Ans1 and Ans2 for expressions, slot 1's An1 (letter "x") for the others.
+Module1 atFirstSum(const QString& accepted) {
+    Module1 m;
+    m.N = 1;
+    m.NQ = 12;
+    m.Level = 1;
+    m.Ans1 = m.Ans2 = accepted;
+    m.slot(1).An1 = accepted;
+    m.slot(1).Vr1 = "x";
+    return m;
+}
+
 // Display-table shorthand: "·" for a blank.
 QString blanks(const char* s) { return QString::fromUtf8(s).replace(QChar(0xB7), u' '); }
 
@@ -113,6 +126,8 @@ private slots:
     void feedbackOnModule();
     void okPress_data();
     void okPress();
+    void partOfTheAcceptedAnswerIsWrong_data();
+    void partOfTheAcceptedAnswerIsWrong();
     void refusedPressChangesNothingMarked();
 };
 
@@ -657,13 +672,7 @@ void TestAnswerCheckMarking::okPress() {
     ScriptedRandomSource script;
     script.rndValue(0.0);
     ScopedRandomSource guard(script);
-    Module1 m;
-    m.N = 1;
-    m.NQ = 12;
-    m.Level = 1;
-    m.Ans1 = m.Ans2 = accepted;
-    m.slot(1).An1 = accepted;
-    m.slot(1).Vr1 = "x";
+    Module1 m = atFirstSum(accepted);
     m.s1 = 7;
 
     Random random(randomSource());
@@ -692,6 +701,35 @@ void TestAnswerCheckMarking::okPress() {
         QCOMPARE(m.L, QStringLiteral("Addition and Subtraction"));
         QCOMPARE(script.remaining(), 0);
     }
+}
+
+// A typed answer that is only the start or only the end of the accepted one, once
+// prepared and normalised, is wrong in every topic.
+void TestAnswerCheckMarking::partOfTheAcceptedAnswerIsWrong_data() {
+    QTest::addColumn<Topic>("topic");
+    QTest::addColumn<QString>("accepted"); // Ans1 (= Ans2) or slot N's An1
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("E prefix") << E << "3x+y" << "3x";
+    QTest::newRow("E suffix") << E << "3x+y" << "x+y";
+    QTest::newRow("F prefix") << F << "x+3/4" << "x+3";
+    QTest::newRow("F suffix") << F << "x+3/4" << "3/4";
+    QTest::newRow("IP prefix") << IP << "3a^1b^2" << "3a";
+    QTest::newRow("IP suffix") << IP << "3a^1b^2" << "ab^2";
+    QTest::newRow("IN prefix") << IN << "a^1b^-2" << "a";
+    QTest::newRow("IN suffix") << IN << "a^1b^-2" << "b^-2";
+}
+
+void TestAnswerCheckMarking::partOfTheAcceptedAnswerIsWrong() {
+    QFETCH(Topic, topic);
+    QFETCH(QString, accepted);
+    QFETCH(QString, typed);
+    Module1 m = atFirstSum(accepted);
+    SeededRandomSource draws(1);
+    Random random(draws);
+    const OkPressResult r = AnswerCheck::OKButton_Action(m, {typed, topic, false, "today"}, random);
+    QCOMPARE(r.notationTest, 0);
+    QCOMPARE(r.verdict, OkVerdict::Wrong);
+    QCOMPARE(m.slot(1).RorW, QStringLiteral("wrong."));
 }
 
 void TestAnswerCheckMarking::refusedPressChangesNothingMarked() {

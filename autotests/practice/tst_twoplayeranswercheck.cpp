@@ -178,6 +178,10 @@ void TestTwoPlayerAnswerCheck::marking_data() {
     QTest::newRow("stray ^1 before a letter: right") << "^1a" << "a" << "a" << true << "a";
     QTest::newRow("stray ^1 before a sign: read as -25x")
         << "^1-25x" << "-25x" << "-25x" << true << "-25x";
+    QTest::newRow("prefix of the first spelling: wrong")
+        << "3x-2" << "3x-2y" << "-2y+3x" << false << "3x-2";
+    QTest::newRow("suffix of the first spelling: wrong")
+        << "x-2y" << "3x-2y" << "-2y+3x" << false << "x-2y";
     QTest::newRow("other value: wrong") << "3x+2y" << "3x-2y" << "-2y+3x" << false << "3x+2y";
 }
 

@@ -255,6 +255,29 @@ private slots:
         QCOMPARE(m.Score2, 0);
     }
 
+    // Only the start or only the end of the accepted answer is wrong in every topic.
+    void partOfTheAcceptedAnswerIsWrong_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("expression prefix") << 2 << "3x + y" << "3x";
+        QTest::newRow("expression suffix") << 2 << "3x + y" << "x+y";
+        QTest::newRow("fraction prefix") << 10 << "x+3/4" << "x+3";
+        QTest::newRow("fraction suffix") << 10 << "x+3/4" << "3/4";
+        QTest::newRow("positive indices prefix") << 8 << "3a^1b^2" << "3a";
+        QTest::newRow("positive indices suffix") << 8 << "3a^1b^2" << "ab^2";
+        QTest::newRow("negative indices prefix") << 8 << "a^1b^-2" << "a";
+        QTest::newRow("negative indices suffix") << 8 << "a^1b^-2" << "b^-2";
+    }
+    void partOfTheAcceptedAnswerIsWrong() {
+        QFETCH(int, topic);
+        QFETCH(QString, accepted);
+        QFETCH(QString, typed);
+        SumSlot& s = oneSumPaper(topic, 1, accepted);
+        QCOMPARE(SittingMarker::mark(module1(), 1, typed).verdict, SittingVerdict::Wrong);
+        QCOMPARE(s.Tick, QStringLiteral("Cross"));
+    }
+
     // What the answer keeps: expressions re-spaced, fractions with the leading "/",
     // indices without blanks.
     void storedAnswerForms_data() {
