@@ -20,6 +20,21 @@
 #   template  a function template of ours, or a member of a class template of ours, of
 #             which the program keeps no instance at all (named with its template
 #             arguments left out, e.g. "tq::Window::controlAs<>").
+#   data      a variable or constant defined once, in a source of ours (an `extern const`
+#             table, a static member), that the program loads but never reads.
+#   virtual   a virtual function of ours that opens a slot of its own (declared virtual
+#             without override or final) whose name no source of the program names
+#             elsewhere: nothing calls it, nor anything that overrides it.  Named with
+#             the place of its declaration.
+#   local     a member function of a class defined in a source (not a header), which the
+#             program never calls: declared, often with its body, but never emitted.
+#             Named with its source.
+#
+# What the compiler sees within one source the dev build refuses outright
+# (TQ_UNUSED_CODE_ERRORS, see CMakeLists.txt): an unused function, variable or constant
+# of the source's own, static or in an unnamed namespace, and an out-of-class member of
+# a class in an unnamed namespace.  This check finds the rest, which only the whole
+# program shows.
 #
 # How each is found, all from what the dev build makes anyway (no second build):
 #
@@ -29,9 +44,10 @@
 # - object: the map's first part names every archive member the linker loaded; a member
 #   of a libtq_*.a that it does not name was never loaded.  Generated members that define
 #   nothing (an empty moc collection) are left out.
-# - function: the map names each section left out.  A function counts when it is a strong
-#   symbol of our layer libraries or of main and no copy of it is kept (a constructor or
-#   destructor comes in several variants under one name).
+# - function, data: the map names each section left out.  A function counts when it is a
+#   strong symbol of our layer libraries or of main and no copy of it is kept (a
+#   constructor or destructor comes in several variants under one name); so does a
+#   variable, each in a data section of its own.
 # - inline: an inline function is only emitted where something calls it, so the program
 #   alone cannot name the unused ones.  The build also compiles, per layer, one source
 #   that includes every header of the layer, with -fkeep-inline-functions (the target
@@ -49,21 +65,51 @@
 #   libraries, tests, benchmarks, census) emits is gathered; a template none of whose
 #   instances the program keeps is listed when the debug line of one of its instances
 #   lies in a header under src/ (the tests have templates of their own in namespace tq).
+# - virtual: a virtual function stays in the program as long as its class's vtable does,
+#   called or not, and a call through the vtable names no symbol.  So the sources are
+#   read: each declaration "virtual ... name(" without override or final (the dev build
+#   refuses an overrider not marked override, so these are the functions that open a
+#   slot) is listed when no other line of src/, comments left out, names `name`, other
+#   than declarations that override and definitions outside their class ("Type
+#   Class::name(" at the start of a line).  Another function of the same name anywhere
+#   hides it: the check errs towards keeping.
+# - local: a member defined in its class is emitted only where something calls it, and
+#   no header's census sees a class of a source.  The debug information of each object
+#   of the program whose source defines a class declares every member of the classes the
+#   object uses, and gives a definition for each member emitted: a member of a class
+#   declared in the object's own source with no definition is listed.  Members the
+#   compiler writes (implicit, defaulted, deleted) and pure virtual ones are left out.
 #
 # Builds what it reads in build/dev (BUILD_DIR to use another unoptimised build made with
 # TQ_UNUSED_CODE_MAP=ON) if it is missing or out of date: termoquill_gc and the census,
 # eleven small compiles.  GC_KEEP=1 keeps its working files and prints their folder.
+#
+# GC_VIEW=<folder> (for scripts/test.d/gc-check-plants.sh) reads a file of the build from
+# that folder instead wherever the folder has one at the same path (the program, its
+# map, a library, the census, an object), and builds nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C
 
 build=${BUILD_DIR:-build/dev}
-if [[ -z ${BUILD_DIR:-} ]]; then
-  cmake --preset dev >/dev/null
+view=${GC_VIEW:-}
+if [[ -z $view ]]; then
+  if [[ -z ${BUILD_DIR:-} ]]; then
+    cmake --preset dev >/dev/null
+  fi
+  cmake --build "$build" --target termoquill_gc tq_inline_census >/dev/null
 fi
-cmake --build "$build" --target termoquill_gc tq_inline_census >/dev/null
-map="$build/termoquill_gc.map"
-census_dir="$build/CMakeFiles/tq_inline_census.dir/inline-census"
+# The build's file at path $1 (relative to the build), or the view's in its place.
+pick() {
+  if [[ -n $view && -e $view/$1 ]]; then echo "$view/$1"; else echo "$build/$1"; fi
+}
+map=$(pick termoquill_gc.map)
+program=$(pick termoquill_gc)
+census_rel=CMakeFiles/tq_inline_census.dir/inline-census
+archives=()
+for archive in "$build"/libtq_*.a; do
+  archives+=("$(pick "${archive#"$build"/}")")
+done
 work=$(mktemp -d)
 trap '[[ -n ${GC_KEEP:-} ]] || rm -rf "$work"' EXIT
 [[ -z ${GC_KEEP:-} ]] || echo "$work" >&2
@@ -76,28 +122,36 @@ layers=$(sed -n -E 's/^tq_layer\(([a-z]+) .*/\1/p' CMakeLists.txt)
 ours_re='^_ZN[rVK]*[RO]?2tq'
 
 # What the program keeps, by demangled name.
-nm -C --defined-only "$build/termoquill_gc" | sed -n -E 's/^[0-9a-f]+ [A-Za-z] //p' |
+nm -C --defined-only "$program" | sed -n -E 's/^[0-9a-f]+ [A-Za-z] //p' |
   sort -u >"$work/kept"
 
-# --- functions ------------------------------------------------------------------------
-# Functions defined once, by our own sources: the strong text symbols of the layer
-# libraries and of main's object.
+# --- functions and data ---------------------------------------------------------------
+# Functions and variables defined once, by our own sources: the strong text and data
+# symbols of the layer libraries and of main's object, as "<symbol>\t<kind>".
 {
-  nm --defined-only "$build"/libtq_*.a 2>/dev/null
+  nm --defined-only "${archives[@]}" 2>/dev/null
   find "$build/CMakeFiles/termoquill_gc.dir" -name '*.o' -exec nm --defined-only {} +
-} | awk '$2 == "T" { print $3 }' | sort -u >"$work/ours"
+} | awk '$2 == "T" { print $3 "\tfunction" } $2 ~ /^[DBR]$/ { print $3 "\tdata" }' |
+  sort -u >"$work/ours"
 
-# The map lists each section left out as " .text.<symbol>" followed (on the same line or
-# the next) by its address, size and object, e.g. "libtq_platform.a(text.cpp.o)".
+# The map lists each section left out as " .text.<symbol>" (or .rodata., .data., .bss.
+# and the like for a variable) followed (on the same line or the next) by its address,
+# size and object, e.g. "libtq_platform.a(text.cpp.o)".
 awk '/^Discarded input sections/ { on = 1; next } /^Memory Configuration/ { on = 0 } on' "$map" |
-  awk '/^ \.text\./ { name = substr($1, 7); if (NF >= 4) { print name "\t" $4; name = "" }; next }
+  awk '/^ \.(text|rodata|data|bss|tdata|tbss)\./ {
+         name = $1
+         sub(/^\.(text|rodata|data\.rel\.ro\.local|data\.rel\.ro|data\.rel\.local|data\.rel|data|bss|tdata|tbss)\./, "", name)
+         if (NF >= 4) { print name "\t" $4; name = "" }
+         next
+       }
        name != "" && NF >= 3 { print name "\t" $3; name = "" }' |
   sed -n -E 's#^([^\t]+)\t.*libtq_([a-z]+)\.a\(.*#\2\t\1#p; s#^([^\t]+)\t.*termoquill_gc\.dir/.*#main\t\1#p' |
   sort -t$'\t' -k2,2 -u >"$work/dropped"
 
-awk -F'\t' 'NR == FNR { ours[$0] = 1; next } ($2 in ours)' "$work/ours" "$work/dropped" |
+awk -F'\t' 'NR == FNR { kind[$1] = $2; next } ($2 in kind) { print $1 "\t" kind[$2] "\t" $2 }' \
+  "$work/ours" "$work/dropped" |
   c++filt |
-  awk -F'\t' 'NR == FNR { kept[$0] = 1; next } !($2 in kept) && $2 ~ /^tq::/ { print $1 "\tfunction\t" $2 }' \
+  awk -F'\t' 'NR == FNR { kept[$0] = 1; next } !($3 in kept) && $3 ~ /^tq::/ { print $1 "\t" $2 "\t" $3 }' \
     "$work/kept" - >"$work/found"
 
 # --- objects --------------------------------------------------------------------------
@@ -106,7 +160,7 @@ awk -F'\t' 'NR == FNR { ours[$0] = 1; next } ($2 in ours)' "$work/ours" "$work/d
 awk '/^Discarded input sections/ { exit } { print }' "$map" |
   grep -oE 'libtq_[a-z]+\.a\([^)]+\)' | sed -E 's/^libtq_([a-z]+)\.a\((.*)\)$/\1\t\2/' |
   sort -u >"$work/loaded"
-for archive in "$build"/libtq_*.a; do
+for archive in "${archives[@]}"; do
   layer=${archive##*/libtq_}
   layer=${layer%.a}
   ar t "$archive" | sed "s/^/$layer\t/"
@@ -115,7 +169,7 @@ comm -13 "$work/loaded" "$work/members" | while IFS=$'\t' read -r layer member; 
   source=$(find "src/$layer" -name "${member%.o}" | sort)
   if [[ -n $source ]]; then
     printf '%s\tobject\t%s\n' "$layer" "$source"
-  elif ar p "$build/libtq_$layer.a" "$member" >"$work/member.o" &&
+  elif ar p "$(pick "libtq_$layer.a")" "$member" >"$work/member.o" &&
     [[ -n $(nm -g --defined-only "$work/member.o" |
       awk -v re="$ours_re" '$2 ~ /^[TDBR]$/ || $3 ~ re') ]]; then
     printf '%s\tobject\t%s\n' "$layer" "$member"
@@ -126,7 +180,7 @@ done >>"$work/found"
 # Every weak text symbol of ours in each layer's census, as "<layer>\t<mangled>", the
 # lowest layer first.
 for layer in $layers; do
-  object="$census_dir/$layer.cpp.o"
+  object=$(pick "$census_rel/$layer.cpp.o")
   [[ -e $object ]] || continue
   nm --defined-only "$object" |
     awk -v layer="$layer" -v re="$ours_re" '$2 == "W" && $3 ~ re { print layer "\t" $3 }'
@@ -136,10 +190,13 @@ done | awk -F'\t' '!seen[$2]++' >"$work/census"
 # source since removed would speak for code that is gone).
 if [[ -e $build/build.ninja ]]; then
   (cd "$build" && ninja -t targets all) | sed -n -E 's/^([^:]+\.o): .*/\1/p' |
-    sed "s#^#$build/#" | sort -u
+    sort -u
 else
-  find "$build" -name '*.o' | sort
-fi | while read -r object; do [[ -e $object ]] && echo "$object"; done >"$work/objects"
+  (cd "$build" && find . -name '*.o' | sed 's#^\./##' | sort)
+fi | while read -r object; do
+  if [[ -n $view && -e $view/$object ]]; then object=$view/$object; else object=$build/$object; fi
+  if [[ -e $object ]]; then echo "$object"; fi
+done >"$work/objects"
 
 # Every weak text symbol of ours that any object emits, as "<object>\t<mangled>".
 { xargs -r nm -A --defined-only <"$work/objects" 2>/dev/null || true; } |
@@ -199,7 +256,9 @@ awk -F'\t' '
 awk "$keys" "$work/kept" | awk -F'\t' '$1 != "-" { print $1 }' | sort -u >"$work/kept.keys"
 {
   cat "$work/emitted"
-  awk -F'\t' -v dir="$census_dir" '{ print dir "/" $1 ".cpp.o\t" $2 }' "$work/census"
+  while IFS=$'\t' read -r layer symbol; do
+    printf '%s\t%s\n' "$(pick "$census_rel/$layer.cpp.o")" "$symbol"
+  done <"$work/census"
 } | sort -t$'\t' -k2,2 -u >"$work/instances"
 cut -f2 "$work/instances" | c++filt | paste <(cut -f1,2 "$work/instances") - | awk "$keys" |
   awk -F'\t' 'NR == FNR { kept[$0] = 1; next } $3 != "-" && !($3 in kept) && !seen[$3]++ { print $3 "\t" $1 "\t" $2 }' \
@@ -213,13 +272,141 @@ while IFS=$'\t' read -r key object symbol; do
   fi
 done <"$work/templates" >>"$work/found"
 
-sort -u "$work/found" >"$build/gc-dropped.txt"
+# --- virtual functions ----------------------------------------------------------------
+# The virtual functions that open a slot, as "<name>\t<file>:<line>".
+grep -rnE --include='*.h' --include='*.cpp' '\bvirtual\b' src |
+  grep -vE '\b(override|final)\b|\bvirtual[[:space:]]+~' |
+  sed -n -E 's/^([^:]+):([0-9]+):.*\bvirtual\b[^(]*[^A-Za-z0-9_~]([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*\(.*/\3\t\1:\2/p' \
+  >"$work/slots"
+# Each such name that no other line of the program's sources names.
+find src -name '*.h' -o -name '*.cpp' | sort | xargs awk '
+  FNR == 1 { comment = 0 }
+  {
+    line = $0
+    # Comments left out: a block comment, then the rest of a line after "//".
+    out = ""
+    while (line != "") {
+      if (comment) {
+        at = index(line, "*/")
+        if (!at) { line = ""; break }
+        line = substr(line, at + 2); comment = 0
+      } else {
+        at = index(line, "/*")
+        if (!at) { out = out line; line = ""; break }
+        out = out substr(line, 1, at - 1); line = substr(line, at + 2); comment = 1
+      }
+    }
+    sub(/\/\/.*/, "", out)
+    if (out ~ /(^|[^A-Za-z0-9_])(virtual|override|final)([^A-Za-z0-9_]|$)/) next
+    print FILENAME "\t" out
+  }' >"$work/code"
+awk -F'\t' '
+  NR == FNR { slot[$1] = slot[$1] ? slot[$1] : $2; next }
+  {
+    text = $2
+    words = text
+    gsub(/[^A-Za-z0-9_]+/, " ", words)
+    n = split(words, word, " ")
+    for (i = 1; i <= n; i++) {
+      w = word[i]
+      if (!(w in slot) || (w in named)) continue
+      # A definition outside its class: "Type Class::name(" from the first column.
+      if (text ~ /^[A-Za-z_]/ && match(text, "::" w "[[:space:]]*[(]")) continue
+      named[w] = 1
+    }
+  }
+  END { for (w in slot) if (!(w in named)) print w "\t" slot[w] }' "$work/slots" "$work/code" |
+  while IFS=$'\t' read -r name place; do
+    layer=${place#src/}
+    layer=${layer%%/*}
+    [[ $layer == *.* ]] && layer=main
+    printf '%s\tvirtual\t%s (%s)\n' "$layer" "$name" "$place"
+  done >>"$work/found"
+
+# --- members of classes local to a source ---------------------------------------------
+# The objects of the program whose source defines a class, struct or union.
+grep -E "/CMakeFiles/(tq_[a-z]+|termoquill_gc)\.dir/src/.*\.cpp\.o$" "$work/objects" |
+  while read -r object; do
+    source=src/${object#*.dir/src/}
+    source=${source%.o}
+    if [[ -e $source ]] && grep -qE '\b(class|struct|union)\b[^;(]*(\{|$)' "$source"; then
+      printf '%s\t%s\n' "$object" "$source"
+    fi
+  done >"$work/sourced"
+# Reads an object's debug information: the members of the classes declared in the
+# source itself (the file table's entries named as the source, entry 0) that are
+# declared and never defined.
+local_members='
+function finish(   d, q) {
+  if (!cur) return
+  cur = 0
+  if (tag == "DW_TAG_namespace") { scope[depth] = name == "" ? "(anonymous namespace)" : name; kind[depth] = "scope" }
+  else if (tag ~ /^DW_TAG_(class|structure|union)_type$/) {
+    scope[depth] = name; kind[depth] = "class"; own[depth] = !decl && name != "" && (file in primary)
+  } else { scope[depth] = ""; kind[depth] = "other" }
+  if (spec != "") defined[spec] = 1
+  if (tag == "DW_TAG_subprogram" && depth > 0 && kind[depth - 1] == "class" && own[depth - 1] &&
+      decl && !artificial && !deleted && !defaulted && !pure) {
+    q = name
+    for (d = depth - 1; d >= 1; d--) if (scope[d] != "") q = scope[d] "::" q
+    member[offset] = q
+  }
+}
+FILENAME == "-" && /^ *[0-9]+	[0-9]+	/ && !done {
+  n = $0; sub(/^ */, "", n); split(n, f, "	"); fname = $0; sub(/.*: /, "", fname)
+  if (f[1] == 0) source = fname
+  if (fname == source) primary[f[1]] = 1
+  next
+}
+FILENAME == "-" && /^ Line Number Statements/ { done = 1; next }
+FILENAME == "-" { next }
+/^ <[0-9]+><[0-9a-f]+>: Abbrev Number: / {
+  finish()
+  h = $0; sub(/^ </, "", h); depth = h + 0
+  offset = $0; sub(/^ <[0-9]+></, "", offset); sub(/>.*/, "", offset)
+  if ($0 ~ /Abbrev Number: 0/) next
+  tag = $0; sub(/.*\(/, "", tag); sub(/\).*/, "", tag)
+  cur = 1; name = ""; file = ""; decl = artificial = deleted = defaulted = pure = 0; spec = ""
+  next
+}
+!cur { next }
+/DW_AT_name/ { name = $0; sub(/^[^:]*: /, "", name); sub(/^\(indirect[^)]*\): /, "", name) }
+/DW_AT_decl_file/ { file = $NF }
+/DW_AT_declaration/ { decl = 1 }
+/DW_AT_artificial/ { artificial = 1 }
+/DW_AT_deleted/ { deleted = 1 }
+/DW_AT_defaulted/ { defaulted = 1 }
+/DW_AT_virtuality.*pure/ { pure = 1 }
+/DW_AT_specification/ { spec = $NF; gsub(/[<>]/, "", spec); sub(/^0x/, "", spec) }
+END { finish(); for (o in member) if (!(o in defined)) print member[o] }'
+# One object and its source; the objects are read side by side.
+local_of() {
+  local object=$1 source=$2 layer
+  layer=${source#src/}
+  layer=${layer%%/*}
+  [[ $layer != *.* ]] || layer=main
+  { readelf --debug-dump=line "$object" 2>/dev/null || true; } |
+    awk '/^ Line Number Statements/ { exit } { print }' |
+    awk "$local_members" - <(readelf --debug-dump=info "$object" 2>/dev/null) |
+    sort -u | while read -r name; do
+      printf '%s\tlocal\t%s (%s)\n' "$layer" "$name" "$source"
+    done
+}
+export local_members
+export -f local_of
+mkdir "$work/local.d"
+tr '\t' '\n' <"$work/sourced" |
+  xargs -r -n 2 -P "$(nproc)" bash -c 'local_of "$1" "$2" >"$(mktemp -p "$0")"' "$work/local.d"
+cat "$work/local.d"/* /dev/null >>"$work/found"
+
+mkdir -p "${view:-$build}"
+sort -u "$work/found" >"${view:-$build}/gc-dropped.txt"
 
 skip='^$'
 for layer in "$@"; do
   skip="$skip|^$layer\$"
 done
-awk -F'\t' -v skip="$skip" '$1 !~ skip' "$build/gc-dropped.txt" >"$work/list"
+awk -F'\t' -v skip="$skip" '$1 !~ skip' "${view:-$build}/gc-dropped.txt" >"$work/list"
 
 cat "$work/list"
 count=$(wc -l <"$work/list")

@@ -4,6 +4,9 @@
 # such a link without a word).  Prints each difference as
 #   <layer>: includes <other> but does not link it
 #   <layer>: links <other> but includes nothing of it
+# Both forms of include count: "state/module1.h" and <state/module1.h> (an angle-bracket
+# include counts when its first folder is a layer, a folder of src/), and so does a path
+# that climbs out of the layer's folder first ("../state/module1.h" from src/platform/).
 # Reads the sources only: needs no build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,9 +26,15 @@ while read -r layer deps; do
   done
   included=" "
   if [[ -d src/$layer ]]; then
-    for other in $(grep -rhoE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z]+/' "src/$layer" |
-                   sed -E 's/.*"([a-z]+)\/$/\1/' | sort -u); do
-      [[ $other == "$layer" ]] || included+="$other "
+    for other in $(grep -rhoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*("|<)(\.\./)*[a-z]+/' "src/$layer" |
+                   sed -E 's/.*(["<])(\.\.\/)*([a-z]+)\/$/\1\3/' | sort -u); do
+      if [[ $other == "<"* ]]; then
+        other=${other#<}
+        [[ -d src/$other ]] || continue
+      else
+        other=${other#\"}
+      fi
+      [[ $other == "$layer" || $included == *" $other "* ]] || included+="$other "
     done
   fi
   for other in $included; do

@@ -1,5 +1,4 @@
 #include "practice/infobox.h"
-#include "support/stateprobe.h"
 #include "support/controlprobe.h"
 #include "support/recordingprintservice.h"
 #include "app/app.h"
@@ -31,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
@@ -82,6 +82,13 @@ QStringList expectedStartUp() {
     return steps;
 }
 
+// What the category of the start-up log has been told, while a test listens.
+QStringList startupLog;
+void keepStartupLog(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (QByteArray(context.category) == "termoquill.startup")
+        startupLog << message;
+}
+
 // Set in the child process of the file-size test: the folder it saves into.
 constexpr char ChildFolderVariable[] = "TQ_FILE_SIZE_CHILD_FOLDER";
 
@@ -105,11 +112,13 @@ private:
     QStringList m_handlers;
 
     void startProgram() {
-        m_program = std::make_unique<Startup>();
+        const QString handler = QStringLiteral("handler ");
+        m_program = std::make_unique<Startup>([this, handler](const QString& step) {
+            if (step.startsWith(handler))
+                m_handlers << step.mid(handler.size());
+        });
         m_program->initialise();
         QVERIFY(m_program->startUp());
-        StateProbe::setHandlerObserver(App::instance(),
-            [this](const char* name) { m_handlers << QString::fromUtf8(name); });
         m_handlers.clear();
     }
 
@@ -211,6 +220,31 @@ private slots:
         QVERIFY(!appRegistered());
         QVERIFY(!Menu::exists());
         QVERIFY(!windowIsLive<Window1>());
+    }
+
+    // The program's own run tells its steps, and each menu handler as it starts, to the
+    // debug log of its category, which is silent unless the logging rules turn it on.
+    void theProgramLogsItsStepsAndHandlers() {
+        startupLog.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("termoquill.startup.debug=true"));
+        const QtMessageHandler old = qInstallMessageHandler(&keepStartupLog);
+        m_program = std::make_unique<Startup>();
+        m_program->initialise();
+        QVERIFY(m_program->startUp());
+        MenuItem* help = Menu::instance().FindItem("ProgHelp");
+        QVERIFY(help);
+        help->SetEnabled(true);
+        help->action()->trigger();
+        m_program->finalise();
+        qInstallMessageHandler(old);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(startupLog, expectedStartUp() + QStringList{"handler ProgHelp_Action"} + Shutdown);
+        // Off by default.
+        startupLog.clear();
+        const QtMessageHandler before = qInstallMessageHandler(&keepStartupLog);
+        Startup::logStep(QStringLiteral("a step"));
+        qInstallMessageHandler(before);
+        QCOMPARE(startupLog, QStringList());
     }
 
     // A step that fails leaves the later steps and the event loop undone, goes to the

@@ -1,5 +1,4 @@
 #include "platform/canvasgraphics.h"
-#include "support/stateprobe.h"
 #include "platform/fontmapper.h"
 #include "platform/graphics.h"
 #include "platform/linebreaker.h"
@@ -605,19 +604,23 @@ private slots:
         QCOMPARE(rec->pageCount(), 1);
     }
 
+    // NextPage is a printer page's, given by overriding nextPage() as the printer's own
+    // page does.
     void painterNextPageComesFromItsPrinter() {
         QImage image = whiteImage(10, 10);
         QPainter painter(&image);
-        auto backend = std::make_shared<PainterGraphicsBackend>(&painter, 10, 10);
-        Graphics g(backend);
-        QVERIFY(!g.NextPage()); // a screen surface has no next page
-        int asked = 0;
-        StateProbe::setNextPageHandler(*backend, [&asked] {
-            ++asked;
-            return true;
-        });
+        Graphics screen(std::make_shared<PainterGraphicsBackend>(&painter, 10, 10));
+        QVERIFY(!screen.NextPage()); // a screen surface has no next page
+        class CountingPage final : public PainterGraphicsBackend {
+        public:
+            using PainterGraphicsBackend::PainterGraphicsBackend;
+            bool nextPage() override { return ++asked > 0; }
+            int asked = 0;
+        };
+        auto page = std::make_shared<CountingPage>(&painter, 10, 10);
+        Graphics g(page);
         QVERIFY(g.NextPage());
-        QCOMPARE(asked, 1);
+        QCOMPARE(page->asked, 1);
     }
 
     void nullBackendMeasuresOnly() {

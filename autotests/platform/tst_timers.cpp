@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 using namespace tq;
 
@@ -42,7 +41,7 @@ protected:
 private:
     void Strokes_Action() {
         Timer& t = timer("Strokes");
-        log << QStringLiteral("stroke %1 after %2").arg(log.size() + 1).arg(StateProbe::Period(t));
+        log << QStringLiteral("stroke %1 after %2").arg(log.size() + 1).arg(timerPeriod(t));
         if (log.size() == 1)
             t.SetPeriod(15);
         if (log.size() == 3)
@@ -51,16 +50,6 @@ private:
     void Once_Action() { log << QStringLiteral("once mode %1").arg(StateProbe::Mode(timer("Once"))); }
     void Clock_Action() { ++clockTicks; }
 };
-
-// Runs the event loop until a sentinel armed for `ms` has fired.  Timers fire in the order
-// they fall due, so any timer due within `ms` that were still running would have fired
-// by then: a stopped timer's silence is shown without a fixed sleep.
-bool timersDueWithinHaveFired(int ms) {
-    QObject context;
-    bool fired = false;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &context, [&fired] { fired = true; });
-    return QTest::qWaitFor([&fired] { return fired; }, 5000);
-}
 
 } // namespace
 
@@ -80,40 +69,49 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Each wait is ended at once, as its Period running out ends it: the timers need no
+    // time to pass.
     void periodSetInsideActionIsTheNextWait() {
         Timer& t = TimerWindow::instance()->timer("Strokes");
         QVERIFY(!timerRunning(t)); // mode 0 in the table: nothing runs
         t.SetMode(Timer::ModeMultiple);
         QVERIFY(timerRunning(t));
-        QTRY_COMPARE_WITH_TIMEOUT(TimerWindow::log.size(), 3, 5000);
+        QCOMPARE(timerPeriod(t), 120);
+        for (int stroke = 1; stroke <= 3; ++stroke)
+            QVERIFY2(fireTimer(t), qPrintable(QStringLiteral("stroke %1").arg(stroke)));
         QCOMPARE(TimerWindow::log,
                  QStringList({"stroke 1 after 120", "stroke 2 after 15", "stroke 3 after 15"}));
         // Switched off inside its own Action: it stays off.
         QVERIFY(!timerRunning(t));
-        QVERIFY(timersDueWithinHaveFired(3 * StateProbe::Period(t)));
+        QVERIFY(!fireTimer(t));
         QCOMPARE(TimerWindow::log.size(), 3);
     }
 
     void singleModeFiresOnceAndTurnsOff() {
         Timer& t = TimerWindow::instance()->timer("Once");
         t.SetMode(Timer::ModeSingle);
-        QTRY_COMPARE_WITH_TIMEOUT(TimerWindow::log.size(), 1, 5000);
+        QCOMPARE(timerPeriod(t), 30);
+        QVERIFY(fireTimer(t));
         QCOMPARE(TimerWindow::log, QStringList({"once mode 0"}));
         QCOMPARE(StateProbe::Mode(t), Timer::ModeOff);
-        QVERIFY(timersDueWithinHaveFired(3 * StateProbe::Period(t)));
+        QVERIFY(!timerRunning(t));
+        QVERIFY(!fireTimer(t));
         QCOMPARE(TimerWindow::log.size(), 1);
     }
 
     void timerRunsWhileItsWindowIsHiddenAndEndsWithIt() {
         TimerWindow* w = TimerWindow::instance();
         QVERIFY(!w->Visible());
-        QTRY_VERIFY_WITH_TIMEOUT(TimerWindow::clockTicks >= 2, 5000);
+        Timer& clock = w->timer("Clock");
+        QVERIFY(fireTimer(clock));
+        QVERIFY(fireTimer(clock));
+        QCOMPARE(TimerWindow::clockTicks, 2);
         QPointer<Window> guard(w);
         w->Close();
-        const int atClose = TimerWindow::clockTicks;
-        QVERIFY(timersDueWithinHaveFired(3 * 20)); // three of the clock's periods
-        QCOMPARE(TimerWindow::clockTicks, atClose);
-        QVERIFY(!guard); // the event loop has deleted the closed window by now
+        QVERIFY(!guard || !timerRunning(clock));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard); // the closed window is deleted
+        QCOMPARE(TimerWindow::clockTicks, 2);
     }
 };
 

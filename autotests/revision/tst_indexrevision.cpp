@@ -186,7 +186,6 @@ private:
         QTimer* pacer = t.findChild<QTimer*>();
         QVERIFY(pacer);
         QVERIFY(pacer->isActive());
-        QCOMPARE(pacer->interval(), StateProbe::Period(t));
         QMetaObject::invokeMethod(pacer, "timeout", Qt::DirectConnection);
     }
     static int tickToEnd(Timer& t) {
@@ -249,7 +248,7 @@ private slots:
         for (const char* t : {"Timer1", "Timer2"})
             if (page == "Revision22") {
                 QCOMPARE(StateProbe::Mode(p->timer(t)), 0);
-                QCOMPARE(StateProbe::Period(p->timer(t)), 1000);
+                QCOMPARE(timerPeriod(p->timer(t)), 1000);
             }
     }
 
@@ -387,7 +386,7 @@ private slots:
         }
         Timer& t = p->timer(timerName);
         QCOMPARE(StateProbe::Mode(t), 2);
-        QCOMPARE(StateProbe::Period(t), 1000); // the first stroke a whole second after the click
+        QCOMPARE(timerPeriod(t), 1000); // the first stroke a whole second after the click
         QCOMPARE(cont.Caption(), QString("Wait"));
         QVERIFY(!cont.Enabled());
         for (const Stroke& s : order)
@@ -396,7 +395,7 @@ private slots:
             const QSet<QString> before = visibleControls(*p);
             tick(t);
             QCOMPARE(visibleControls(*p) - before, QSet<QString>{s.line});
-            QCOMPARE(StateProbe::Period(t), s.nextWait);
+            QCOMPARE(timerPeriod(t), s.nextWait);
             QCOMPARE(StateProbe::Mode(t), 2);
             QVERIFY(!cont.Enabled());
         }
@@ -404,7 +403,7 @@ private slots:
         tick(t);
         QCOMPARE(visibleControls(*p) - before, set(result));
         QCOMPARE(StateProbe::Mode(t), 0);
-        QCOMPARE(StateProbe::Period(t), 1000);
+        QCOMPARE(timerPeriod(t), 1000);
         QVERIFY(!timerRunning(t));
         QVERIFY(cont.Enabled());
         QCOMPARE(cont.Caption(), QString("Continue"));
@@ -423,7 +422,7 @@ private slots:
         const QSet<QString> before = visibleControls(*p);
         tick(t);
         QCOMPARE(visibleControls(*p), before);
-        QCOMPARE(StateProbe::Period(t), 1000);
+        QCOMPARE(timerPeriod(t), 1000);
         QCOMPARE(StateProbe::Mode(t), 2);
     }
 

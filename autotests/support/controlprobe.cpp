@@ -10,10 +10,12 @@
 #include "platform/textlimitvalidator.h"
 #include "platform/timer.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTimerEvent>
 
 namespace tq {
 
@@ -22,9 +24,31 @@ int limitText(const TextField& field) {
     return limit ? StateProbe::limit(*limit) : 0;
 }
 
+namespace {
+
+QTimer* clockOf(const Timer& timer) {
+    return timer.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
 bool timerRunning(const Timer& timer) {
-    const auto* clock = timer.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    const QTimer* clock = clockOf(timer);
     return clock && clock->isActive();
+}
+
+int timerPeriod(const Timer& timer) {
+    const QTimer* clock = clockOf(timer);
+    return clock ? clock->interval() : -1;
+}
+
+bool fireTimer(Timer& timer) {
+    QTimer* clock = clockOf(timer);
+    if (!clock || !clock->isActive())
+        return false;
+    QTimerEvent due(clock->timerId());
+    QCoreApplication::sendEvent(clock, &due);
+    return true;
 }
 
 std::vector<MenuItem*> menuTitles(const MenuBar& bar) {

@@ -25,6 +25,11 @@ class Timer;
 int limitText(const TextField& field);
 // Whether the timer is counting down to its next Action.
 bool timerRunning(const Timer& timer);
+// The timer's Period: the wait before its next Action, in milliseconds.
+int timerPeriod(const Timer& timer);
+// Ends the running timer's wait at once, as its Period running out does; false (and
+// nothing happens) when it is not running.
+bool fireTimer(Timer& timer);
 // The menu titles of the bar, in bar order.
 std::vector<MenuItem*> menuTitles(const MenuBar& bar);
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "app/app.h"
 #include "lessons/pagewindow.h"
 #include "platform/canvas.h"
 #include "platform/imagewell.h"
 #include "platform/line.h"
-#include "platform/paintergraphicsbackend.h"
 #include "platform/printerpagebackend.h"
 #include "platform/printersetup.h"
 #include "platform/rectangle.h"
@@ -21,7 +19,6 @@
 #include "revision/tilecounting.h"
 
 #include <array>
-#include <functional>
 
 #include <QColor>
 #include <QImage>
@@ -31,16 +28,15 @@
 
 namespace tq {
 
-// What controls, windows and pages hold that no Qt widget behind them tells: the settings
-// a drawn control paints with, a timer's mode and period, the state of a sprite run, the
-// data and behaviour of a page, a two-player side, the
-// printer setup.  Only the tests read these; each class
-// read names StateProbe a friend.
+// What controls, windows and pages hold that no Qt object behind them tells: the settings
+// a drawn control paints with, a timer's mode, the state of a sprite run, the data and
+// behaviour of a page, a two-player side, the printer setup.  What a Qt object does tell
+// is read from it (support/controlprobe.h).  Only the tests read these, and they only
+// read; each class read names StateProbe a friend.
 class StateProbe {
 public:
     // Timer: 0 off, 1 fires once, 2 fires every Period milliseconds.
     static int Mode(const Timer& t) { return t.m_mode; }
-    static int Period(const Timer& t) { return t.m_period; }
 
     // StaticText: 0 left, 1 centred, 2 right; whether it wraps at its width; whether its
     // lines stand at the tight height; the colour behind it, if any.
@@ -83,18 +79,9 @@ public:
     // The settings the window was built with.
     static const WindowSettings& settings(const Window& w) { return w.m_settings; }
 
-    // Printing: the paper, orientation and margins chosen; the printer a page prints on; a
-    // callback that stands in for a printer page's next page.
+    // Printing: the paper, orientation and margins chosen; the printer a page prints on.
     static QPageLayout pageLayout(const PrinterSetup& s) { return s.m_layout; }
-    static QPrinter& printer(PrinterPageBackend& p) { return *p.m_printer; }
-    static void setNextPageHandler(PainterGraphicsBackend& b, std::function<bool()> handler) {
-        b.m_nextPage = std::move(handler);
-    }
-
-    // Told the name of each menu handler of the application as it starts.
-    static void setHandlerObserver(App& app, std::function<void(const char*)> observer) {
-        app.m_observer = std::move(observer);
-    }
+    static const QPrinter& printer(const PrinterPageBackend& p) { return *p.m_printer; }
 
     // PageWindow: the page as read from its file; what runs its handlers (null for a page
     // without); the button whose step's animation is running ("" when none).

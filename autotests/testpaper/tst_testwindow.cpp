@@ -165,7 +165,7 @@ private slots:
         QVERIFY(!w->checkBox("CkBoxFinal").Value());
         QVERIFY(!w->checkBox("EasyCkBox").Value());
         QCOMPARE(StateProbe::Mode(w->timer("Timer3")), 0);
-        QCOMPARE(StateProbe::Period(w->timer("Timer3")), 1000);
+        QCOMPARE(timerPeriod(w->timer("Timer3")), 1000);
         QCOMPARE(w->popupMenu("DisplayPopUp").ListIndex(), 0);
         for (const char* r : {"RadioButton1", "RadioButton2", "RadioButton3"})
             QVERIFY(!w->radioButton(r).Value());

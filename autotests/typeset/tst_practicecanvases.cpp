@@ -192,10 +192,15 @@ void TestPracticeCanvases::questionFractionWithBlanksOfNoWidth() {
         QCOMPARE(s.Af1, QStringLiteral("a"));
         QCOMPARE(s.Cf1, QStringLiteral("c"));
     }
-    // The typed answer's widening meets the same font.
+    // The typed answer's widening meets the same font: it ends too, and sets the
+    // fraction as typed.
     m.Y1 = QStringLiteral("/1/12");
-    Graphics g(probe::recorder(0.5, 0.0));
-    (void)PracticeCanvases::Canvas3_Paint(g, m, false);
+    auto typed = probe::recorder(0.5, 0.0);
+    Graphics g(typed);
+    QCOMPARE(PracticeCanvases::Canvas3_Paint(g, m, false), PaintOutcome::Done);
+    QCOMPARE(pieces(*typed), QStringList({R"("1" 0,12 Helvetica 12 bu)",
+                                          R"("12" 0,25 Helvetica 12 b)"}));
+    QCOMPARE(m.Y1, QStringLiteral("/1/12"));
 }
 
 void TestPracticeCanvases::questionIndices_data() {

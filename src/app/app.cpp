@@ -80,14 +80,8 @@ void App::Event_OpenDocument(const FolderItem& item) {
     ActivitySwitch::Choose(SwitchCommand::OpenDocument);
 }
 
-void App::noteHandler(const char* handlerName) const {
-    if (m_observer)
-        m_observer(handlerName);
-}
-
 // Quitting is the quit item's own action; the handler only declines the command.
 bool App::FileQuit_Action() {
-    noteHandler("FileQuit_Action");
     return false;
 }
 
@@ -102,7 +96,6 @@ void App::pressWindow1Button(const QString& name) {
 // activity prints: the paper while preparing, the answer script while sitting or
 // checking.
 bool App::FilePrint_Action() {
-    noteHandler("FilePrint_Action");
     switch (MenuPlan::ActivityOf(menuSnapshot())) {
     case MenuActivity::PrepareTest:
         TestWindow::instance()->pushButton(QStringLiteral("PrintButton")).Push();
@@ -133,14 +126,12 @@ bool App::FilePrint_Action() {
 }
 
 bool App::AboutTermoQuill_Action() {
-    noteHandler("AboutTermoQuill_Action");
     AboutBox::instance()->Show();
     return false;
 }
 
 // The dialog always opens on the defaults; only a confirmed setup replaces the kept one.
 bool App::FilePageSetup_Action() {
-    noteHandler("FilePageSetup_Action");
     PrinterSetup setup;
     if (setup.PageSetupDialog())
         module1().PageSetup = setup.SetupString();
@@ -148,79 +139,66 @@ bool App::FilePageSetup_Action() {
 }
 
 bool App::Cont_Action() {
-    noteHandler("Cont_Action");
     pressWindow1Button(QStringLiteral("ContinueButton"));
     return false;
 }
 
 bool App::Help_Action() {
-    noteHandler("Help_Action");
     pressWindow1Button(QStringLiteral("HelpButton"));
     return false;
 }
 
 bool App::Info_Action() {
-    noteHandler("Info_Action");
     pressWindow1Button(QStringLiteral("InfoButton"));
     return false;
 }
 
 bool App::ProgHelp_Action() {
-    noteHandler("ProgHelp_Action");
     MainHelp::instance()->Show();
     return false;
 }
 
 bool App::Teach_Action() {
-    noteHandler("Teach_Action");
     pressWindow1Button(QStringLiteral("HelpButton"));
     return false;
 }
 
 bool App::Practice_Action() {
-    noteHandler("Practice_Action");
     ActivitySwitch::Choose(SwitchCommand::Practice);
     return false;
 }
 
 bool App::SitTest_Action() {
-    noteHandler("SitTest_Action");
     ActivitySwitch::Choose(SwitchCommand::SitTest);
     return false;
 }
 
 bool App::PrepareTest_Action() {
-    noteHandler("PrepareTest_Action");
     ActivitySwitch::Choose(SwitchCommand::PrepareTest);
     return false;
 }
 
 bool App::HandUpPaper_Action() {
-    noteHandler("HandUpPaper_Action");
     ConfirmHandUp::instance()->Show();
     return false;
 }
 
 bool App::UpdatePart_Action() {
-    noteHandler("UpdatePart_Action");
     PartWindow::instance()->Show();
     return false;
 }
 
 bool App::EditAdd_Action() {
-    noteHandler("EditAdd_Action");
     TestWindow::instance()->pushButton(QStringLiteral("AddButton")).Push();
     return false;
 }
 
 bool App::EditDelete_Action() {
-    noteHandler("EditDelete_Action");
     TestWindow::instance()->pushButton(QStringLiteral("DeleteButton")).Push();
     return false;
 }
 
 bool App::EditUndo_Action() {
-    noteHandler("EditUndo_Action");
     // Undo Typing of a sitting; the paper editor's undo kinds are its own.
     if (module1().UndMenuActive == UndoKind::Typing && TestWindow::isLive() &&
         TestWindow::instance()->activity() == ActivityMode::SitTest)
@@ -231,31 +209,26 @@ bool App::EditUndo_Action() {
 }
 
 bool App::CheckAScripts_Action() {
-    noteHandler("CheckAScripts_Action");
     ActivitySwitch::Choose(SwitchCommand::CheckAScripts);
     return false;
 }
 
 bool App::FileNew_Action() {
-    noteHandler("FileNew_Action");
     ActivitySwitch::Choose(SwitchCommand::FileNew);
     return false;
 }
 
 bool App::FileSave_Action() {
-    noteHandler("FileSave_Action");
     ActivitySwitch::Save(false);
     return false;
 }
 
 bool App::FileSaveAs_Action() {
-    noteHandler("FileSaveAs_Action");
     ActivitySwitch::Save(true);
     return false;
 }
 
 bool App::FileOpen_Action() {
-    noteHandler("FileOpen_Action");
     ActivitySwitch::Choose(SwitchCommand::FileOpen);
     return false;
 }

@@ -4,7 +4,6 @@
 #include "platform/applicationobject.h"
 
 #include <array>
-#include <functional>
 
 namespace tq {
 
@@ -63,13 +62,7 @@ public:
     static const std::array<MenuBinding, MenuBindingCount>& menuBindings();
 
 private:
-    friend class StateProbe; // the tests' reads
-
-    void noteHandler(const char* handlerName) const;
     static void pressWindow1Button(const QString& name);
-
-    // Told the name of each handler as it starts (the tests set it).
-    std::function<void(const char* handlerName)> m_observer;
 };
 
 } // namespace tq

@@ -14,10 +14,19 @@
 #include "state/module1.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
 namespace tq {
 
+namespace {
+
+Q_LOGGING_CATEGORY(startupLog, "termoquill.startup", QtInfoMsg)
+
+} // namespace
+
 Startup::Startup(Observer observer) : m_observer(std::move(observer)) {}
+
+void Startup::logStep(const QString& step) { qCDebug(startupLog).noquote() << step; }
 
 Startup::~Startup() {
     if (!m_finalised && (m_app || module1Exists() || Menu::exists()))
@@ -85,8 +94,10 @@ void Startup::NewAppInstance() {
 void Startup::ApplicationAddMenuHandlers() {
     for (const App::MenuBinding& row : App::menuBindings()) {
         App& app = App::instance();
-        app.AddMenuHandler(QString::fromUtf8(row.itemName),
-                            [&app, handler = row.handler] { return (app.*handler)(); });
+        app.AddMenuHandler(QString::fromUtf8(row.itemName), [this, &app, row] {
+            note(QStringLiteral("handler ") + QString::fromUtf8(row.handlerName));
+            return (app.*row.handler)();
+        });
         note(QStringLiteral("AddMenuHandler ") + QString::fromUtf8(row.itemName));
     }
 }

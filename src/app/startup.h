@@ -22,14 +22,16 @@ class OpenDocumentEvents;
 // An exception that escapes start-up or the event loop goes to the handler of unhandled
 // exceptions; one from start-up skips the event loop; finalisation runs either way.
 //
-// Each step is told to `observer` (when given) as it is done, so that the order can be
-// checked; an observer that throws stands for a step that failed.
+// Each step is told to `observer` as it is done, and so is each menu handler as it
+// starts ("handler FileOpen_Action"); an observer that throws stands for a step that
+// failed.  The program's own observer writes them to the debug log of the category
+// "termoquill.startup", which is silent unless QT_LOGGING_RULES turns it on.
 class Startup {
 public:
     using EventLoop = std::function<int()>;
 
     using Observer = std::function<void(const QString& step)>;
-    explicit Startup(Observer observer = {});
+    explicit Startup(Observer observer = logStep);
     ~Startup();
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
@@ -50,6 +52,9 @@ public:
     void NewAppInstance();
     void ApplicationAddMenuHandlers();
     void MakeDefaultView();
+
+    // Writes `step` to the debug log of "termoquill.startup".
+    static void logStep(const QString& step);
 
 private:
     void note(const QString& step);

@@ -141,8 +141,6 @@ void PainterGraphicsBackend::drawPicture(const QImage& picture, double x, double
     m_painter->drawImage(QPointF(x, y), picture);
 }
 
-bool PainterGraphicsBackend::nextPage() { return m_nextPage ? m_nextPage() : false; }
-
 Graphics makePainterGraphics(QPainter& painter, double width, double height) {
     return Graphics(std::make_shared<PainterGraphicsBackend>(&painter, width, height));
 }

@@ -3,7 +3,6 @@
 #include "platform/graphics.h"
 
 #include <QColor>
-#include <functional>
 #include <memory>
 
 class QPainter;
@@ -18,8 +17,8 @@ namespace tq {
 // With no painter the surface still measures but draws nothing, which is what a canvas's
 // own Graphics is outside its Paint (see CanvasGraphics).
 //
-// A printer page gives NextPage by subclassing (override nextPage()); without that, or a
-// callback the tests hand it, NextPage reports false.
+// A printer page gives NextPage by subclassing (override nextPage()); without that,
+// NextPage reports false.
 class PainterGraphicsBackend : public GraphicsBackend {
 public:
     // Draws on `painter`, which the caller owns and keeps alive; null measures only.
@@ -46,20 +45,17 @@ public:
     void drawCautionIcon(double x, double y) override;
     // At its own size, its top left corner at (x, y).
     void drawPicture(const QImage& picture, double x, double y) override;
-    bool nextPage() override;
     double width() const override { return m_width; }
     double height() const override { return m_height; }
 
     static constexpr int CautionIconSize = 32;
 
 private:
-    friend class StateProbe; // the tests' reads
     QPainter* m_painter = nullptr;
     double m_width = 0;
     double m_height = 0;
     // What ClearRect paints with.
     QColor m_background = Qt::white;
-    std::function<bool()> m_nextPage;
 };
 
 // The Graphics a canvas's Paint event hands its handler: fresh default settings, drawing

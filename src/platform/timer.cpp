@@ -9,11 +9,12 @@ Timer::Timer(Window& window, const ControlSettings& settings)
     : Control(window, settings), m_timer(new QTimer(this)) {
     m_timer->setSingleShot(true);
     m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &Timer::fire);
 }
 
 void Timer::applySettings(const ControlSettings& s) {
-    m_period = std::max(0, s.Period);
+    m_timer->setInterval(std::max(0, s.Period));
     SetMode(s.Mode);
 }
 
@@ -23,7 +24,7 @@ void Timer::SetMode(int mode) {
 }
 
 void Timer::SetPeriod(int milliseconds) {
-    m_period = std::max(0, milliseconds);
+    m_timer->setInterval(std::max(0, milliseconds));
     arm();
 }
 
@@ -35,7 +36,7 @@ void Timer::arm() {
     m_timer->stop();
     if (m_closed || m_mode == ModeOff)
         return;
-    m_timer->start(m_period);
+    m_timer->start();
 }
 
 void Timer::fire() {

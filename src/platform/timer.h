@@ -8,7 +8,8 @@ namespace tq {
 
 // A timer of a window.  Mode 0 is off, 1 fires once, 2 fires every Period milliseconds.
 // The first Action comes one Period after Mode was set; a Period set inside Action is the
-// wait until the next one.  It runs while its window is hidden and ends with it.
+// wait until the next one.  It runs while its window is hidden and ends with it.  The
+// Period is kept as the interval of the QTimer behind it, a child of the timer.
 class Timer : public Control {
     Q_OBJECT
 
@@ -35,7 +36,6 @@ private:
 
     QTimer* m_timer;
     int m_mode = ModeOff;
-    int m_period = 1000;
     bool m_inAction = false;
     bool m_closed = false;
 };
