@@ -30,7 +30,6 @@ public:
     bool restoreUnlessPrinted(ReportOutcome outcome, const QString& message) const;
 
 private:
-    Window* m_window;
     struct Kept {
         Control* control;
         bool visible;
@@ -41,6 +40,7 @@ private:
         QString text;
         QColor colour;
     };
+    Window* m_window;
     std::vector<Kept> m_controls;
     std::vector<Line> m_lines;
 };
