@@ -107,22 +107,47 @@ private slots:
         QVERIFY(!box()->isClosed());
     }
 
-    // The setting replaces the address; only a web address is ever opened.
+    // A web address in the setting replaces the default, as the link's text and the page
+    // it opens; any other value is ignored, so the box never shows or opens it.
     void addressFromTheSetting_data() {
         QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("a web page") << "https://example.org/termoquill" << "https://example.org/termoquill";
-        QTest::newRow("no scheme") << "example.org" << "http://example.org";
-        QTest::newRow("a local file") << "file:///etc/passwd" << "";
-        QTest::newRow("a program's scheme") << "javascript:alert(1)" << "";
+        const QString def = QStringLiteral("www.termoquill.com");
+        const QString defOpened = QStringLiteral("http://www.termoquill.com");
+        QTest::newRow("https page") << "https://example.org/termoquill"
+                                    << "https://example.org/termoquill"
+                                    << "https://example.org/termoquill";
+        QTest::newRow("http page") << "http://example.org" << "http://example.org"
+                                   << "http://example.org";
+        QTest::newRow("no scheme") << "example.org" << "example.org" << "http://example.org";
+        QTest::newRow("blanks at the ends") << "  https://example.org/  " << "https://example.org/"
+                                            << "https://example.org/";
+        QTest::newRow("empty") << "" << def << defOpened;
+        QTest::newRow("javascript:") << "javascript:alert(1)" << def << defOpened;
+        QTest::newRow("file:") << "file:///etc/passwd" << def << defOpened;
+        QTest::newRow("mailto:") << "mailto:someone@example.org" << def << defOpened;
+        QTest::newRow("http, empty host") << "http://" << def << defOpened;
+        QTest::newRow("https, empty host, a path") << "https:///termoquill" << def << defOpened;
+        QTest::newRow("bell inside") << QStringLiteral("www.exa\u0007mple.org") << def << defOpened;
+        QTest::newRow("escape sequence first")
+            << QStringLiteral("\u001b[2Jhttp://example.org") << def << defOpened;
+        QTest::newRow("line break inside")
+            << QStringLiteral("http://example.org/\nfile:///etc/passwd") << def << defOpened;
+        QTest::newRow("delete inside") << QStringLiteral("http://example.org/\u007f") << def
+                                       << defOpened;
+        QTest::newRow("direction override")
+            << QStringLiteral("http://example.org/\u202egro.live") << def << defOpened;
     }
     void addressFromTheSetting() {
         QFETCH(QString, setting);
+        QFETCH(QString, shown);
         QFETCH(QString, opened);
         settings().setValue(QStringLiteral("WebPageAddress"), setting);
-        QCOMPARE(link().Text(), setting);
+        QCOMPARE(AboutBox::WebPageAddress(), shown);
+        QCOMPARE(link().Text(), shown);
         clickOn(link());
-        QCOMPARE(m_opener.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(m_opener.opened, QStringList{opened});
     }
 
     void escapeClosesAndReturnDoesNothing() {

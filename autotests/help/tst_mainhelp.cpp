@@ -3,12 +3,15 @@
 #include "support/controlprobe.h"
 
 #include "help/mainhelp.h"
+#include "help/mainhelptexts.h"
 #include "pictures/pictures.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "platform/windowregistry.h"
+#include "practice/awardwells.h"
 
 #include <QFontMetricsF>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -444,6 +447,23 @@ private slots:
             QVERIFY2(paragraphTops[i] <= middle && middle <= paragraphTops[i] + lh + 8,
                      wells[i]);
         }
+    }
+
+    // The rules tell the pupil the order in which the practice window fills its wells.
+    void awardRulesCountTheWells() {
+        QMap<WellPicture, int> held;
+        for (int well = 1; well <= AwardWells::WellCount; ++well)
+            ++held[AwardWells::awardPicture(well)];
+        QCOMPARE(AwardWells::awardPicture(AwardWells::WellCount), WellPicture::Cup);
+        QCOMPARE(held.value(WellPicture::Cup), 1);
+        const QStringList numbers{"no", "one", "two", "three", "four", "five", "six"};
+        const QStringList rules = linesOf(MainHelpTexts::awardRules());
+        const QString medal = QStringLiteral("After %1 stars, the next award is a medal.")
+                                  .arg(numbers.value(held.value(WellPicture::Star)));
+        const QString cup = QStringLiteral("After %1 medals, the final award is a cup.")
+                                .arg(numbers.value(held.value(WellPicture::Medal)));
+        QVERIFY2(rules.contains(medal), qPrintable(medal));
+        QVERIFY2(rules.contains(cup), qPrintable(cup));
     }
 
     void pictures() {

@@ -26,6 +26,9 @@ private slots:
         QTest::newRow("local path") << "/usr/bin/xterm" << "";
         QTest::newRow("mail") << "mailto:someone@example.org" << "";
         QTest::newRow("script") << "javascript:alert(1)" << "";
+        QTest::newRow("no host") << "http://" << "";
+        QTest::newRow("control character in path")
+            << QStringLiteral("https://example.org/a\u0001b") << "";
     }
     void onlyWebPagesAreOpened() {
         QFETCH(QString, address);

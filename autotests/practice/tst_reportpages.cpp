@@ -70,6 +70,7 @@ private slots:
     void columns_data();
     void columns();
     void indexColumnFollowsTheKeptWidth();
+    void indexColumnClearsAWiderPrintedQuestion();
     void resultBlock_data();
     void resultBlock();
     void legend();
@@ -240,12 +241,12 @@ void TestReportPages::columns_data() {
         << 0 << "220" << "290" << QList<double>{0, 0};
     // Fractions: fixed, however wide the sums ("= " 10 before, "Your ans: " 43 before).
     QTest::newRow("fractions: 170 and 305") << 1 << "160" << "262" << QList<double>{0, 0};
-    // Indices: questions 40 and 44 wide as the rows print them, 3 more before the "=",
-    // model answers 20 and 25 (at the report's sizes): AnsX 117, YAnsX 117 + 25 + 48.
-    // Each sum keeps its question's width: 41 and 46 ("Geneva" 10 operators, 3 after
-    // every term), neither wider than the printed 47.
-    QTest::newRow("indices: measured as printed, 48 after the widest answer")
-        << 2 << "107" << "147" << QList<double>{41, 46};
+    // Indices: each sum keeps its question's width, 41 and 46 ("Geneva" 10 operators, 3
+    // after every term); the rows print the wider question 44 wide, 2 clear of the
+    // widest kept width.  Model answers 20 and 25 (at the report's sizes): AnsX 46 + 70,
+    // YAnsX 116 + 25 + 48.
+    QTest::newRow("indices: 70 after the widest kept width, 48 after the widest answer")
+        << 2 << "106" << "146" << QList<double>{41, 46};
 }
 
 void TestReportPages::columns() {
@@ -304,6 +305,27 @@ void TestReportPages::indexColumnFollowsTheKeptWidth() {
         }
     }
     QVERIFY(found);
+}
+
+// A question the rows print wider than the width it keeps moves the column right, so that
+// the "=" stays 2 clear of it: " x " set 20 wide in "Geneva" 8 prints "a^2 x a^3" 42
+// wide against the 41 it keeps: AnsX 42 + 2 + 70, the "=" 10 before it.
+void TestReportPages::indexColumnClearsAWiderPrintedQuestion() {
+    Module1 m;
+    rp::startSession(m);
+    SumSlot& s = rp::addPlainSum(m, "a^2 x a^3", "a^5", "a^5");
+    auto rec = rp::page();
+    rec->setWidthFunction([](const TextStyle& st, const QString& t) {
+        if (st.size == 8 && t == QLatin1String(" x "))
+            return 20.0;
+        return rp::halfSize(st, t);
+    });
+    Graphics g(rec);
+    QVERIFY(PracticeReport::LayOut(g, m, form(Topic::IndicesPositive)));
+    QCOMPARE(s.A1d, 41.0);
+    const Record equals = rp::find(*rec, "= ");
+    QCOMPARE(equals.page, 1);
+    QCOMPARE(equals.x, 104.0);
 }
 
 void TestReportPages::resultBlock_data() {

@@ -133,9 +133,7 @@ void TestWindow1Usability::dashIsMarkedAsAMinus() {
 }
 
 void TestWindow1Usability::unprintedReportLeavesTheWindowAsItWas_data() {
-    QTest::addColumn<bool>("cancel");
-    QTest::newRow("dialog cancelled") << true;
-    QTest::newRow("job failed") << false;
+    Window1Fixture::unprintedRunRows();
 }
 
 void TestWindow1Usability::unprintedReportLeavesTheWindowAsItWas() {
@@ -161,19 +159,8 @@ void TestWindow1Usability::unprintedReportLeavesTheWindowAsItWas() {
             << QStringLiteral("score %1").arg(w->staticText("ScoreText").Text());
         return out;
     };
-    const QStringList before = look();
     QVERIFY(w->staticText("StaticText12").Visible());
-
-    RecordingPrintService service;
-    service.cancelPrint = cancel;
-    if (!cancel)
-        service.preparePage = [](RecordingPrintPage& page) { page.setFailing(true); };
-    ScopedPrintService scope(service);
-    QTest::mouseClick(buttonOf(w->pushButton("PrintButton")), Qt::LeftButton);
-    QCOMPARE(service.log.size(), 1);
-    QCOMPARE(module1().flag2, PendingAction::None);
-    QCOMPARE(look(), before);
-    QCOMPARE(fx.alerts.log.size(), cancel ? 0 : 1);
+    fx.printNothing(w->pushButton("PrintButton"), cancel, look);
 }
 
 QTEST_MAIN(TestWindow1Usability)

@@ -77,6 +77,8 @@ private slots:
     void winner_data();
     void winner();
     void reportAsPdf();
+    void unprintedReportsLeaveTheWindowAsItWas_data();
+    void unprintedReportsLeaveTheWindowAsItWas();
     void cancelledPrintSkipsNoPendingSum();
     void hoverTextsWhilePrintIsDisabled();
 
@@ -689,12 +691,48 @@ void TestWindow2::reportAsPdf() {
     QCOMPARE(testing::pdfPages(file), 2);
 }
 
+void TestWindow2::unprintedReportsLeaveTheWindowAsItWas_data() {
+    Window1Fixture::unprintedRunRows();
+}
+
+// A print that printed nothing puts the window back as the players left it: both verdicts
+// in their colours, player 1's correct answer drawn again, the buttons as they stood.
+void TestWindow2::unprintedReportsLeaveTheWindowAsItWas() {
+    QFETCH(bool, cancel);
+    Window2* w = started();
+    answer(w, 1, wrongFor(rightAnswer(w, 1)));
+    answer(w, 2, rightAnswer(w, 2));
+    QVERIFY(w->staticText("CorrectText1").Visible());
+
+    auto look = [this, w] {
+        QStringList out;
+        for (const char* name : {"ContinueButton1", "ContinueButton2", "OKButton1", "OKButton2",
+                                 "QuitButton", "PrintButton"})
+            out << QStringLiteral("%1 %2 %3")
+                       .arg(QLatin1String(name))
+                       .arg(w->pushButton(name).Visible())
+                       .arg(w->pushButton(name).Enabled());
+        for (const char* name : {"CorrectText1", "CorrectText2"})
+            out << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(w->staticText(name).Visible());
+        for (const char* name : {"RorWStaticText1", "RorWStaticText2", "ScoreText1", "ScoreText2"}) {
+            const StaticText& t = w->staticText(name);
+            out << QStringLiteral("%1 %2 %3").arg(QLatin1String(name), t.Text(), t.TextColor().name());
+        }
+        out << QStringLiteral("CorrectCanvas1 ") + painted(w, QStringLiteral("CorrectCanvas1")).join(u'|')
+            << QStringLiteral("CorrectCanvas2 ") + painted(w, QStringLiteral("CorrectCanvas2")).join(u'|');
+        return out;
+    };
+    QVERIFY(!painted(w, QStringLiteral("CorrectCanvas1")).isEmpty());
+    fx.printNothing(w->pushButton("PrintButton"), cancel, look);
+}
+
 // File > Print runs the report while a sum may be waiting; a cancelled dialog must not
 // give that player a Continue that would skip the sum.
 void TestWindow2::cancelledPrintSkipsNoPendingSum() {
     Window2* w = started();
     answer(w, 2, rightAnswer(w, 2));
     QVERIFY(w->pushButton("OKButton1").Visible());
+    const QString status2 = w->staticText("RorWStaticText2").Text();
     RecordingPrintService service;
     service.cancelPrint = true;
     ScopedPrintService scope(service);
@@ -706,9 +744,11 @@ void TestWindow2::cancelledPrintSkipsNoPendingSum() {
     QVERIFY(!w->pushButton("ContinueButton1").Visible());
     QVERIFY(w->pushButton("OKButton1").Visible());
     QVERIFY(w->pushButton("ContinueButton2").Visible());
-    QVERIFY(w->pushButton("QuitButton").Visible());
-    QCOMPARE(w->staticText("RorWStaticText2").Text(), QStringLiteral("Your Score: 100/100 Marks."));
-    QCOMPARE(w->staticText("RorWStaticText1").Text(), QStringLiteral("Your Score: 0/100 Marks."));
+    // Quit stays away while a sum waits, as before the print.
+    QVERIFY(!w->pushButton("QuitButton").Visible());
+    // The waiting player is still asked for an answer; the other keeps the verdict.
+    QCOMPARE(w->staticText("RorWStaticText1").Text(), Window2::KeyInText());
+    QCOMPARE(w->staticText("RorWStaticText2").Text(), status2);
 }
 
 void TestWindow2::hoverTextsWhilePrintIsDisabled() {

@@ -12,6 +12,7 @@
 #include "platform/randomsource.h"
 #include "support/recordingalertsink.h"
 #include "support/recordinggraphicsbackend.h"
+#include "support/recordingprintservice.h"
 #include "platform/graphics.h"
 #include "support/seededrandomsource.h"
 #include "platform/windowregistry.h"
@@ -23,6 +24,7 @@
 #include "support/loopendhook.h"
 #include "support/scopedalertsink.h"
 #include "support/scopedclock.h"
+#include "support/scopedprintservice.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace tq {
@@ -126,6 +129,29 @@ public:
             return false;
         }
         return true;
+    }
+
+    // The two ways a report run prints nothing, as rows of a "cancel" column: the print
+    // dialog cancelled, and the job failing on its page.
+    static void unprintedRunRows() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("dialog cancelled") << true;
+        QTest::newRow("job failed") << false;
+    }
+    // Presses `print` for a run that prints nothing: the window's `look` must come back
+    // as it was, with one message for a failed job and none for a cancelled dialog.
+    void printNothing(PushButton& print, bool cancel, const std::function<QStringList()>& look) {
+        const QStringList before = look();
+        RecordingPrintService service;
+        service.cancelPrint = cancel;
+        if (!cancel)
+            service.preparePage = [](RecordingPrintPage& page) { page.setFailing(true); };
+        ScopedPrintService scope(service);
+        QTest::mouseClick(buttonOf(print), Qt::LeftButton);
+        QCOMPARE(service.log.size(), 1);
+        QCOMPARE(module1().flag2, PendingAction::None);
+        QCOMPARE(look(), before);
+        QCOMPARE(alerts.log.size(), cancel ? 0 : 1);
     }
 
     // The tutorial pages open on screen, by name.

@@ -22,7 +22,9 @@ const QColor LinkRed = hex(0xFF0000);
 QString AboutBox::WebPageAddress() {
     const QString set = QSettings(QStringLiteral("TermoQuill"), QStringLiteral("TermoQuill"))
                             .value(QStringLiteral("WebPageAddress")).toString().trimmed();
-    return set.isEmpty() ? DefaultWebPageAddress() : set;
+    // The address is shown and opened as it stands: anything but a web page, which only
+    // a hand-edited settings file can hold, gives way to the default.
+    return IsWebAddress(set) ? set : DefaultWebPageAddress();
 }
 
 WindowLayout AboutBox::windowLayout() const {

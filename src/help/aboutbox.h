@@ -15,7 +15,8 @@ public:
     static AboutBox* instance() { return windowInstance<AboutBox>(); }
 
     // The address of the maker's web page: the link's text and the page it opens.  The
-    // setting "WebPageAddress" of the program's settings replaces the default.
+    // setting "WebPageAddress" of the program's settings replaces the default when it is
+    // a web address (IsWebAddress); any other value is ignored.
     static QString WebPageAddress();
     static QString DefaultWebPageAddress() { return QStringLiteral("www.termoquill.com"); }
     static QString VersionText() { return QStringLiteral("Version 5.0"); }

@@ -17,9 +17,14 @@ UrlOpener& urlOpener();
 // The opener installed in place of the system's browser (not owned); null: none.
 UrlOpener*& installedUrlOpener();
 
-// Opens a web page in the system's browser.  Only web addresses are passed on (http or
-// https, "www.example.com" read as http): anything else, a local file or another
-// program's scheme, is not opened.  Whether the browser manages to show the page is not
+// Whether `address` names a web page: an http or https address with a host
+// ("www.example.com" read as http), blanks at either end aside, and no control or
+// other unprintable character anywhere.  A local file, another program's scheme or an
+// address without a host is none.
+bool IsWebAddress(const QString& address);
+
+// Opens a web page in the system's browser.  Only web addresses (IsWebAddress) are passed
+// on: anything else is not opened.  Whether the browser manages to show the page is not
 // reported.
 void ShowURL(const QString& address);
 

@@ -30,7 +30,7 @@ public:
 
     // How wide the row prints the question of sum `slot`, measured on `page` (the printer
     // page's own metrics) in the very settings the row draws it in.  The report's "="
-    // column never comes closer to the questions than the widest of these.
+    // column never comes closer than EqualsGap to the widest of these.
     static int questionWidth(Graphics& page, const QString& question);
 
     static constexpr int QuestionX = 60;
@@ -40,8 +40,10 @@ public:
     static constexpr int EqualsBefore = 10;
     static constexpr int LabelBefore = 43;
     static constexpr int MarkGap = 10;
-    // Between the widest question's last glyph and the "=" of the column.
-    static constexpr int EqualsGap = 3;
+    // The least room between a question's last glyph and the "=" of the column: the
+    // column moves right of the widest kept width only for a question it would otherwise
+    // leave closer than this.
+    static constexpr int EqualsGap = 2;
 
 private:
     enum class LastRest { Dropped, Printed };

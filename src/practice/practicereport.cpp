@@ -90,9 +90,9 @@ void PracticeReport::columns(ReportPage& p, Module1& m, Topic topic) {
         break;
     case Topic::IndicesPositive:
     case Topic::IndicesNegative: {
-        // The "=" column follows the widest question as each sum keeps its width (A1d),
-        // and never comes closer than the question as the rows print it, measured on the
-        // page itself, so that it clears the widest one on whatever paper and printer.
+        // The "=" column follows the widest question as each sum keeps its width (A1d).
+        // It moves further right only where a question as the rows print it, measured on
+        // the page itself, would otherwise run into the "=" on some paper or printer.
         for (int i = 1; i <= m.N; ++i) {
             const int kept = PrintWidths::practiceQuestion(p.Canvas1, m.slot(i));
             const int printed = IndexReportRow::questionWidth(p.Canvas1, m.slot(i).Q1) +

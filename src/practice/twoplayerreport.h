@@ -33,10 +33,14 @@ struct TwoPlayerPlayer {
 //     // PrintButton, hide CorrectText1 and CorrectText2, clear the backdrops of
 //     // CorrectCanvas1 and CorrectCanvas2, Refresh(false)
 //     const auto r = TwoPlayerReport::Print(module1(), player1, player2);
+//     if (r.outcome != ReportOutcome::Printed) {
+//         // put the window back as it stood before the run (ReportRunLook)
+//         if (!r.message.isEmpty()) MsgBox(r.message);
+//         return;
+//     }
 //     PrintButton.Enabled = r.printButtonEnabled;
 //     ContinueButton1.Visible = ContinueButton2.Visible = r.continueButtonsVisible;
 //     QuitButton.Visible = true;
-//     if (!r.message.isEmpty()) MsgBox(r.message);
 //     RorWStaticText1.Text = r.statusText1;  RorWStaticText2.Text = r.statusText2;
 class TwoPlayerReport {
 public:

@@ -15,6 +15,7 @@
 #include "practice/answerkeyfilter.h"
 #include "practice/practicereport.h"
 #include "practice/practicesession.h"
+#include "practice/reportrunlook.h"
 #include "state/module1.h"
 #include "typeset/practicecanvases.h"
 #include "typeset/qdisplaypieces.h"
@@ -314,15 +315,10 @@ void Window1::PrintButton_Action() {
     Module1& m = module1();
     PushButton& print = pushButton("PrintButton");
     StaticText& status = staticText("RorWStaticText");
-    // What the run changes on the way, put back whole when nothing was printed.
-    struct Look {
-        bool continueVisible, quitVisible, printEnabled, correctAnswerVisible;
-        QString statusText;
-        QColor statusColour;
-    };
-    const Look before{pushButton("ContinueButton").Visible(), pushButton("QuitButton").Visible(),
-                      print.Enabled(), staticText("StaticText12").Visible(), status.Text(),
-                      status.TextColor()};
+    const ReportRunLook before(*this,
+                               {QStringLiteral("ContinueButton"), QStringLiteral("QuitButton"),
+                                QStringLiteral("PrintButton"), QStringLiteral("StaticText12")},
+                               {QStringLiteral("RorWStaticText")});
     pushButton("ContinueButton").SetVisible(false);
     pushButton("QuitButton").SetVisible(false);
     print.SetEnabled(false);
@@ -337,20 +333,10 @@ void Window1::PrintButton_Action() {
     form.className = textField("ClassField").Text();
     const PracticeReport::RunResult r = PracticeReport::Print(m, form);
 
-    if (r.outcome != ReportOutcome::Printed) {
-        // A cancelled or failed print changes nothing the pupil sees: the marked sum, its
-        // correct answer and the buttons stand as they were.
-        print.SetEnabled(before.printEnabled);
-        pushButton("ContinueButton").SetVisible(before.continueVisible);
-        pushButton("QuitButton").SetVisible(before.quitVisible);
-        staticText("StaticText12").SetVisible(before.correctAnswerVisible);
-        status.SetTextColor(before.statusColour);
-        status.SetText(before.statusText);
-        Refresh(false);
-        if (!r.message.isEmpty())
-            MsgBox(r.message);
+    // A cancelled or failed print changes nothing the pupil sees: the marked sum, its
+    // correct answer and the buttons stand as they were.
+    if (before.restoreUnlessPrinted(r.outcome, r.message))
         return;
-    }
     print.SetEnabled(r.printButtonEnabled);
     pushButton("ContinueButton").SetVisible(r.continueButtonVisible);
     pushButton("QuitButton").SetVisible(true);

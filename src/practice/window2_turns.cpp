@@ -10,6 +10,7 @@
 #include "platform/randomsource.h"
 #include "platform/text.h"
 #include "practice/answerkeyfilter.h"
+#include "practice/reportrunlook.h"
 #include "practice/twoplayerreport.h"
 #include "practice/window1.h"
 #include "state/module1.h"
@@ -257,6 +258,12 @@ void Window2::PrintButton_MouseExit() {
 void Window2::PrintButton_Action() {
     Module1& m = module1();
     PushButton& print = pushButton("PrintButton");
+    const ReportRunLook before(
+        *this,
+        {QStringLiteral("ContinueButton1"), QStringLiteral("ContinueButton2"),
+         QStringLiteral("QuitButton"), QStringLiteral("PrintButton"),
+         QStringLiteral("CorrectText1"), QStringLiteral("CorrectText2")},
+        {QStringLiteral("RorWStaticText1"), QStringLiteral("RorWStaticText2")});
     pushButton("ContinueButton1").SetVisible(false);
     pushButton("ContinueButton2").SetVisible(false);
     pushButton("QuitButton").SetVisible(false);
@@ -270,15 +277,15 @@ void Window2::PrintButton_Action() {
     const TwoPlayerReport::RunResult r =
         TwoPlayerReport::Print(m, m_sides[0].player, m_sides[1].player);
 
+    // A cancelled or failed print changes nothing the players see: each panel's
+    // status line, correct answer and Continue stand as they were, so a sum still
+    // waiting gets no Continue that would skip it.
+    if (before.restoreUnlessPrinted(r.outcome, r.message))
+        return;
     print.SetEnabled(r.printButtonEnabled);
-    // A player whose sum is still waiting (File > Print runs while one is) gets no
-    // Continue: it would let the sum be skipped.
-    for (int player : {1, 2})
-        pushButton(panel(player).cont)
-            .SetVisible(r.continueButtonsVisible && !pending(player));
+    pushButton("ContinueButton1").SetVisible(r.continueButtonsVisible);
+    pushButton("ContinueButton2").SetVisible(r.continueButtonsVisible);
     pushButton("QuitButton").SetVisible(true);
-    if (!r.message.isEmpty())
-        MsgBox(r.message);
     staticText("RorWStaticText1").SetText(r.statusText1);
     staticText("RorWStaticText2").SetText(r.statusText2);
 }

@@ -26,11 +26,15 @@ public:
     SumSlot& slot(int i);
     const SumSlot& slot(int i) const;
 
-    // Empties slot NumToClean (marks, order and practice-only fields survive), then
-    // ActiveNr := 0 and TextHasChanged := false.
+    // Empties slot NumToClean, then ActiveNr := 0 and TextHasChanged := false.  What
+    // survives: the marks (Marks, MarksIndi), the order (QOrder), QHFactor, and Qn,
+    // Vr1 to Vr3, yd1, yd2, YAPow1, YAPow2, RorW, Indicator, Ap1dp, Ap2dp, YAp1dp and
+    // YAp2dp.  The report widths dp2, dp3, Qp1dp and Qp2dp are emptied with the rest.
     void ClearArrayN();
-    // Copies slot NrToSend onto slot NrToReceive (the typed answer, order and
-    // practice-only fields stay as the target had them).
+    // Copies slot NrToSend onto slot NrToReceive, marks included.  What stays as the
+    // target had it: the typed answer (YA), the order (QOrder), QHFactor, and Qn, Vr1 to
+    // Vr3, yd1, yd2, YAPow1, YAPow2, RorW, Indicator, Ap1dp, Ap2dp, YAp1dp and YAp2dp.
+    // The report widths dp2, dp3, Qp1dp and Qp2dp are copied with the rest.
     void DataReplace();
     // Both work on slots 0 to 200; any other slot number throws std::out_of_range and
     // changes nothing.

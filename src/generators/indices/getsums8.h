@@ -20,7 +20,9 @@ void L8Case3SumsT(Module1& m, Random& r);
 void L8Case4SumsT(Module1& m, Random& r);
 void L8Case5SumsT(Module1& m, Random& r);
 void L8Case6SumsT(Module1& m, Random& r);
-void L8Case3NegSumsT(Module1& m, Random& r); // writes a divisor's outer power of 1 as ^1
+// Writes a divisor's outer power of 1 as the power sign alone, (m^9)^, so the question
+// ends in ")^"; the practice window writes it as the closed bracket alone.
+void L8Case3NegSumsT(Module1& m, Random& r);
 void L8Case6NegSumsT(Module1& m, Random& r);
 
 // Empties the question and every answer field an index sum of a test paper could leave:
