@@ -5,32 +5,23 @@
 namespace tq {
 
 CheckBox::CheckBox(Window& window, const ControlSettings& settings)
-    : Control(window, settings), m_box(new QCheckBox(surface())) {
-    m_box->setAttribute(Qt::WA_Hover, true);
-    connect(m_box, &QCheckBox::toggled, this, [this] { raise(ControlEvent::Action); });
-    setWidget(m_box);
+    : ButtonControl(window, settings) {
+    auto* box = new QCheckBox(surface());
+    connect(box, &QCheckBox::toggled, this, [this] { raise(ControlEvent::Action); });
+    setButton(box);
 }
 
 void CheckBox::applySettings(const ControlSettings& s) {
-    SetText(s.Text);
-    m_box->setChecked(s.Value != 0);
-}
-
-void CheckBox::SetText(const QString& text) {
-    m_caption = text;
-    m_box->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+    ButtonControl::applySettings(s);
+    button()->setChecked(s.Value != 0);
 }
 
 bool CheckBox::Value() const {
-    return m_box->isChecked();
+    return button()->isChecked();
 }
 
 void CheckBox::SetValue(bool value) {
-    m_box->setChecked(value);
-}
-
-bool CheckBox::supportsEvent(ControlEvent event) const {
-    return event == ControlEvent::Action || Control::supportsEvent(event);
+    button()->setChecked(value);
 }
 
 } // namespace tq

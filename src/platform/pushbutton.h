@@ -1,22 +1,18 @@
 #pragma once
 
-#include "platform/control.h"
-
-class QPushButton;
+#include "platform/buttoncontrol.h"
 
 namespace tq {
 
 // A push button.  A click raises Action; so does Push() from code, at once and to its
 // end, also while the button is hidden or disabled.  The window's default button is
 // pressed by Return and its cancel button by Escape (while shown and enabled).
-class PushButton : public Control {
+class PushButton : public ButtonControl {
     Q_OBJECT
 
 public:
     PushButton(Window& window, const ControlSettings& settings);
 
-    QString Text() const override;
-    void SetText(const QString& text) override;
     QString Caption() const { return Text(); }
     void SetCaption(const QString& caption) { SetText(caption); }
     bool Default() const { return m_default; }
@@ -25,14 +21,10 @@ public:
 
     void Push();
 
-    bool supportsEvent(ControlEvent event) const override;
-
 protected:
     void applySettings(const ControlSettings& settings) override;
 
 private:
-    QPushButton* m_button;
-    QString m_caption;
     bool m_default = false;
     bool m_cancel = false;
 };

@@ -21,37 +21,32 @@ protected:
 } // namespace
 
 RadioButton::RadioButton(Window& window, const ControlSettings& settings)
-    : Control(window, settings), m_button(new StickyRadioButton(surface())) {
-    m_button->setAutoExclusive(false);
-    m_button->setAttribute(Qt::WA_Hover, true);
-    connect(m_button, &QRadioButton::clicked, this, [this] { choose(); });
-    setWidget(m_button);
+    : ButtonControl(window, settings) {
+    auto* radio = new StickyRadioButton(surface());
+    radio->setAutoExclusive(false);
+    connect(radio, &QRadioButton::clicked, this, [this] { choose(); });
+    setButton(radio);
 }
 
 void RadioButton::applySettings(const ControlSettings& s) {
-    SetText(s.Text);
-    m_button->setChecked(s.Value != 0);
-}
-
-void RadioButton::SetText(const QString& text) {
-    m_caption = text;
-    m_button->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+    ButtonControl::applySettings(s);
+    button()->setChecked(s.Value != 0);
 }
 
 bool RadioButton::Value() const {
-    return m_button->isChecked();
+    return button()->isChecked();
 }
 
 void RadioButton::SetValue(bool value) {
     if (!value) {
-        m_button->setChecked(false);
+        button()->setChecked(false);
         return;
     }
     choose();
 }
 
 void RadioButton::choose() {
-    m_button->setChecked(true);
+    button()->setChecked(true);
     clearGroup();
     raise(ControlEvent::Action);
 }
@@ -60,12 +55,8 @@ void RadioButton::clearGroup() {
     for (Control* c : window().controls()) {
         auto* other = qobject_cast<RadioButton*>(c);
         if (other && other != this && other->parentControl() == parentControl())
-            other->m_button->setChecked(false);
+            other->button()->setChecked(false);
     }
-}
-
-bool RadioButton::supportsEvent(ControlEvent event) const {
-    return event == ControlEvent::Action || Control::supportsEvent(event);
 }
 
 } // namespace tq

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "platform/control.h"
-
-class QRadioButton;
+#include "platform/buttoncontrol.h"
 
 namespace tq {
 
 // A radio button.  Radio buttons with the same parent control (or all on the window
 // itself) form one group: choosing one clears the others.  A click raises Action, and so
 // does setting Value to true from code, also when the button was already chosen.
-class RadioButton : public Control {
+class RadioButton : public ButtonControl {
     Q_OBJECT
 
 public:
     RadioButton(Window& window, const ControlSettings& settings);
 
-    QString Text() const override { return m_caption; }
-    void SetText(const QString& text) override;
     bool Value() const;
     void SetValue(bool value);
-
-    bool supportsEvent(ControlEvent event) const override;
 
 protected:
     void applySettings(const ControlSettings& settings) override;
@@ -28,9 +22,6 @@ protected:
 private:
     void choose();
     void clearGroup();
-
-    QRadioButton* m_button;
-    QString m_caption;
 };
 
 } // namespace tq

@@ -23,4 +23,10 @@ void FileTypes::release() { g_document.reset(); }
 
 const FileType* FileTypes::pTermoQuillDocument() { return g_document.get(); }
 
+const FileType& FileTypes::DocumentType() {
+    if (!pTermoQuillDocument())
+        Initialize();
+    return *pTermoQuillDocument();
+}
+
 } // namespace tq

@@ -13,6 +13,9 @@ public:
     static void release();
     // The test-paper document type; nullptr before Initialize and after release.
     static const FileType* pTermoQuillDocument();
+    // The test-paper document type for the open and save dialogs, built here when
+    // start-up has not built it (a dialog raised by a test or a tool still gets its filter).
+    static const FileType& DocumentType();
 };
 
 } // namespace tq

@@ -12,18 +12,10 @@ namespace tq {
 
 namespace {
 
-// The document type of the dialogs; start-up builds it, and a dialog raised before
-// that (a test, a tool) still gets its filter.
-const FileType& documentType() {
-    if (!FileTypes::pTermoQuillDocument())
-        FileTypes::Initialize();
-    return *FileTypes::pTermoQuillDocument();
-}
-
 // The types the open dialog offers: the program's documents, under the name the
 // program's file commands give them, and plain text.
 QList<FileType> openDialogTypes() {
-    FileType document = documentType();
+    FileType document = FileTypes::DocumentType();
     document.Name = QStringLiteral("TermoQuill document");
     FileType text;
     text.Name = QStringLiteral("Text");

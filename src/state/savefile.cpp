@@ -13,14 +13,6 @@ namespace tq {
 
 namespace {
 
-// The document type of the dialogs; start-up builds it, and a dialog raised before
-// that (a test, a tool) still gets its filter.
-const FileType& documentType() {
-    if (!FileTypes::pTermoQuillDocument())
-        FileTypes::Initialize();
-    return *FileTypes::pTermoQuillDocument();
-}
-
 const QString kSuffix = QStringLiteral(".tqt");
 
 bool endsInSuffix(const QString& name) { return name.endsWith(kSuffix, Qt::CaseInsensitive); }
@@ -137,7 +129,7 @@ SaveOutcome SaveFile(Module1& m, const SaveRequest& request, const EnterPending&
         // The dialog opens beside the document being saved; a new paper's, in the
         // folder last used.
         const FolderItem folder = m.Document.isNull() ? FolderItem() : m.Document.Parent();
-        target = fileDialogs().GetSaveFolderItem(documentType(), proposal.name, folder);
+        target = fileDialogs().GetSaveFolderItem(FileTypes::DocumentType(), proposal.name, folder);
         if (target.isNull())
             return notSaved(m, request.title, SaveResult::Cancelled);
         if (sitting && HoldsTestPaper(target))

@@ -435,11 +435,17 @@ std::optional<TestPaperDocument::WriteProblem> TestPaperDocument::Write(BinarySt
 TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
     ReadResult r;
     TestPaperDocument& d = r.document;
-    auto damaged = [&r, &in](const QString& where) {
+    // Refuses the document as damaged, dropping whatever of it was read.
+    auto damaged = [&r](const QString& detail) {
         r.error = ReadError::Damaged;
-        r.detail = describe(in.status()) + u' ' + where;
+        r.detail = detail;
         r.document = TestPaperDocument();
         return r;
+    };
+    // A value that could not be read at `where`: not a number, or the stream says why.
+    auto unread = [&in, &damaged](const QString& where, bool notFinite = false) {
+        return damaged(notFinite ? QStringLiteral("not a number in ") + where
+                                 : describe(in.status()) + u' ' + where);
     };
     if (in.status() == BinaryStream::Status::NotOpen) {
         r.error = ReadError::Unreadable;
@@ -462,7 +468,7 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
         case Role::Version: {
             const auto v = in.ReadShort();
             if (!v)
-                return damaged(where);
+                return unread(where);
             if (*v > CurrentVersion) {
                 r.error = ReadError::NewerVersion;
                 r.detail = QStringLiteral("version %1").arg(*v);
@@ -474,7 +480,7 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
         case Role::Status: {
             const auto status = in.ReadPString();
             if (!status)
-                return damaged(where);
+                return unread(where);
             d.FileStatus = StatusFromText(*status);
             r.statusKnown = true;
             r.status = d.FileStatus;
@@ -483,13 +489,9 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
         case Role::Count: {
             const auto n = in.ReadShort();
             if (!n)
-                return damaged(where);
-            if (*n < 0) {
-                r.error = ReadError::Damaged;
-                r.detail = QStringLiteral("a negative number of sums (%1)").arg(*n);
-                r.document = TestPaperDocument();
-                return r;
-            }
+                return unread(where);
+            if (*n < 0)
+                return damaged(QStringLiteral("a negative number of sums (%1)").arg(*n));
             r.declaredSums = *n;
             count = std::min(int(*n), MaxSums);
             break;
@@ -498,15 +500,8 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
             bool notFinite = false;
             if (!readValue(in, f.encoding, f.text ? &(d.*f.text) : nullptr,
                            f.whole ? &(d.*f.whole) : nullptr, f.real ? &(d.*f.real) : nullptr,
-                           notFinite)) {
-                if (notFinite) {
-                    r.error = ReadError::Damaged;
-                    r.detail = QStringLiteral("not a number in ") + where;
-                    r.document = TestPaperDocument();
-                    return r;
-                }
-                return damaged(where);
-            }
+                           notFinite))
+                return unread(where, notFinite);
             break;
         }
         }
@@ -520,29 +515,15 @@ TestPaperDocument::ReadResult TestPaperDocument::Read(BinaryStream& in) {
             bool notFinite = false;
             if (!readValue(in, f.encoding, f.text ? &(s.*f.text) : nullptr,
                            f.whole ? &(s.*f.whole) : nullptr, f.real ? &(s.*f.real) : nullptr,
-                           notFinite)) {
-                if (notFinite) {
-                    r.error = ReadError::Damaged;
-                    r.detail = QStringLiteral("not a number in ") + where;
-                    r.document = TestPaperDocument();
-                    return r;
-                }
-                return damaged(where);
-            }
-            if (f.whole && !passes(f.check, s.*f.whole)) {
-                r.error = ReadError::Damaged;
-                r.detail = QStringLiteral("value %1 out of range in ").arg(s.*f.whole) + where;
-                r.document = TestPaperDocument();
-                return r;
-            }
+                           notFinite))
+                return unread(where, notFinite);
+            if (f.whole && !passes(f.check, s.*f.whole))
+                return damaged(QStringLiteral("value %1 out of range in ").arg(s.*f.whole) + where);
         }
         d.sums.append(s);
     }
-    if (auto wrong = wrongPick(d)) {
-        r.error = ReadError::Damaged;
-        r.detail = *wrong;
-        r.document = TestPaperDocument();
-    }
+    if (auto wrong = wrongPick(d))
+        return damaged(*wrong);
     return r;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/graphics.h"
 #include "platform/text.h"
 #include "state/module1.h"
 #include "testpaper/testwindow.h"
@@ -11,15 +10,7 @@ namespace tq {
 
 WindowLayout ConfirmHandUp::windowLayout() const {
     WindowLayout l;
-    l.window.title(QStringLiteral("TermoQuill Test"))
-        .frame(FrameKind::MovableModal)
-        .size(430, 122)
-        .closeButton(false)
-        .resizable(false)
-        .minimizeButton(false)
-        .maximizeButton(false)
-        .placement(3)
-        .hidden();
+    l.window = frame(QStringLiteral("TermoQuill Test")).hidden();
     const QString sys = QStringLiteral("System");
     l.controls = {
         ctl::StaticText("ConfHandUp", 57, 11, 352, 38).text(PlainQuestion()).font(sys, 12)
@@ -31,8 +22,7 @@ WindowLayout ConfirmHandUp::windowLayout() const {
             .font(sys, 10).multiline().tab(2),
         ctl::PushButton("DontHandup", 57, 85, 122, 20).caption("Don't Hand Up").font(sys, 12)
             .defaultButton().tab(1),
-        ctl::PushButton("CancelButton", 221, 85, 78, 20).caption("Cancel").font(sys, 12)
-            .cancelButton().tab(4),
+        cancelButton(85),
         ctl::PushButton("HandupButton", 311, 85, 88, 20).caption("Hand Up").font(sys, 12)
             .tab(0),
     };
@@ -49,8 +39,6 @@ void ConfirmHandUp::Event_Open() {
     staticText("ConfHandUp")
         .SetText(module1().flag2 == PendingAction::Quit ? QuitQuestion() : PlainQuestion());
 }
-
-void ConfirmHandUp::Event_Paint(Graphics& g) { g.DrawCautionIcon(10, 12); }
 
 void ConfirmHandUp::HandupButton_Action() {
     Close();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/window.h"
 #include "platform/windowregistry.h"
+#include "testpaper/promptbox.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ namespace tq {
 // Quit, its quit form) when some sum has an answer.  "Hand Up" saves the script as
 // marked and turns the window into the marked script; "Don't Hand Up" saves it as it
 // stands; "Cancel" saves nothing.  A save that does not happen never ends the program.
-class ConfirmHandUp : public Window {
+class ConfirmHandUp : public PromptBox {
     Q_OBJECT
 
 public:
@@ -29,7 +29,6 @@ public:
     void HandupButton_Action();
     void DontHandup_Action();
     void CancelButton_Action();
-    void Event_Paint(Graphics& g) override;
     void Event_Open() override;
 
 protected:

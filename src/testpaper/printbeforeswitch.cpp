@@ -1,7 +1,6 @@
 #include "testpaper/printbeforeswitch.h"
 
 #include "platform/controls.h"
-#include "platform/graphics.h"
 #include "practice/window1.h"
 #include "state/module1.h"
 #include "testpaper/activityswitch.h"
@@ -10,14 +9,7 @@ namespace tq {
 
 WindowLayout PrintBeforeSwitch::windowLayout() const {
     WindowLayout l;
-    l.window.title(QStringLiteral("TermoQuill"))
-        .frame(FrameKind::MovableModal)
-        .size(430, 122)
-        .closeButton(false)
-        .resizable(false)
-        .placement(3)
-        .menuBar(true)
-        .visible(true);
+    l.window = frame(QStringLiteral("TermoQuill"));
     const QString sys = QStringLiteral("System");
     l.controls = {
         ctl::PushButton("PrintButton", 311, 88, 88, 20).caption("Print").font(sys, 12)
@@ -30,8 +22,7 @@ WindowLayout PrintBeforeSwitch::windowLayout() const {
         ctl::StaticText("QuitDialogText", 57, 14, 352, 38)
             .text(QStringLiteral("Do you want to print your results before switching?"))
             .font(sys, 12).multiline().tab(3),
-        ctl::PushButton("CancelButton", 221, 88, 78, 20).caption("Cancel").font(sys, 12)
-            .cancelButton().tab(4),
+        cancelButton(88),
     };
     using W = PrintBeforeSwitch;
     l.bindings = {
@@ -41,8 +32,6 @@ WindowLayout PrintBeforeSwitch::windowLayout() const {
     };
     return l;
 }
-
-void PrintBeforeSwitch::Event_Paint(Graphics& g) { g.DrawCautionIcon(10, 12); }
 
 // Prints and stays in practice: once the report is printed the next choice switches.
 void PrintBeforeSwitch::PrintButton_Action() {

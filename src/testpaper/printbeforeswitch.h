@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/window.h"
 #include "platform/windowregistry.h"
+#include "testpaper/promptbox.h"
 
 namespace tq {
 
 // Offered when practice is left for a test activity while the session's results are
 // unprinted: "Print" prints the report and stays in practice, "Don't Print" switches to
 // the activity waiting in Module1.Flag3, "Cancel" stays.
-class PrintBeforeSwitch : public Window {
+class PrintBeforeSwitch : public PromptBox {
     Q_OBJECT
 
 public:
@@ -18,7 +18,6 @@ public:
     void PrintButton_Action();
     void DontPrintbutton_Action();
     void CancelButton_Action();
-    void Event_Paint(Graphics& g) override;
 
 protected:
     WindowLayout windowLayout() const override;

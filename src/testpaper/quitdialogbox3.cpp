@@ -2,7 +2,6 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/graphics.h"
 #include "state/module1.h"
 #include "testpaper/activityswitch.h"
 #include "testpaper/testwindow.h"
@@ -32,13 +31,7 @@ bool resumable(PendingAction action) {
 
 WindowLayout QuitDialogBox3::windowLayout() const {
     WindowLayout l;
-    l.window.title(QStringLiteral("TermoQuill Test"))
-        .frame(FrameKind::MovableModal)
-        .size(430, 122)
-        .closeButton(false)
-        .resizable(false)
-        .placement(3)
-        .hidden();
+    l.window = frame(QStringLiteral("TermoQuill Test")).hidden();
     const QString sys = QStringLiteral("System");
     l.controls = {
         ctl::StaticText("QuitDialogText", 57, 11, 352, 38).font(sys, 12).multiline().tab(2),
@@ -47,8 +40,7 @@ WindowLayout QuitDialogBox3::windowLayout() const {
             .font(sys, 10).multiline().tab(3),
         ctl::PushButton("DontSavebutton", 57, 85, 88, 20).caption("Don't Save").font(sys, 12)
             .tab(0),
-        ctl::PushButton("CancelButton", 221, 85, 78, 20).caption("Cancel").font(sys, 12)
-            .cancelButton().tab(4),
+        cancelButton(85),
         ctl::PushButton("SaveButton", 311, 85, 88, 20).caption("Save").font(sys, 12)
             .defaultButton().tab(1),
     };
@@ -79,8 +71,6 @@ void QuitDialogBox3::Event_Open() {
     staticText("QuitDialogText").SetText(QuestionFor(module1().flag2));
 }
 
-void QuitDialogBox3::Event_Paint(Graphics& g) { g.DrawCautionIcon(10, 12); }
-
 void QuitDialogBox3::SaveButton_Action() {
     Hide();
     Module1& m = module1();
@@ -92,14 +82,8 @@ void QuitDialogBox3::SaveButton_Action() {
         m.flag2 = PendingAction::None;
         return;
     }
-    const PendingAction pending = m.flag2;
-    if (resumable(pending)) {
-        Close();
-        ActivitySwitch::CarryOutPending(pending);
-        return;
-    }
-    m.switch_ = true;
-    Quit();
+    // Saved: the paper is unchanged now, and the prompt goes on as "Don't Save" does.
+    DontSavebutton_Action();
 }
 
 void QuitDialogBox3::DontSavebutton_Action() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/window.h"
 #include "platform/windowregistry.h"
 #include "state/pendingaction.h"
+#include "testpaper/promptbox.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ namespace tq {
 // The save-changes prompt of the test activities.  Whoever finds the paper changed
 // records the action it wanted in Module1.flag2, shows the prompt and returns; "Save"
 // saves first and "Don't Save" goes straight on to that action, "Cancel" drops it.
-class QuitDialogBox3 : public Window {
+class QuitDialogBox3 : public PromptBox {
     Q_OBJECT
 
 public:
@@ -24,7 +24,6 @@ public:
     void SaveButton_Action();
     void DontSavebutton_Action();
     void CancelButton_Action();
-    void Event_Paint(Graphics& g) override;
     void Event_Open() override;
 
 protected:
