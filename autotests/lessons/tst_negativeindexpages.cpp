@@ -691,8 +691,7 @@ void TestNegativeIndexPages::tutorialWalksTheChainBothWays() {
 
 void TestNegativeIndexPages::theChainIsReachedFromTheLastPositiveIndicesPage() {
     const QString last = QStringLiteral("HelpWindow212");
-    if (!PageEngine::exists(last))
-        QSKIP("the last page on positive indices is not written yet");
+    QVERIFY2(PageEngine::exists(last), "the last page on positive indices has no page file");
     module1().N = 0;
     for (int negative : {1, 0}) {
         module1().NveIndices = negative;

@@ -2,8 +2,9 @@
 // click and every animation's end: each text drawn offscreen on its own, a clear pixel
 // between the inks of any two texts (unless the page says one stands over the other) and
 // between a text and a rule the page draws, every text smaller than its neighbour on the
-// left that stands on that neighbour's line is raised above its baseline, and every
-// numerator carries its bar.  Small pages show each rule finding its fault.
+// left that stands on that neighbour's line is raised above its baseline with clear ground
+// under it, the indices over one line stand level, and every numerator carries its bar.
+// Small pages show each rule finding its fault.
 
 #include "lessons/pageengine.h"
 #include "support/stateprobe.h"
@@ -45,6 +46,10 @@ namespace {
 // 12-pixel line stands 1.8 pixels up and reads as a factor ("am" for a to the m); one set
 // 2 or 3 pixels above that Top stands 3.8 or more.
 constexpr double kRaisedShare = 0.2;
+// How much clear ground an index leaves above the baseline its base stands on, as a share of
+// the base's text size: a 10-pixel "2" whose ink ends 2 pixels above the foot of a 12-pixel
+// "3" reads as "32", one that ends 4 pixels above it as 3 squared.
+constexpr double kIndexClearance = 0.25;
 // How far left of a smaller text its neighbour's ink may end.
 constexpr int kNeighbourGap = 8;
 // The least cover, of 255, that tints a pixel: one covered less shows as the ground, a clear
@@ -256,52 +261,116 @@ QStringList misreadings(const PageWindow& page, const QString& when) {
     // line's Top still stands on that line.  A smaller text set lower beside the end of a
     // line (a note, a sign between two rows) or below the line in its gap (a denominator)
     // is no index.  A text that opens with an operator ("x 3" beside a fraction) is a factor
-    // written beside, no index.
-    static const QRegularExpression opensWithOperator(QStringLiteral("^\\s*[x\u00F7=+\\-\u2013]\\s"));
+    // written beside, and a sign alone ("x" after a row) is a sign: no index.
+    static const QRegularExpression opensWithOperator(QStringLiteral("^\\s*[x\u00F7=+\\-\u2013](\\s|$)"));
+    struct RaisedIndex {
+        const DrawnText* index;
+        const DrawnText* base;
+        double baseline; // of the base's line the index stands over
+    };
+    std::vector<RaisedIndex> indices;
     for (const DrawnText& s : texts) {
         if (opensWithOperator.match(s.text->Text()).hasMatch())
             continue;
-        const QRect band(s.inkRect.left() - kNeighbourGap, s.inkRect.top(), kNeighbourGap, s.inkRect.height());
+        // The line of a text the smaller one stands on: the first whose baseline lies below
+        // the middle of the smaller text's ink, so that an index set a few pixels too high
+        // still counts as standing on its line; -1 when it stands on none.
+        const double middle = (s.inkRect.top() + s.inkRect.bottom() + 1) / 2.0;
+        const auto lineUnder = [middle](const DrawnText& l) {
+            for (int k = 0; k < l.lines; ++k) {
+                const double b = l.firstBaseline + k * l.lineHeight;
+                if (b > middle)
+                    return middle < b - l.lineHeight ? -1.0 : b;
+            }
+            return -1.0;
+        };
+        // The band left of it where its neighbour inks reaches half the smaller text's size
+        // below its ink, down to that line's baseline, so that an index set high over a
+        // short letter ("a", "c") still finds the letter it follows.
+        const QRect band(s.inkRect.left() - kNeighbourGap, s.inkRect.top(), kNeighbourGap,
+                         s.inkRect.height() + s.text->TextSize() / 2);
         const DrawnText* neighbour = nullptr;
+        double lineBaseline = -1;
         int reach = -1;
         for (const DrawnText& l : texts) {
             if (&l == &s || l.text->TextSize() <= s.text->TextSize() || !l.inkRect.intersects(band))
                 continue;
+            const double b = lineUnder(l);
+            if (b < 0)
+                continue;
+            const int bottom = std::min(band.bottom(), int(b));
             for (int x = band.right(); x > reach && x >= band.left(); --x) {
                 bool hit = false;
-                for (int y = band.top(); y <= band.bottom() && !hit; ++y)
+                for (int y = band.top(); y <= bottom && !hit; ++y)
                     hit = l.inked(x, y);
                 if (hit) {
                     reach = x;
                     neighbour = &l;
+                    lineBaseline = b;
                     break;
                 }
             }
         }
         if (!neighbour)
             continue;
-        // The neighbour's line the smaller text stands on: the first whose baseline lies
-        // below the smaller text's top.
-        double lineBaseline = -1;
-        for (int k = 0; k < neighbour->lines; ++k) {
-            const double b = neighbour->firstBaseline + k * neighbour->lineHeight;
-            if (b > s.inkRect.top()) {
-                lineBaseline = b;
-                break;
-            }
-        }
-        if (lineBaseline < 0 || s.inkRect.top() < lineBaseline - neighbour->lineHeight)
-            continue;
         const double sBaseline = s.firstBaseline;
         const bool child = StateProbe::data(page).control(s.text->Name())->InitialParent == neighbour->text->Name();
         const bool setHigh = s.box.top() <= neighbour->box.top();
-        if (!child && !setHigh && (sBaseline > lineBaseline || !inksRightOf(*neighbour, s.inkRect, int(lineBaseline))))
+        // Past the end of its line, a text standing on a foot raised above the line's
+        // baseline is the index of the line's last term; a note set beside the line stands on
+        // about the line's own baseline.
+        const bool endIndex = sBaseline < lineBaseline - 1 && !inksRightOf(*neighbour, s.inkRect, int(lineBaseline));
+        if (!child && !setHigh && !endIndex &&
+            (sBaseline > lineBaseline || !inksRightOf(*neighbour, s.inkRect, int(lineBaseline))))
             continue;
         if (lineBaseline - sBaseline < kRaisedShare * neighbour->text->TextSize())
             fault(QStringLiteral("%1 stands %2 pixels above the baseline of %3, so it does not read as raised")
                       .arg(describe(*s.text))
                       .arg(lineBaseline - sBaseline, 0, 'f', 1)
                       .arg(describe(*neighbour->text)));
+        if (!s.text->Underline())
+            indices.push_back({&s, neighbour, lineBaseline});
+    }
+
+    // An index reads as raised only with clear ground between it and the foot of its base:
+    // its ink must end a quarter of its base's size (3 pixels on a 12-pixel line) or more
+    // above the baseline its base stands on.  An index's ink ends at its own baseline, or higher where it is a sign alone; a
+    // bracket or a descender of the index reaching lower does not count.  An underlined
+    // text in a line's gap is the numerator of a fraction over its bar, no index.
+    for (const RaisedIndex& i : indices) {
+        const double foot = std::min<double>(i.index->inkRect.bottom() + 1, i.index->firstBaseline);
+        if (i.baseline - foot < kIndexClearance * i.base->text->TextSize())
+            fault(QStringLiteral("%1 ends %2 pixels above the foot of %3, so it reads as a digit beside its base")
+                      .arg(describe(*i.index->text))
+                      .arg(i.baseline - foot, 0, 'f', 1)
+                      .arg(describe(*i.base->text)));
+    }
+
+    // The indices of one line stand level: the pages set every index raised over the same
+    // line of the same text a fixed step above the line's Top, so all stand on one
+    // baseline, and one set a pixel lower or higher reads as a mark of another kind.  Indices
+    // of two sizes count as level while their baselines lie within a pixel.  An index that
+    // needs more room takes the line's other indices with it.
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const RaisedIndex& a = indices[i];
+        bool first = true;
+        for (std::size_t j = 0; j < i && first; ++j)
+            first = !(indices[j].base == a.base && indices[j].baseline == a.baseline);
+        if (!first)
+            continue;
+        QStringList heights;
+        bool level = true;
+        for (std::size_t j = i; j < indices.size(); ++j) {
+            const RaisedIndex& b = indices[j];
+            if (b.base != a.base || b.baseline != a.baseline)
+                continue;
+            level = level && std::abs(b.index->firstBaseline - a.index->firstBaseline) < 1;
+            heights << QStringLiteral("%1 at Top %2").arg(describe(*b.index->text)).arg(b.index->box.top());
+        }
+        if (!level)
+            fault(QStringLiteral("the indices over line %1 of %2 stand at different heights: %3")
+                      .arg(qRound((a.baseline - a.base->firstBaseline) / a.base->lineHeight) + 1)
+                      .arg(describe(*a.base->text), heights.join(QStringLiteral(", "))));
     }
 
     // Every numerator has its bar.
@@ -438,18 +507,42 @@ void TestPageReading::eachRuleFindsItsFault_data() {
         R"({"name": "Law", "rect": [39, 360, 206, 20], "font": "Helvetica", "size": 12, "text": "a    x  a   = a"},)");
     QTest::newRow("an index level with its line's Top")
         << law + R"({"name": "M", "rect": [46, 360, 17, 12], "font": "Helvetica", "size": 10, "text": "m", "parent": "Law"})"
-        << "" << QStringList{"P, as opened: Law \"a    x  a   = a\" and M \"m\" touch", "P, as opened: M \"m\" stands 1."};
+        << "" << QStringList{"P, as opened: Law \"a    x  a   = a\" and M \"m\" touch", "P, as opened: M \"m\" stands 1.",
+                             "P, as opened: M \"m\" ends 1."};
     QTest::newRow("an index 3 pixels above its line's Top")
         << law + R"({"name": "M", "rect": [46, 357, 17, 12], "font": "Helvetica", "size": 10, "text": "m", "parent": "Law"})"
         << "" << QStringList{};
     QTest::newRow("an index in its line's gap, set below the line's Top")
         << R"({"name": "Def", "rect": [21, 33, 195, 33], "font": "Helvetica", "size": 18, "bold": true, "text": "a   means a x a. "},
               {"name": "Two", "rect": [32, 35, 18, 18], "font": "Helvetica", "size": 14, "bold": true, "text": "2"})"
-        << "" << QStringList{"P, as opened: Two \"2\" stands 1."};
+        << "" << QStringList{"P, as opened: Two \"2\" stands 1.", "P, as opened: Two \"2\" ends 1."};
     QTest::newRow("an index in its line's gap, 3 pixels above the line's Top")
         << R"({"name": "Def", "rect": [21, 33, 195, 33], "font": "Helvetica", "size": 18, "bold": true, "text": "a   means a x a. "},
               {"name": "Two", "rect": [32, 30, 18, 18], "font": "Helvetica", "size": 14, "bold": true, "text": "2"})"
         << "" << QStringList{};
+    const QString threeSquared = QStringLiteral(
+        R"({"name": "D", "rect": [172, 267, 21, 11], "font": "Helvetica", "size": 12, "multiline": true, "text": "3"},
+           {"name": "I", "rect": [179, %1, 11, 11], "font": "Helvetica", "size": 10, "multiline": true, "text": "2"})");
+    QTest::newRow("an index whose ink ends 2 pixels above its base's foot")
+        << threeSquared.arg(266) << "" << QStringList{"P, as opened: I \"2\" ends 2.5 pixels above the foot of D \"3\""};
+    QTest::newRow("an index whose ink ends 4 pixels above its base's foot")
+        << threeSquared.arg(264) << "" << QStringList{};
+    const QString endOfLine = QStringLiteral(
+        R"({"name": "Rows", "rect": [39, 340, 60, 40], "font": "Helvetica", "size": 12, "multiline": true, "text": ["a", "= a"]},
+           {"name": "E", "rect": [58, %1, 11, 11], "font": "Helvetica", "size": 10, "text": "2"})");
+    QTest::newRow("an index past the end of its line, a pixel above the line's Top")
+        << endOfLine.arg(351) << "" << QStringList{"P, as opened: E \"2\" ends 2."};
+    QTest::newRow("an index past the end of its line, 3 pixels above the line's Top")
+        << endOfLine.arg(349) << "" << QStringList{};
+    const QString twoIndices = law + QStringLiteral(
+        R"({"name": "M", "rect": [46, 357, 17, 12], "font": "Helvetica", "size": 10, "text": "m", "parent": "Law"},
+           {"name": "N", "rect": [79, %1, 17, 12], "font": "Helvetica", "size": 10, "text": "n", "parent": "Law"})");
+    QTest::newRow("the indices of a line at one Top")
+        << twoIndices.arg(357) << "" << QStringList{};
+    QTest::newRow("an index of a line a pixel lower than the other")
+        << twoIndices.arg(358) << "" << QStringList{"P, as opened: the indices over line 1 of Law \"a    x  a   = a\" stand at different heights"};
+    QTest::newRow("an index of a line 3 pixels higher than the other")
+        << twoIndices.arg(354) << "" << QStringList{"P, as opened: the indices over line 1 of Law \"a    x  a   = a\" stand at different heights"};
     QTest::newRow("a denominator in a line's gap is no index")
         << R"({"name": "Row", "rect": [135, 285, 80, 23], "font": "Helvetica", "size": 12, "text": "= 45 x     x a"},
               {"name": "Den", "rect": [174, 292, 21, 11], "font": "Helvetica", "size": 10, "text": "9"})"
@@ -457,7 +550,7 @@ void TestPageReading::eachRuleFindsItsFault_data() {
     QTest::newRow("an index below a note's Top reads as a subscript")
         << R"({"name": "Note", "rect": [257, 107, 188, 21], "font": "Helvetica", "size": 10, "text": "[Note that a = a  .]"},
               {"name": "One", "rect": [326, 110, 11, 11], "font": "Helvetica", "size": 8, "text": "1", "parent": "Note"})"
-        << "" << QStringList{"P, as opened: One \"1\" stands -"};
+        << "" << QStringList{"P, as opened: One \"1\" stands -", "P, as opened: One \"1\" ends -"};
     QTest::newRow("a factor written beside is no index")
         << law + R"({"name": "Times", "rect": [107, 360, 30, 12], "font": "Helvetica", "size": 10, "text": "x 3"})"
         << "" << QStringList{};
