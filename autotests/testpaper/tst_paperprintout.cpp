@@ -509,9 +509,10 @@ private slots:
             "\"4. \" 48,92 Times 12 p2",
             "\"3\" 76,92 Times 12 p2",
             "\"5. \" 214,92 Times 12 p2",
+            // the sign, then the fraction 2 further on, clear of the sign
             "\"-\" 242,92 Times 12 p2",
-            "\"2a\" 248,87 Times 9 u p2",
-            "\"3b\" 248,96 Times 9 p2",
+            "\"2a\" 250,87 Times 9 u p2",
+            "\"3b\" 250,96 Times 9 p2",
             // the row held a fraction: 22 lower
             "\"7. \" 48,114 Times 12 p2",
             "\"5a\" 76,114 Times 12 p2",

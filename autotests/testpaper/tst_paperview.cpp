@@ -448,6 +448,27 @@ private slots:
         QCOMPARE(row.ruleY, row.leaderY + (moves ? PaperAnswerLines::LineStep : 0) + 8);
     }
 
+    // A minus before a stacked fraction stands clear of the fraction's bar on the view,
+    // so that the two never read as one longer bar.
+    void aMinusStandsClearOfTheFractionBar_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("-(10g + 9)/50") << "-/10g + 9/50";
+        QTest::newRow("-3/4") << "-/3/4";
+        QTest::newRow("a narrow numerator over a wider denominator") << "-/1/12ab";
+    }
+    void aMinusStandsClearOfTheFractionBar() {
+        QFETCH(QString, typed);
+        Module1 m;
+        oneSumScript(m, FractionsTopicCode, typed, QStringLiteral("Tick"));
+        auto rec = std::make_shared<RecordingGraphicsBackend>(582, 327);
+        paintScript(m, rec);
+        const QList<RecordingGraphicsBackend::Record> drawn = rec->strings();
+        const int sign = paperink::signBeforeBar(drawn);
+        QVERIFY(sign >= 0);
+        QCOMPARE(drawn[sign + 1].text.trimmed(), NthField(typed, QStringLiteral("/"), 2));
+        QVERIFY(paperink::clearPixelsBetween(drawn[sign], drawn[sign + 1]) >= 1);
+    }
+
     // An index question shown on the paper for the first time keeps its width, measured
     // at the paper's sizes, and the saved paper holds it in its record; a width already
     // kept stays, and sums of the other topics keep none.

@@ -99,25 +99,17 @@ void AnswerKeyPrint::answer(Graphics& g, Module1& m, int s, int x, int y) {
     case Topic::IndicesNegative:
         indexRun(g, sum.Ans10, x, y);
         return;
-    case Topic::Fractions: {
+    case Topic::Fractions:
         if (FractionTypesetter::isWholeAnswer(sum.Ans10, sum.Ans20)) {
             sum.Ans10 = Trim(sum.Ans10);
             g.DrawString(sum.Ans10, x, y);
             return;
         }
-        int signWidth = 0;
-        if (!sum.tq1.isEmpty()) {
-            g.DrawString(sum.tq1, x, y);
-            signWidth = ToInteger(g.StringWidth(sum.tq1));
-        }
-        g.TextSize = 9;
-        const int shift = ToInteger((g.StringWidth(sum.Ans10) - g.StringWidth(sum.Ans20)) / 2);
-        g.Underline = true;
-        g.DrawString(sum.Ans10, x + signWidth, y - 5);
-        g.Underline = false;
-        g.DrawString(sum.Ans20, x + signWidth + shift, y + 4);
+        // The sign on the line, the fraction after it, small, its numerator underlined
+        // as the bar.
+        FractionTypesetter::setFraction(g, sum.tq1, sum.Ans10, sum.Ans20,
+                                        FractionLayout::KeyAnswer(x, y), TypesetMode::Draw);
         return;
-    }
     }
 }
 
