@@ -2,14 +2,41 @@
 
 #include "platform/fontmapper.h"
 #include "platform/linebreaker.h"
+#include "platform/paintergraphicsbackend.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace tq::paperink {
 
 using Record = RecordingGraphicsBackend::Record;
+
+namespace {
+
+// The pixels the text of `r` inks when drawn alone, within `area`.
+QList<QPoint> inkPixels(const Record& r, const QRect& area) {
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-area.topLeft());
+        PainterGraphicsBackend surface(&painter, area.right() + 1, area.bottom() + 1);
+        surface.drawString(r.style, r.text, r.x, r.y, r.wrap);
+    }
+    QList<QPoint> ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 192)
+                ink << area.topLeft() + QPoint(x, y);
+    return ink;
+}
+
+} // namespace
 
 QList<int> itemsOf(const QList<Record>& records) {
     QList<int> item(records.size());
@@ -86,6 +113,30 @@ QList<Ink> inkOf(const QList<Record>& records) {
         }
     }
     return out;
+}
+
+int signBeforeBar(const QList<Record>& records, int page) {
+    for (int r = 0; r + 1 < records.size(); ++r)
+        if ((page == 0 || records[r].page == page) && records[r].text == QStringLiteral("-") &&
+            records[r + 1].style.underline)
+            return r;
+    return -1;
+}
+
+int clearPixelsBetween(const Record& a, const Record& b) {
+    QRectF around;
+    for (const Ink& ink : inkOf({a, b}))
+        around |= ink.box;
+    const QRect area = around.toAlignedRect().adjusted(-4, -4, 4, 4);
+    const QList<QPoint> inkA = inkPixels(a, area);
+    const QList<QPoint> inkB = inkPixels(b, area);
+    if (inkA.isEmpty() || inkB.isEmpty())
+        return -1;
+    int nearest = INT_MAX;
+    for (const QPoint& p : inkA)
+        for (const QPoint& q : inkB)
+            nearest = std::min(nearest, std::max(std::abs(p.x() - q.x()), std::abs(p.y() - q.y())));
+    return std::max(0, nearest - 1);
 }
 
 QString where(const Ink& ink) {

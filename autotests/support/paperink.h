@@ -36,6 +36,17 @@ QString where(const Ink& ink);
 // whole points, so two that only meet may seem to share up to a point.
 bool collide(const QRectF& a, const QRectF& b);
 
+// The first minus drawn on its own right before an underlined text (a fraction's sign
+// and its numerator over the bar), on page `page` or on any when 0; -1 when none is.
+int signBeforeBar(const QList<RecordingGraphicsBackend::Record>& records, int page = 0);
+
+// How many clear pixels stand at least between the ink of two drawn texts, each drawn
+// alone as a canvas or a printer page draws it, on white at a pixel a point: 0 when they
+// touch or overlap, -1 when either leaves no ink.  A pixel darker than a quarter grey is
+// ink.
+int clearPixelsBetween(const RecordingGraphicsBackend::Record& a,
+                       const RecordingGraphicsBackend::Record& b);
+
 // Every word outside `inside` (give or take half a point) and every two words of
 // different items on one page that meet, one line each.
 QStringList faults(const QList<Ink>& ink, const QRectF& inside);

@@ -12,7 +12,9 @@
 #include "practice/reportprobe.h"
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
+#include "state/topic.h"
 #include "testpaper/answerkeyprint.h"
+#include "testpaper/markroomrows.h"
 #include "testpaper/paperprintform.h"
 #include "testpaper/paperprintout.h"
 #include "testpaper/papersumrow.h"
@@ -62,6 +64,19 @@ void paper(Module1& m, int n) {
         s.YA = QStringLiteral("5a");
         s.Tick = QStringLiteral("Tick");
     }
+}
+
+// A paper of one sum of `topic` with no question, answered `typed` and marked `tick`,
+// its status `status`.
+void answeredSum(Module1& m, int topic, const QString& typed, const DocumentStatus& status,
+                 const QString& tick) {
+    paper(m, 1);
+    m.FileStatus = status;
+    SumSlot& s = m.slot(1);
+    s.Topic = topic;
+    s.Q1.clear();
+    s.YA = typed;
+    s.Tick = tick;
 }
 
 QStringList texts(const RecordingGraphicsBackend& rec, int page = 0) {
@@ -258,13 +273,7 @@ private slots:
         QFETCH(QString, tick);
         QFETCH(QStringList, answer);
         Module1 m;
-        paper(m, 1);
-        m.FileStatus = TestPaperDocument::StatusFromText(status);
-        SumSlot& s = m.slot(1);
-        s.Topic = topic;
-        s.Q1.clear();
-        s.YA = typed;
-        s.Tick = tick;
+        answeredSum(m, topic, typed, TestPaperDocument::StatusFromText(status), tick);
         int y = 0;
         // Right of the question, the answer leader left out.
         QCOMPARE(rowPieces(m, 1, &y, 200, false), answer);
@@ -385,6 +394,38 @@ private slots:
         QCOMPARE(texts(*rec, 2).value(3), QStringLiteral("13. "));
     }
 
+    // An answer that fits the leader's dots but not the dots and its tick or cross moves
+    // to a line of its own 20 below the leader, from x 126, its mark after it; without a
+    // mark, or with room for its mark, it stays above the dots.
+    void anAnswerMovesWhenItsMarkDoesNotFit_data() { markroom::addRows(); }
+    void anAnswerMovesWhenItsMarkDoesNotFit() {
+        QFETCH(int, topic);
+        QFETCH(QString, typed);
+        QFETCH(QString, tick);
+        QFETCH(bool, moves);
+        Module1 m;
+        answeredSum(m, topic, typed, PaperStatus::AScript, tick);
+        int y = 0;
+        // Right of the question's head, the answer leader left out.
+        QStringList drawn = rowPieces(m, 1, &y, 126, false);
+        drawn.removeIf(
+            [](const QString& piece) { return piece.section(u'"', 1, 1).trimmed().isEmpty(); });
+        QVERIFY(!drawn.isEmpty());
+        // Question line 100, leader 104, a moved line 124.
+        QCOMPARE(y, moves ? 124 : 104);
+        const int answerX = topic == ExpressionsTopicCode ? 358 : 280;
+        const QString start = QStringLiteral(" %1,").arg(moves ? 126 : answerX);
+        QVERIFY2(drawn.first().contains(start), qPrintable(drawn.first()));
+        const int baseline = moves ? 124 : 100;
+        QVERIFY2(drawn.first().contains(QStringLiteral(",%1 ").arg(baseline - 3)) ||
+                     drawn.first().contains(QStringLiteral(",%1 ").arg(baseline)),
+                 qPrintable(drawn.first()));
+        QCOMPARE(drawn.last().endsWith(QStringLiteral(" red")), !tick.isEmpty());
+        if (!tick.isEmpty())
+            QVERIFY2(drawn.last().contains(QStringLiteral(",%1 ").arg(baseline)),
+                     qPrintable(drawn.last()));
+    }
+
     void copiesAreCompleteAndShareTheStamp() {
         Module1 m;
         paper(m, 40);
@@ -468,9 +509,10 @@ private slots:
             "\"4. \" 48,92 Times 12 p2",
             "\"3\" 76,92 Times 12 p2",
             "\"5. \" 214,92 Times 12 p2",
+            // the sign, then the fraction 2 further on, clear of the sign
             "\"-\" 242,92 Times 12 p2",
-            "\"2a\" 248,87 Times 9 u p2",
-            "\"3b\" 248,96 Times 9 p2",
+            "\"2a\" 250,87 Times 9 u p2",
+            "\"3b\" 250,96 Times 9 p2",
             // the row held a fraction: 22 lower
             "\"7. \" 48,114 Times 12 p2",
             "\"5a\" 76,114 Times 12 p2",

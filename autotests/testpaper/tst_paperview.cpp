@@ -22,6 +22,7 @@
 #include "testpaper/activityswitch.h"
 #include "testpaper/papereditor.h"
 #include "testpaper/paperview.h"
+#include "testpaper/markroomrows.h"
 #include "testpaper/sittingpaper.h"
 #include "testpaper/testwindow.h"
 #include "support/documentbytes.h"
@@ -34,6 +35,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tq;
@@ -86,6 +88,17 @@ PaperViewInput fields(ActivityMode activity) {
     in.maxMarks = QStringLiteral("8");
     in.typeChosen = true;
     return in;
+}
+
+// The view of `m` as the examiner checks a script, laid out and painted on `surface`,
+// which keeps the paint alone; the layout.
+PaperViewLayout paintScript(const Module1& m,
+                            const std::shared_ptr<RecordingGraphicsBackend>& surface) {
+    Graphics g(surface);
+    const PaperViewLayout layout = PaperView::layOut(g, m, fields(ActivityMode::CheckAScripts));
+    surface->clear();
+    PaperView::paint(g, m, layout);
+    return layout;
 }
 
 // The paper's whole height as the scroll bar measures it.
@@ -318,10 +331,7 @@ private slots:
         Module1 m;
         oneSumScript(m, topic, typed, tick);
         auto rec = reportprobe::page(582, 327);
-        Graphics g(rec);
-        const PaperViewLayout layout = PaperView::layOut(g, m, fields(ActivityMode::CheckAScripts));
-        rec->clear();
-        PaperView::paint(g, m, layout);
+        const PaperViewLayout layout = paintScript(m, rec);
         const int top = layout.rows.value(0).top;
         QStringList drawn;
         bool inRow = false;
@@ -340,7 +350,7 @@ private slots:
                     r.x + reportprobe::halfSize(r.style, r.text.chopped(label.size()));
                 drawn << piece << QStringLiteral("marks label %1,%2").arg(labelX).arg(r.y);
                 continue;
-            } else if (r.x >= layout.rows.value(0).answerX && r.y > 10 && r.y < 24)
+            } else if (r.x >= layout.rows.value(0).answer.answerX && r.y > 10 && r.y < 24)
                 piece.prepend(QStringLiteral("answer "));
             drawn << piece;
         }
@@ -394,6 +404,69 @@ private slots:
             QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("paperview-") + name +
                                                        QStringLiteral(".png"))));
         }
+    }
+
+    // An answer that fits the leader's dots but not the dots and its tick or cross moves
+    // below the leader, 18 below the leader's baseline from x 126, its mark after it;
+    // without a mark, or with room for its mark, it stays above the dots.
+    void anAnswerMovesWhenItsMarkDoesNotFit_data() { markroom::addRows(); }
+    void anAnswerMovesWhenItsMarkDoesNotFit() {
+        QFETCH(int, topic);
+        QFETCH(QString, typed);
+        QFETCH(QString, tick);
+        QFETCH(bool, moves);
+        Module1 m;
+        oneSumScript(m, topic, typed, tick);
+        auto rec = reportprobe::page(582, 327);
+        const PaperViewLayout layout = paintScript(m, rec);
+        const PaperViewRow& row = layout.rows.value(0);
+        QCOMPARE(!row.answer.moved.isEmpty(), moves);
+        // The answer's first piece and the mark, each where the row puts it.
+        const QList<RecordingGraphicsBackend::Record> drawn = rec->strings();
+        const auto first = std::find_if(drawn.begin(), drawn.end(), [&](const auto& r) {
+            return !r.text.startsWith(QStringLiteral("Ans: ")) &&
+                   r.x >= (moves ? 126 : row.answer.answerX) &&
+                   r.y > (moves ? row.leaderY : row.top);
+        });
+        QVERIFY(first != drawn.end());
+        // Nothing of it stays above the dots once it has moved.
+        const bool onTheDots = std::any_of(drawn.begin(), drawn.end(), [&](const auto& r) {
+            return !r.text.startsWith(QStringLiteral("Ans: ")) && r.x >= row.answer.answerX &&
+                   r.y > row.top && r.y < row.leaderY && r.style.color == QColor(0, 0, 0);
+        });
+        QCOMPARE(onTheDots, !moves);
+        QCOMPARE(first->x, moves ? 126.0 : double(row.answer.answerX));
+        const double baseline = moves ? row.leaderY + 18 : row.top + 18;
+        QVERIFY2(std::abs(first->y - baseline) <= 3, qPrintable(reportprobe::describe(*first)));
+        const auto mark = std::find_if(drawn.begin(), drawn.end(), [&](const auto& r) {
+            return r.style.color == QColor(220, 0, 0) && r.y > row.top;
+        });
+        QCOMPARE(mark != drawn.end(), !tick.isEmpty());
+        if (mark != drawn.end())
+            QCOMPARE(mark->y, baseline);
+        // The row and the paper are taller by the moved line.
+        QCOMPARE(row.ruleY, row.leaderY + (moves ? PaperAnswerLines::LineStep : 0) + 8);
+    }
+
+    // A minus before a stacked fraction stands clear of the fraction's bar on the view,
+    // so that the two never read as one longer bar.
+    void aMinusStandsClearOfTheFractionBar_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("-(10g + 9)/50") << "-/10g + 9/50";
+        QTest::newRow("-3/4") << "-/3/4";
+        QTest::newRow("a narrow numerator over a wider denominator") << "-/1/12ab";
+    }
+    void aMinusStandsClearOfTheFractionBar() {
+        QFETCH(QString, typed);
+        Module1 m;
+        oneSumScript(m, FractionsTopicCode, typed, QStringLiteral("Tick"));
+        auto rec = std::make_shared<RecordingGraphicsBackend>(582, 327);
+        paintScript(m, rec);
+        const QList<RecordingGraphicsBackend::Record> drawn = rec->strings();
+        const int sign = paperink::signBeforeBar(drawn);
+        QVERIFY(sign >= 0);
+        QCOMPARE(drawn[sign + 1].text.trimmed(), NthField(typed, QStringLiteral("/"), 2));
+        QVERIFY(paperink::clearPixelsBetween(drawn[sign], drawn[sign + 1]) >= 1);
     }
 
     // An index question shown on the paper for the first time keeps its width, measured

@@ -159,6 +159,57 @@ private slots:
         }
     }
 
+    // A minus before a stacked fraction stands clear of the fraction's bar wherever the
+    // printed paper stacks an answer, the key's model answer and the candidate's answer
+    // on the script, so that the two never read as one longer bar.
+    void aMinusStandsClearOfTheFractionBar_data() {
+        QTest::addColumn<bool>("key");
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::newRow("the key, -(10g + 9)/50") << true << "10g + 9" << "50";
+        QTest::newRow("the key, -3/4") << true << "3" << "4";
+        QTest::newRow("the key, a narrow numerator over a wider denominator")
+            << true << "1" << "12ab";
+        QTest::newRow("the script, -(10g + 9)/50") << false << "10g + 9" << "50";
+        QTest::newRow("the script, -3/4") << false << "3" << "4";
+    }
+    void aMinusStandsClearOfTheFractionBar() {
+        QFETCH(bool, key);
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        Module1 m;
+        const FontMapper::MarkGlyphs glyphs = FontMapper::markGlyphs();
+        m.Fon = glyphs.font;
+        m.Tik = glyphs.tick;
+        m.Cros = glyphs.cross;
+        m.FileStatus = PaperStatus::AScript;
+        m.PAnsKeyRec = 1;
+        m.N = 1;
+        SumSlot& s = m.slot(1);
+        s.Topic = FractionsTopicCode;
+        s.QHeight1 = 22;
+        s.MarksIndi = QStringLiteral("[2]");
+        s.tq1 = QStringLiteral("-");
+        s.Ans10 = numerator;
+        s.Ans20 = denominator;
+        s.YA = QStringLiteral("-/") + numerator + u'/' + denominator;
+        s.Tick = QStringLiteral("Tick");
+        auto page = std::make_shared<RecordingGraphicsBackend>(612, 792);
+        Graphics g(page);
+        PaperPrintForm form;
+        form.checkingScripts = true;
+        QCOMPARE(PaperPrintout::LayOut(g, m, form, QStringLiteral("S"), 612, 792),
+                 PaperPrintout::Layout::Drawn);
+        // The key on a sheet of its own after the script's.
+        const QList<Record> drawn = page->strings();
+        const int sign = signBeforeBar(drawn, key ? 2 : 1);
+        QVERIFY(sign >= 0);
+        QCOMPARE(drawn[sign + 1].text.trimmed(), numerator);
+        QVERIFY2(clearPixelsBetween(drawn[sign], drawn[sign + 1]) >= 1,
+                 qPrintable(where(inkOf({drawn[sign]}).value(0)) + QStringLiteral(" and ") +
+                            where(inkOf({drawn[sign + 1]}).last())));
+    }
+
     // Printing pages 2 to 3 through the real printer into a PDF: the file holds those
     // pages and no text of any other, not even hidden.
     void chosenPagesAloneReachTheFile() {

@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 #include "platform/text.h"
 #include "state/module1.h"
+#include "state/topic.h"
 #include "testpaper/paperpage.h"
 #include "testpaper/paperprintform.h"
 #include "typeset/fractiontypesetter.h"
@@ -63,8 +64,7 @@ void AnswerKeyPrint::Print(PaperPage& p, Module1& m) {
         const int s = keySum(m, k);
         m.count = s;
         column = column % 3 + 1;
-        const int topic = m.slot(s).Topic;
-        if (topic == 2 || topic == 8 || topic == 10) {
+        if (topicOfCode(m.slot(s).Topic)) {
             g.Italic = false;
             g.Bold = false;
             g.ForeColor = QColor(0, 0, 0);
@@ -75,7 +75,8 @@ void AnswerKeyPrint::Print(PaperPage& p, Module1& m) {
         if (column == 3) {
             bool fraction = false;
             for (int back = 0; back < 3; ++back)
-                fraction = fraction || m.slot(keySum(m, k - back)).Topic == 10;
+                fraction = fraction ||
+                           topicOfCode(m.slot(keySum(m, k - back)).Topic) == Topic::Fractions;
             p.printY += fraction ? FractionRowStep : RowStep;
         }
     }
@@ -85,35 +86,29 @@ void AnswerKeyPrint::Print(PaperPage& p, Module1& m) {
 
 void AnswerKeyPrint::answer(Graphics& g, Module1& m, int s, int x, int y) {
     SumSlot& sum = m.slot(s);
-    switch (sum.Topic) {
-    case 2:
+    const std::optional<Topic> topic = topicOfCode(sum.Topic);
+    if (!topic)
+        return;
+    switch (*topic) {
+    case Topic::Expressions:
         // Set as the candidate's answer on the paper, on the key's own line.
         IndexTypesetter::setTerm(g, sum.Ans10, IndexLayout::PaperAnswer(x, y - 18),
                                  TypesetMode::Draw);
         return;
-    case 8:
+    case Topic::IndicesPositive:
+    case Topic::IndicesNegative:
         indexRun(g, sum.Ans10, x, y);
         return;
-    case 10: {
+    case Topic::Fractions:
         if (FractionTypesetter::isWholeAnswer(sum.Ans10, sum.Ans20)) {
             sum.Ans10 = Trim(sum.Ans10);
             g.DrawString(sum.Ans10, x, y);
             return;
         }
-        int signWidth = 0;
-        if (!sum.tq1.isEmpty()) {
-            g.DrawString(sum.tq1, x, y);
-            signWidth = ToInteger(g.StringWidth(sum.tq1));
-        }
-        g.TextSize = 9;
-        const int shift = ToInteger((g.StringWidth(sum.Ans10) - g.StringWidth(sum.Ans20)) / 2);
-        g.Underline = true;
-        g.DrawString(sum.Ans10, x + signWidth, y - 5);
-        g.Underline = false;
-        g.DrawString(sum.Ans20, x + signWidth + shift, y + 4);
-        return;
-    }
-    default:
+        // The sign on the line, the fraction after it, small, its numerator underlined
+        // as the bar.
+        FractionTypesetter::setFraction(g, sum.tq1, sum.Ans10, sum.Ans20,
+                                        FractionLayout::KeyAnswer(x, y), TypesetMode::Draw);
         return;
     }
 }

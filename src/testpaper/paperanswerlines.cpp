@@ -2,7 +2,7 @@
 
 #include "platform/graphics.h"
 #include "platform/text.h"
-#include "state/topic.h"
+#include "testpaper/paperrowlayout.h"
 #include "typeset/fractiontypesetter.h"
 #include "typeset/indextypesetter.h"
 
@@ -78,9 +78,9 @@ int PaperAnswerLines::markRoom(Graphics& g, const QString& font, const QString& 
     return room;
 }
 
-int PaperAnswerLines::width(Graphics& g, int topic, const Line& line) {
+int PaperAnswerLines::width(Graphics& g, Topic topic, const Line& line) {
     const QString& text = line.text;
-    if (!line.plain && topic == FractionsTopicCode && text.contains(u'/')) {
+    if (!line.plain && topic == Topic::Fractions && text.contains(u'/')) {
         const QString bar = QStringLiteral("/");
         const QString lead = NthField(text, bar, 1);
         const QString den = NthField(text, bar, 3);
@@ -96,7 +96,7 @@ int PaperAnswerLines::width(Graphics& g, int topic, const Line& line) {
         times12(g);
         return ToInteger(std::max({f.stackX + parts, end, double(f.stackEnd())}) + 0.999);
     }
-    if (!line.plain && topic != FractionsTopicCode && text.contains(u'^')) {
+    if (!line.plain && topic != Topic::Fractions && text.contains(u'^')) {
         const int pen =
             IndexTypesetter::setTerm(g, text, IndexLayout::PaperAnswer(0, 0), TypesetMode::Measure);
         times12(g);
@@ -106,13 +106,13 @@ int PaperAnswerLines::width(Graphics& g, int topic, const Line& line) {
     return ToInteger(g.StringWidth(text) + 0.999);
 }
 
-QList<PaperAnswerLines::Line> PaperAnswerLines::movedLines(Graphics& g, int topic,
+QList<PaperAnswerLines::Line> PaperAnswerLines::movedLines(Graphics& g, Topic topic,
                                                            const QString& answer, int room,
                                                            int markRoom, int rightEnd) {
     QList<Line> out;
     if (answer.isEmpty() || width(g, topic, Line{answer}) + markRoom <= room)
         return out;
-    const int across = rightEnd - MovedX - markRoom;
+    const int across = rightEnd - PaperRowLayout::QuestionX - markRoom;
     const auto fitsAs = [&](bool plain) {
         return [&g, topic, across, plain](const QString& text) {
             return width(g, topic, Line{text, plain}) <= across;
@@ -121,7 +121,7 @@ QList<PaperAnswerLines::Line> PaperAnswerLines::movedLines(Graphics& g, int topi
     const auto anywhere = [](const QString&, int) { return true; };
     const auto keepIndices = [](const QString& text, int cut) { return !breaksIndex(text, cut); };
 
-    if (topic == FractionsTopicCode && answer.contains(u'/')) {
+    if (topic == Topic::Fractions && answer.contains(u'/')) {
         // The lead may break; the stacked part from the first "/" on stays whole.
         const QString bar = QStringLiteral("/");
         if (width(g, topic, Line{answer.mid(answer.indexOf(u'/'))}) <= across) {
@@ -140,7 +140,7 @@ QList<PaperAnswerLines::Line> PaperAnswerLines::movedLines(Graphics& g, int topi
         return out;
     }
     const std::function<bool(const QString&, int)> allowed =
-        topic == FractionsTopicCode ? std::function<bool(const QString&, int)>(anywhere)
+        topic == Topic::Fractions ? std::function<bool(const QString&, int)>(anywhere)
                                     : keepIndices;
     for (const QString& text : breakLines(answer, fitsAs(false), allowed))
         out << Line{text};

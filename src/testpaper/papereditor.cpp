@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "state/module1.h"
 #include "state/testpaperdocument.h"
+#include "state/topic.h"
 #include "testpaper/papereditrules.h"
 #include "testpaper/paperview.h"
 #include "testpaper/testwindow.h"
@@ -23,11 +24,6 @@ const QColor Black(0, 0, 0);
 const QColor RedText(255, 0, 0);
 
 constexpr int TopOfPaper = 48;
-
-// Topic codes of the sums the four topics add.
-constexpr int ExpressionsCode = 2;
-constexpr int FractionsCode = 10;
-constexpr int IndicesCode = 8;
 
 } // namespace
 
@@ -64,13 +60,13 @@ QString PaperEditor::NoNewSumMessage() {
     return QStringLiteral("No new sum of this type could be found for the paper.");
 }
 
-QString PaperEditor::TypeLabel(int k, int topicIndex) {
+QString PaperEditor::TypeLabel(int k, std::optional<Topic> topic) {
     switch (k) {
     case 1:
         return QStringLiteral("Addition and Subtraction");
     case 2:
-        return topicIndex == 2 || topicIndex == 3 ? QStringLiteral("Multiplication")
-                                                  : QStringLiteral("Multiplication and Division");
+        return topic && isIndicesTopic(*topic) ? QStringLiteral("Multiplication")
+                                               : QStringLiteral("Multiplication and Division");
     case 3:
         return QStringLiteral("Miscellaneous");
     default:
@@ -88,6 +84,10 @@ void PaperEditor::setCount(const QString& text) {
 
 void PaperEditor::setStatus(const QString& text) {
     w.staticText(QStringLiteral("RorWStaticText")).SetText(text);
+}
+
+std::optional<Topic> PaperEditor::chosenTopic() const {
+    return topicOfListRow(w.popupMenu(QStringLiteral("PopupMenu1")).ListIndex());
 }
 
 bool PaperEditor::typeChosen() const {
@@ -197,24 +197,22 @@ bool PaperEditor::GetSums2() {
     return DrawTestPaperExpressionSum(module1(), r, options);
 }
 
-bool PaperEditor::drawSumOfTopic(int topicIndex) {
+bool PaperEditor::drawSumOfTopic(Topic topic) {
     Module1& m = module1();
     SumSlot& s = m.slot(m.N);
-    switch (topicIndex) {
-    case 0:
-        s.Topic = ExpressionsCode;
-        s.QHeight1 = 22;
+    s.Topic = topicCode(topic);
+    s.QHeight1 = 22;
+    switch (topic) {
+    case Topic::Expressions:
         return GetSums2();
-    case 1:
-        s.Topic = FractionsCode;
-        s.QHeight1 = 22;
+    case Topic::Fractions:
         return w.GetSums910();
-    default:
-        m.NveIndices = topicIndex == 3 ? 1 : 0;
-        s.Topic = IndicesCode;
-        s.QHeight1 = 22;
+    case Topic::IndicesPositive:
+    case Topic::IndicesNegative:
+        m.NveIndices = topic == Topic::IndicesNegative ? 1 : 0;
         return w.GetSums8();
     }
+    return false;
 }
 
 void PaperEditor::AddButton_Action() {
@@ -248,12 +246,13 @@ void PaperEditor::AddButton_Action() {
             m.slot(slot).Marks = marks ? marks->value : 0.0;
         };
         stageMarks(m.N + 1);
-        const int topicIndex = w.popupMenu(QStringLiteral("PopupMenu1")).ListIndex();
+        // A list with no row chosen adds index sums, as its last rows do.
+        const Topic topic = chosenTopic().value_or(Topic::IndicesPositive);
         QString failure;
         for (int i = 1; i <= m.NrOfQuestions && m.N < R::MaxSums; ++i) {
             m.N += 1;
             stageMarks(m.N + 1);
-            if (!drawSumOfTopic(topicIndex)) {
+            if (!drawSumOfTopic(topic)) {
                 // Nothing half made stays on the paper.
                 m.NumToClean = m.N;
                 m.ClearArrayN();
@@ -510,17 +509,17 @@ void PaperEditor::EditButton_Action() {
 void PaperEditor::PopupMenu1_Change() {
     Module1& m = module1();
     m.NveIndices = 0;
-    const int topic = w.popupMenu(QStringLiteral("PopupMenu1")).ListIndex();
+    const std::optional<Topic> topic = chosenTopic();
     CheckBox& easy = w.checkBox(QStringLiteral("EasyCkBox"));
     StaticText& easyText = w.staticText(QStringLiteral("EasyText"));
-    if (topic == 0) {
+    if (topic == Topic::Expressions) {
         easy.SetVisible(true);
         easyText.SetVisible(true);
     } else {
         easy.SetVisible(false);
         easy.SetValue(false);
         easyText.SetVisible(false);
-        if (topic == 3)
+        if (topic == Topic::IndicesNegative)
             m.NveIndices = 1;
     }
     w.pushButton(QStringLiteral("AddButton")).SetEnabled(false);
@@ -546,11 +545,11 @@ void PaperEditor::RadioButton_Action(int k) {
 void PaperEditor::RadioButton_MouseEnter(int k) {
     if (w.radioButton(QStringLiteral("RadioButton") + Str(k)).Enabled())
         w.staticText(QStringLiteral("StaticText3"))
-            .SetText(TypeLabel(k, w.popupMenu(QStringLiteral("PopupMenu1")).ListIndex()));
+            .SetText(TypeLabel(k, chosenTopic()));
 }
 
 void PaperEditor::RadioButton_MouseExit() {
-    const int topic = w.popupMenu(QStringLiteral("PopupMenu1")).ListIndex();
+    const std::optional<Topic> topic = chosenTopic();
     QString label;
     for (int k = 1; k <= 3 && label.isEmpty(); ++k)
         if (w.radioButton(QStringLiteral("RadioButton") + Str(k)).Value())

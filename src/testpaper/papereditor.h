@@ -1,6 +1,9 @@
 #pragma once
 
+#include "state/topic.h"
+
 #include <QString>
+#include <optional>
 
 namespace tq {
 
@@ -25,8 +28,8 @@ public:
     static QString ClickAddMessage(const QString& addCaption);
     static QString UndoAddMessage(const QString& addCaption);
     static QString NoNewSumMessage();
-    // The name of type k (1 to 3) of the topic at `topicIndex`.
-    static QString TypeLabel(int k, int topicIndex);
+    // The name of type k (1 to 3) of `topic` (none: no topic chosen).
+    static QString TypeLabel(int k, std::optional<Topic> topic);
 
     // ---- adding and deleting -----------------------------------------------------------
     bool EditField4_KeyDown(const QString& key);
@@ -83,7 +86,9 @@ private:
     void layOutToEnd(double heading);
     void setCount(const QString& text);
     void setStatus(const QString& text);
-    bool drawSumOfTopic(int topicIndex);
+    bool drawSumOfTopic(Topic topic);
+    // The topic chosen in the topic list; none while no row is chosen.
+    std::optional<Topic> chosenTopic() const;
     bool typeChosen() const;
     // The marks key filter on a field; a key let through marks the paper changed when
     // `marksChange`.

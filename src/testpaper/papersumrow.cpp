@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "state/module1.h"
 #include "testpaper/paperprintform.h"
+#include "testpaper/paperrowlayout.h"
 #include "typeset/fractiontypesetter.h"
 #include "typeset/indextypesetter.h"
 
@@ -12,9 +13,9 @@ namespace tq {
 
 namespace {
 
-constexpr int NumberX = 48;
-constexpr int SimplifyX = 76;
-constexpr int QuestionX = 126;
+constexpr int NumberX = PaperRowLayout::NumberX;
+constexpr int SimplifyX = PaperRowLayout::SimplifyX;
+constexpr int QuestionX = PaperRowLayout::QuestionX;
 
 const QColor Black(0, 0, 0);
 const QColor Red(220, 0, 0);
@@ -27,11 +28,6 @@ void upright(Graphics& g, int size) {
 }
 
 } // namespace
-
-QString PaperSumRow::Dots(int topic) {
-    return topic == 2 ? QStringLiteral("...........................  ")
-                      : QStringLiteral("........................................  ");
-}
 
 int PaperSumRow::SumAt(const Module1& m, const PaperPrintForm& form, int position) {
     const int stored = m.slot(1).QOrder;
@@ -57,8 +53,8 @@ void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY
     g.ForeColor = Black;
     m.count = s;
     const SumSlot& sum = m.slot(s);
-    const int topic = sum.Topic;
-    if (topic != 2 && topic != 8 && topic != 10)
+    const std::optional<Topic> topic = topicOfCode(sum.Topic);
+    if (!topic)
         return;
     const int y = printY;
     const auto head = [&] {
@@ -66,10 +62,10 @@ void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY
         g.DrawString(QStringLiteral("Simplify "), SimplifyX, y);
     };
 
-    if (topic == 2) {
+    if (*topic == Topic::Expressions) {
         head();
         expressionQuestion(g, sum, y);
-    } else if (topic == 8) {
+    } else if (isIndicesTopic(*topic)) {
         head();
         indicesQuestion(g, sum, y);
     } else {
@@ -95,14 +91,10 @@ void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY
         g.TextSize = 12;
     }
 
-    upright(g, 12);
-    g.Bold = false;
-    const QString dots = Dots(topic);
     // The answer starts where the leader's dots start, so that it and its mark end well
     // before the marks label at the leader's end, whatever the paper's width.
-    const int answerX = ToInteger(rightEndX - g.StringWidth(dots + sum.MarksIndi));
     const QString glyph = markGlyph(m, sum);
-    const QList<PaperAnswerLines::Line> moved = movedAnswer(g, m, s, rightEndX);
+    const PaperRowLayout::AnswerPlaces places = answerPlaces(g, m, s, rightEndX);
     const auto mark = [&](int end, int baseline) {
         if (m.FileStatus != PaperStatus::AScript)
             return;
@@ -114,30 +106,28 @@ void PaperSumRow::Draw(Graphics& g, Module1& m, int position, int s, int& printY
     };
     upright(g, 12);
     g.ForeColor = Black;
-    if (moved.isEmpty())
-        mark(answerLine(g, topic, PaperAnswerLines::Line{sum.YA}, answerX, y), y);
+    if (places.moved.isEmpty())
+        mark(answerLine(g, *topic, PaperAnswerLines::Line{sum.YA}, places.answerX, y), y);
 
     upright(g, 12);
     printY += SumDepth(m, s);
-    const QString leader = QStringLiteral("Ans: ") + dots + sum.MarksIndi;
-    g.DrawString(leader, ToInteger(rightEndX - g.StringWidth(leader)), printY);
+    g.DrawString(places.leader, places.leaderX, printY);
 
     // An answer too long for the dots: on lines of its own below the leader.
     int end = 0;
-    for (const PaperAnswerLines::Line& line : moved) {
+    for (const PaperAnswerLines::Line& line : places.moved) {
         printY += PaperAnswerLines::LineStep;
-        end = answerLine(g, topic, line, PaperAnswerLines::MovedX, printY);
+        end = answerLine(g, *topic, line, QuestionX, printY);
         upright(g, 12);
     }
-    if (!moved.isEmpty()) {
+    if (!places.moved.isEmpty()) {
         mark(end, printY);
         upright(g, 12);
     }
 }
 
 int PaperSumRow::RowDepth(Graphics& g, const Module1& m, int s, int rightEndX) {
-    return SumDepth(m, s) +
-           int(movedAnswer(g, m, s, rightEndX).size()) * PaperAnswerLines::LineStep;
+    return SumDepth(m, s) + answerPlaces(g, m, s, rightEndX).drop();
 }
 
 QString PaperSumRow::markGlyph(const Module1& m, const SumSlot& sum) {
@@ -148,28 +138,26 @@ QString PaperSumRow::markGlyph(const Module1& m, const SumSlot& sum) {
                                                        : QString();
 }
 
-QList<PaperAnswerLines::Line> PaperSumRow::movedAnswer(Graphics& g, const Module1& m, int s,
+PaperRowLayout::AnswerPlaces PaperSumRow::answerPlaces(Graphics& g, const Module1& m, int s,
                                                       int rightEndX) {
     const SumSlot& sum = m.slot(s);
-    if (sum.Topic != 2 && sum.Topic != 8 && sum.Topic != 10)
+    const std::optional<Topic> topic = topicOfCode(sum.Topic);
+    if (!topic)
         return {};
     upright(g, 12);
     g.Bold = false;
-    const int room = ToInteger(g.StringWidth(Dots(sum.Topic).trimmed()));
     const int markRoom = PaperAnswerLines::markRoom(g, m.Fon, markGlyph(m, sum));
-    const QList<PaperAnswerLines::Line> lines =
-        PaperAnswerLines::movedLines(g, sum.Topic, sum.YA, room, markRoom, rightEndX);
-    upright(g, 12);
-    return lines;
+    return PaperRowLayout::place(g, *topic, sum.YA, sum.MarksIndi, markRoom, rightEndX);
 }
 
-int PaperSumRow::answerLine(Graphics& g, int topic, const PaperAnswerLines::Line& line, int x,
-                            int y) {
+int PaperSumRow::answerLine(Graphics& g, Topic topic, const PaperAnswerLines::Line& line,
+                            int x, int y) {
     if (line.plain) {
         g.DrawString(line.text, x, y);
         return ToInteger(x + g.StringWidth(line.text));
     }
-    return topic == 10 ? fractionAnswer(g, line.text, x, y) : powerAnswer(g, line.text, x, y);
+    return topic == Topic::Fractions ? fractionAnswer(g, line.text, x, y)
+                                     : powerAnswer(g, line.text, x, y);
 }
 
 void PaperSumRow::expressionQuestion(Graphics& g, const SumSlot& sum, int y) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/graphics.h"
-#include "testpaper/paperanswerlines.h"
-
-#include <QList>
+#include "state/topic.h"
+#include "testpaper/paperrowlayout.h"
 
 #include <QString>
 
@@ -34,16 +33,15 @@ public:
     // depth and the lines of an answer moved below the leader.
     static int RowDepth(Graphics& g, const Module1& m, int s, int rightEndX);
 
-    static QString Dots(int topic);
-
 private:
     static void expressionQuestion(Graphics& g, const SumSlot& sum, int y);
     static void indicesQuestion(Graphics& g, const SumSlot& sum, int y);
     static QString markGlyph(const Module1& m, const SumSlot& sum);
-    static QList<PaperAnswerLines::Line> movedAnswer(Graphics& g, const Module1& m, int s,
+    // Where the answer and the leader of sum `s` stand, its mark's room allowed for.
+    static PaperRowLayout::AnswerPlaces answerPlaces(Graphics& g, const Module1& m, int s,
                                                      int rightEndX);
     // Draws one line of an answer from x on baseline y; returns where it ends.
-    static int answerLine(Graphics& g, int topic, const PaperAnswerLines::Line& line, int x,
+    static int answerLine(Graphics& g, Topic topic, const PaperAnswerLines::Line& line, int x,
                           int y);
     static int powerAnswer(Graphics& g, const QString& answer, int x, int y);
     static int fractionAnswer(Graphics& g, const QString& answer, int x, int y);

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "state/module1.h"
 #include "testpaper/paperprintout.h"
+#include "testpaper/paperrowlayout.h"
 #include "testpaper/sittingmarker.h"
 #include "typeset/fractiontypesetter.h"
 #include "typeset/indextypesetter.h"
@@ -143,7 +144,7 @@ void PaperView::fitScrollBar(ScrollBar& bar, double paperHeight, double aveHeigh
     bar.SetMaximum(r.maximum);
 }
 
-int PaperView::answerLine(Graphics& g, int topic, const PaperAnswerLines::Line& line,
+int PaperView::answerLine(Graphics& g, Topic topic, const PaperAnswerLines::Line& line,
                           int x, int rowTop) {
     const QString& answer = line.text;
     int end = x;
@@ -151,7 +152,7 @@ int PaperView::answerLine(Graphics& g, int topic, const PaperAnswerLines::Line& 
         font(g, Times, 12);
         put(g, answer, x, rowTop + 18);
         end = ToInteger(x + g.StringWidth(answer));
-    } else if (topic == FractionsTopicCode) {
+    } else if (topic == Topic::Fractions) {
         const FractionLayout layout = FractionLayout::PaperAnswer(x, rowTop);
         layout.start.applyTo(g);
         if (InStr(answer, QStringLiteral("/")) == 0) {
@@ -176,7 +177,7 @@ int PaperView::answerLine(Graphics& g, int topic, const PaperAnswerLines::Line& 
                 end = ToInteger(stackEnd + 0.999);
             g.TextSize = 12;
         }
-    } else if (topic == ExpressionsTopicCode || topic == IndicesTopicCode) {
+    } else {
         end = x + IndexTypesetter::setTerm(g, answer, IndexLayout::PaperAnswer(x, rowTop),
                                            TypesetMode::Draw);
         if (InStr(answer, QStringLiteral("^")) == 0)
@@ -216,27 +217,24 @@ void PaperView::drawMark(Graphics& g, const Module1& m, int sum, int end, int ba
 
 void PaperView::drawAnswer(Graphics& g, const Module1& m, int sum, int ansPos, int rowTop) {
     const SumSlot& s = m.slot(sum);
-    const int end = answerLine(g, s.Topic, PaperAnswerLines::Line{s.YA}, ansPos, rowTop);
+    const std::optional<Topic> topic = topicOfCode(s.Topic);
+    const int end = topic ? answerLine(g, *topic, PaperAnswerLines::Line{s.YA}, ansPos, rowTop)
+                          : ansPos;
     drawMark(g, m, sum, end, rowTop + 18);
 }
 
-QList<PaperAnswerLines::Line> PaperView::movedAnswer(Graphics& g, const Module1& m, int sum) {
+PaperRowLayout::AnswerPlaces PaperView::answerPlaces(Graphics& g, const Module1& m, int sum) {
     const SumSlot& s = m.slot(sum);
-    const int topic = s.Topic;
-    if (topic != ExpressionsTopicCode && topic != IndicesTopicCode &&
-        topic != FractionsTopicCode)
+    const std::optional<Topic> topic = topicOfCode(s.Topic);
+    if (!topic)
         return {};
+    font(g, Times, 12);
     QString fon;
     const QString glyph = m.FileStatus == PaperStatus::AScript
                               ? markGlyph(m, sum, &fon)
                               : QString();
     const int markRoom = PaperAnswerLines::markRoom(g, fon, glyph);
-    font(g, Times, 12);
-    const int room = ToInteger(g.StringWidth(QString(topic == ExpressionsTopicCode ? 27 : 40, u'.')));
-    const QList<PaperAnswerLines::Line> lines =
-        PaperAnswerLines::movedLines(g, topic, s.YA, room, markRoom, LeaderEnd);
-    font(g, Times, 12);
-    return lines;
+    return PaperRowLayout::place(g, *topic, s.YA, s.MarksIndi, markRoom, LeaderEnd);
 }
 
 int PaperView::answerDrop(Graphics& g, const Module1& m, int sum) {
@@ -244,7 +242,7 @@ int PaperView::answerDrop(Graphics& g, const Module1& m, int sum) {
     const QString face = g.TextFont;
     const int size = g.TextSize;
     const bool italic = g.Italic, bold = g.Bold, underline = g.Underline;
-    const int drop = int(movedAnswer(g, m, sum).size()) * PaperAnswerLines::LineStep;
+    const int drop = answerPlaces(g, m, sum).drop();
     g.TextFont = face;
     g.TextSize = size;
     g.Italic = italic;
@@ -316,42 +314,35 @@ PaperViewLayout PaperView::layOut(Graphics& g, const Module1& m, const PaperView
         row.sum = displayedSum(m, in.activity, in.displayListIndex, i);
         row.top = y;
         const SumSlot& slot = m.slot(row.sum);
-        const int topic = slot.Topic;
-        row.set = topic == ExpressionsTopicCode || topic == IndicesTopicCode ||
-                  topic == FractionsTopicCode;
-        if (topic == IndicesTopicCode && slot.A1d == 0)
+        row.topic = topicOfCode(slot.Topic);
+        const int x = PaperRowLayout::QuestionX;
+        if (row.topic && isIndicesTopic(*row.topic) && slot.A1d == 0)
             row.questionWidth = PrintWidths::paperQuestion(g, slot.Q1);
-        if (topic == ExpressionsTopicCode) {
+        if (row.topic == Topic::Expressions) {
             // Each power stands after the part of the question that comes before it.
             font(g, Times, 12, true);
-            row.power1X = 126 + ToInteger(g.StringWidth(slot.sdist1) + 1);
-            row.power2X = 126 + ToInteger(g.StringWidth(slot.sdist2) + 1);
-        } else if (topic == FractionsTopicCode) {
+            row.power1X = x + ToInteger(g.StringWidth(slot.sdist1) + 1);
+            row.power2X = x + ToInteger(g.StringWidth(slot.sdist2) + 1);
+        } else if (row.topic == Topic::Fractions) {
             // The operator after the first numerator, the second fraction after the
             // operator, each denominator centred under its numerator.
             font(g, Times, 9);
             const int wa = ToInteger(g.StringWidth(slot.Af1));
             row.firstDenX =
-                126 + ToInteger((g.StringWidth(slot.Af1) - g.StringWidth(slot.Af2)) / 2);
+                x + ToInteger((g.StringWidth(slot.Af1) - g.StringWidth(slot.Af2)) / 2);
             const int oc = ToInteger((g.StringWidth(slot.Cf1) - g.StringWidth(slot.Cf2)) / 2);
             operatorFont(g, slot.Q);
-            row.operatorX = 126 + wa;
+            row.operatorX = x + wa;
             const int xc = ToInteger(wa + g.StringWidth(slot.Q + QStringLiteral("    ")));
-            row.secondX = 126 + xc;
-            row.secondDenX = 126 + xc + oc;
+            row.secondX = x + xc;
+            row.secondDenX = x + xc + oc;
         }
-        if (row.set) {
-            // The leader ends at x 550; the candidate's answer starts above its dots.
-            font(g, Times, 12);
-            const QString dots(topic == ExpressionsTopicCode ? 27 : 40, u'.');
-            const QString tail = dots + QStringLiteral("  ") + slot.MarksIndi;
-            row.answerX = ToInteger(LeaderEnd - g.StringWidth(tail));
-            row.leader = QStringLiteral("Ans: ") + tail;
-            row.leaderX = ToInteger(LeaderEnd - g.StringWidth(row.leader));
+        if (row.topic) {
+            // The leader ends at x 550; the candidate's answer starts above its dots, or
+            // goes on lines of its own below the leader when it does not fit there.
+            row.answer = answerPlaces(g, m, row.sum);
             row.leaderY = y + slot.QHeight1 + 2;
-            // An answer too long for the dots goes on lines of its own below the leader.
-            row.movedAnswer = movedAnswer(g, m, row.sum);
-            y = row.leaderY + int(row.movedAnswer.size()) * PaperAnswerLines::LineStep;
+            y = row.leaderY + row.answer.drop();
         }
         y += 8;
         row.ruleY = y;
@@ -396,50 +387,52 @@ void PaperView::paint(Graphics& g, const Module1& m, const PaperViewLayout& l) {
     for (const PaperViewRow& row : l.rows) {
         const SumSlot& slot = m.slot(row.sum);
         const int y = row.top;
+        const int x = PaperRowLayout::QuestionX;
         font(g, Times, 12);
-        if (row.set) {
-            put(g, Str(row.position) + QStringLiteral(". "), 48, y + 16);
-            put(g, QStringLiteral("Simplify "), 76, y + 16);
+        if (row.topic) {
+            put(g, Str(row.position) + QStringLiteral(". "), PaperRowLayout::NumberX, y + 16);
+            put(g, QStringLiteral("Simplify "), PaperRowLayout::SimplifyX, y + 16);
         }
-        if (slot.Topic == ExpressionsTopicCode) {
+        if (row.topic == Topic::Expressions) {
             // The question in italic, its powers raised and smaller, its times signs
             // in the sans face so they do not read as the letter x.
             font(g, Times, 12, true);
-            put(g, slot.Q1, 126, y + 16);
+            put(g, slot.Q1, x, y + 16);
             g.TextSize = 10;
             g.Italic = false;
             put(g, slot.QPow1, row.power1X, y + 14);
             put(g, slot.QPow2, row.power2X, y + 14);
             g.TextFont = Geneva;
-            put(g, slot.xsign1, 126 + slot.dist1, y + 16);
-            put(g, slot.xsign2, 126 + slot.dist2, y + 16);
-        } else if (slot.Topic == IndicesTopicCode) {
-            IndexTypesetter::setQuestion(g, slot.Q1, IndexLayout::PaperQuestion(0, y),
-                                         TypesetMode::Draw);
-        } else if (slot.Topic == FractionsTopicCode) {
+            put(g, slot.xsign1, x + slot.dist1, y + 16);
+            put(g, slot.xsign2, x + slot.dist2, y + 16);
+        } else if (row.topic == Topic::Fractions) {
             // Two small stacked fractions, the numerators underlined to make the bars.
             operatorFont(g, slot.Q);
             put(g, QStringLiteral("  ") + slot.Q, row.operatorX, y + 16);
             font(g, Times, 9);
             g.Underline = true;
-            put(g, slot.Af1, 126, y + 10);
+            put(g, slot.Af1, x, y + 10);
             put(g, slot.Cf1, row.secondX, y + 10);
             g.Underline = false;
             put(g, slot.Af2, row.firstDenX, y + 20);
             put(g, slot.Cf2, row.secondDenX, y + 20);
+        } else if (row.topic) {
+            IndexTypesetter::setQuestion(g, slot.Q1, IndexLayout::PaperQuestion(0, y),
+                                         TypesetMode::Draw);
         }
-        if (row.set) {
+        if (row.topic) {
+            const PaperRowLayout::AnswerPlaces& answer = row.answer;
             font(g, Times, 12);
-            if (row.movedAnswer.isEmpty())
-                drawAnswer(g, m, row.sum, row.answerX, y);
+            if (answer.moved.isEmpty())
+                drawAnswer(g, m, row.sum, answer.answerX, y);
             font(g, Times, 12);
-            put(g, row.leader, row.leaderX, row.leaderY);
+            put(g, answer.leader, answer.leaderX, row.leaderY);
             int top = row.leaderY, end = 0;
-            for (const PaperAnswerLines::Line& line : row.movedAnswer) {
-                end = answerLine(g, slot.Topic, line, PaperAnswerLines::MovedX, top);
+            for (const PaperAnswerLines::Line& line : answer.moved) {
+                end = answerLine(g, *row.topic, line, x, top);
                 top += PaperAnswerLines::LineStep;
             }
-            if (!row.movedAnswer.isEmpty())
+            if (!answer.moved.isEmpty())
                 drawMark(g, m, row.sum, end, top - PaperAnswerLines::LineStep + 18);
         }
         font(g, Times, 12);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "state/activitymode.h"
-#include "testpaper/paperanswerlines.h"
+#include "state/topic.h"
+#include "testpaper/paperrowlayout.h"
 
 #include <QList>
 #include <QString>
@@ -38,7 +39,8 @@ struct PaperViewRow {
     int position = 0;    // the display position: the number drawn
     int sum = 0;         // the sum shown at that position
     int top = 0;         // the row's top; its question line is 16 lower
-    bool set = false;    // a sum of a topic the paper sets; any other row is only its rule
+    // The topic of its sum; a slot of none is only its rule.
+    std::optional<Topic> topic;
     int questionWidth = 0; // an index sum not measured yet: its question's width, to keep
     int power1X = 0;     // expressions: where the two powers are raised
     int power2X = 0;
@@ -46,12 +48,10 @@ struct PaperViewRow {
     int secondX = 0;     // denominators centred under their numerators
     int firstDenX = 0;
     int secondDenX = 0;
-    int answerX = 0;     // where the candidate's answer begins: above the leader's dots
-    // An answer too long for the dots, on lines of its own from x MovedX below the
-    // leader, LineStep apart, the first LineStep - 2 below the leader; none when it fits.
-    QList<PaperAnswerLines::Line> movedAnswer;
-    QString leader;      // "Ans: " with the dots and the marks label, ending at x 550
-    int leaderX = 0;
+    // The candidate's answer above the leader's dots and the leader ending at x 550; an
+    // answer too long for the dots on lines of its own below the leader, LineStep apart,
+    // the first LineStep - 2 below the leader.
+    PaperRowLayout::AnswerPlaces answer;
     int leaderY = 0;
     int ruleY = 0;       // the rule under the row, and the next row's top
 };
@@ -141,11 +141,12 @@ public:
 private:
     // One line of an answer from x on the row (or moved line) whose top is `rowTop`, as
     // DrawAnswer sets it; returns where the answer ends, where its mark follows.
-    static int answerLine(Graphics& g, int topic, const PaperAnswerLines::Line& line, int x,
+    static int answerLine(Graphics& g, Topic topic, const PaperAnswerLines::Line& line, int x,
                           int rowTop);
     static QString markGlyph(const Module1& m, int sum, QString* markFont);
     static void drawMark(Graphics& g, const Module1& m, int sum, int end, int baseline);
-    static QList<PaperAnswerLines::Line> movedAnswer(Graphics& g, const Module1& m, int sum);
+    // Where the answer and the leader of sum `sum` stand, its mark's room allowed for.
+    static PaperRowLayout::AnswerPlaces answerPlaces(Graphics& g, const Module1& m, int sum);
 };
 
 } // namespace tq

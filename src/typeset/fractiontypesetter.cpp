@@ -171,4 +171,21 @@ FractionLayout FractionLayout::PaperAnswer(int ansPos, int yDocLastLine) {
     return p;
 }
 
+FractionLayout FractionLayout::KeyAnswer(int x, int y) {
+    FractionLayout p;
+    p.originX = x;
+    p.leadFont = Font(QStringLiteral("Times"), 12);
+    p.leadY = y;
+    // The bar stands level with the middle of the sign: without a gap the two would
+    // read as one longer bar.
+    p.gapAfterMinus = 2;
+    p.gapAfterLead = 2;
+    p.partFont = SizeOnly(9);
+    p.numY = y - 5;
+    p.denY = y + 4;
+    p.padding = NumeratorPadding::None;
+    p.centring = DenominatorCentring::SignedExact;
+    return p;
+}
+
 } // namespace tq

@@ -49,6 +49,8 @@ struct FractionLayout {
     static FractionLayout ReportTypedAnswer();
     // A candidate's fraction answer on the test paper's answer line.
     static FractionLayout PaperAnswer(int ansPos, int yDocLastLine);
+    // A model answer on the printed answer key, its sign on the baseline `y`.
+    static FractionLayout KeyAnswer(int x, int y);
 };
 
 // Where the pieces of one stacked fraction went.
