@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/fontmapper.h"
 #include "platform/line.h"
+#include "platform/rectangle.h"
 #include "platform/separator.h"
 #include "platform/linebreaker.h"
 #include "platform/resourcesfolder.h"
@@ -163,12 +164,31 @@ Contact contact(const Ink& a, const Ink& b) {
     return c;
 }
 
-// A rule the page draws: a straight Line across or down, or a Separator.  A diagonal Line is
-// a cancel stroke, drawn through its digit on purpose; a Rectangle is a box that frames what
-// it marks ("24" in a list of multiples), drawn close around it on purpose.
+// A rule the page draws: a straight Line across or down, a Separator, or the edges of a
+// Rectangle.  A diagonal Line is a cancel stroke, drawn through its digit on purpose.  A box
+// frames what it marks ("24" in a list of multiples) close around it on purpose, so only
+// ink outside the box must stand clear of its edges.
 struct DrawnRule : Ink {
     const Control* control = nullptr;
+    std::optional<QRect> frame;
 };
+
+// The ink of `t` that lies outside `frame`.
+DrawnText outside(const DrawnText& t, const QRect& frame) {
+    DrawnText o = t;
+    o.tintRect = {};
+    for (int y = 0; y < o.ink.height(); ++y) {
+        uchar* row = o.ink.scanLine(y);
+        for (int x = 0; x < o.ink.width(); ++x) {
+            const QPoint at(o.box.left() + x, o.box.top() + y);
+            if (frame.contains(at))
+                row[x] = 0;
+            else if (row[x] >= kTint)
+                o.tintRect |= QRect(at, QSize(1, 1));
+        }
+    }
+    return o;
+}
 
 std::optional<DrawnRule> drawRule(Control& c) {
     DrawnRule r;
@@ -178,6 +198,9 @@ std::optional<DrawnRule> drawRule(Control& c) {
         static_cast<Ink&>(r) = inkOf(c, std::nullopt);
     } else if (qobject_cast<Separator*>(&c)) {
         static_cast<Ink&>(r) = inkOf(c, std::nullopt);
+    } else if (auto* box = qobject_cast<Rectangle*>(&c)) {
+        static_cast<Ink&>(r) = inkOf(c, StateProbe::FillColor(*box));
+        r.frame = r.box;
     } else {
         return std::nullopt;
     }
@@ -239,7 +262,8 @@ QStringList misreadings(const PageWindow& page, const QString& when) {
         const std::optional<DrawnRule> rule = drawRule(*c);
         if (!rule)
             continue;
-        for (const DrawnText& t : texts) {
+        for (const DrawnText& whole : texts) {
+            const DrawnText t = rule->frame ? outside(whole, *rule->frame) : whole;
             if (!t.tintRect.adjusted(-1, -1, 1, 1).intersects(rule->tintRect))
                 continue;
             const Contact m = contact(t, *rule);
@@ -594,6 +618,14 @@ void TestPageReading::eachRuleFindsItsFault_data() {
         << R"({"name": "T", "rect": [20, 120, 200, 20], "font": "Helvetica", "size": 12, "text": "Multiples of 6: 6, 12, 18"},
               {"kind": "Line", "name": "L", "line": [0, 130, 679, 130], "border": 1, "lineColor": "#000000"})"
         << "" << QStringList{"P, as opened: T \"Multiples of 6: 6, 12, 18\" inks over the Line L"};
+    QTest::newRow("a comma touching the box framing the number before it")
+        << R"({"kind": "Rectangle", "name": "B", "rect": [172, 137, 19, 14], "fill": "#FFFFFF", "border": 1, "borderColor": "#FF0000"},
+              {"name": "T", "rect": [22, 110, 268, 64], "font": "Helvetica", "size": 14, "multiline": true, "text": ["", "", "Multiples of 6: 6, 12, 18, 24, 30, ..."]})"
+        << "" << QStringList{"P, as opened: T \"||Multiples of 6: 6, 12, 18, 24, 30, ...\" touches the Rectangle B"};
+    QTest::newRow("a box drawn close around the number it frames")
+        << R"({"kind": "Rectangle", "name": "B", "rect": [172, 137, 18, 14], "fill": "#FFFFFF", "border": 1, "borderColor": "#FF0000"},
+              {"name": "T", "rect": [22, 110, 268, 64], "font": "Helvetica", "size": 14, "multiline": true, "text": ["", "", "Multiples of 6: 6, 12, 18, 24, 30, ..."]})"
+        << "" << QStringList{};
     QTest::newRow("a cancel stroke through its digit is no rule")
         << R"({"name": "T", "rect": [130, 20, 20, 20], "font": "Helvetica", "size": 16, "text": "4"},
               {"kind": "Line", "name": "L", "line": [131, 38, 142, 22], "border": 1, "lineColor": "#FF0000"})"
