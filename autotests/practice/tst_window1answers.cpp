@@ -3,6 +3,7 @@
 // answer is marked wrong and the correct answer is shown.
 
 #include "practice/window1support.h"
+#include "practice/strayindexonerows.h"
 #include "support/controlprobe.h"
 
 #include "platform/canvas.h"
@@ -167,23 +168,8 @@ void TestWindow1Answers::refusedAnswerKeepsTheSumOpen() {
     expectMarked(module1().Ans1, true);
 }
 
-// A "^1" typed in front of an expression answer is cut out as any other "^1": what is
-// left is marked, with the remark about the "^1"; a lone "^1" is no answer; any other
-// "^" in front is refused.
-void TestWindow1Answers::strayIndexOne_data() {
-    QTest::addColumn<QString>("accepted");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("status");
-    QTest::addColumn<bool>("marked");
-    const QString remark = QStringLiteral("Correct, but is it necessary to include '^1'?");
-    QTest::newRow("^1a for a") << "a" << "^1a" << remark << true;
-    QTest::newRow("^1-25x for -25x") << "-25x" << "^1-25x" << remark << true;
-    QTest::newRow("^1 alone") << "a" << "^1"
-                              << QStringLiteral("No answer? Please key in your answer.") << false;
-    QTest::newRow("^2a") << "2a" << "^2a"
-                         << QStringLiteral("Error in answer - No number or letter before '^' sign.")
-                         << false;
-}
+// A stray "^1" in front of an expression answer, typed into the practice window.
+void TestWindow1Answers::strayIndexOne_data() { strayindexone::addRows(); }
 
 void TestWindow1Answers::strayIndexOne() {
     QFETCH(QString, accepted);

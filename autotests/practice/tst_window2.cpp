@@ -6,6 +6,7 @@
 #include "support/stateprobe.h"
 #include "support/controlprobe.h"
 #include "practice/window1support.h"
+#include "practice/strayindexonerows.h"
 
 #include "platform/canvas.h"
 #include "platform/pdfpages.h"
@@ -522,32 +523,17 @@ void TestWindow2::lookAlikeLetterIsRefused() {
     }
 }
 
-// A "^1" typed in front of the answer is cut out before the test for a leading "^":
-// what is left is marked, with the remark about the "^1"; a lone "^1" is no answer;
-// any other "^" in front is refused.
-void TestWindow2::strayIndexOne_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("status");
-    QTest::addColumn<bool>("marked");
-    const QString remark = QStringLiteral("Correct, but is it necessary to include '^1'?");
-    QTest::newRow("^1a for a") << "^1a" << "a" << remark << true;
-    QTest::newRow("^1-25x for -25x") << "^1-25x" << "-25x" << remark << true;
-    QTest::newRow("^1 alone") << "^1" << "a"
-                              << QStringLiteral("No answer? Please key in your answer.") << false;
-    QTest::newRow("^2a") << "^2a" << "2a"
-                         << QStringLiteral("Error in answer - No number or letter before '^' sign.")
-                         << false;
-}
+// A stray "^1" in front of the answer, typed by the first player.
+void TestWindow2::strayIndexOne_data() { strayindexone::addRows(); }
 
 void TestWindow2::strayIndexOne() {
     QFETCH(QString, typed);
-    QFETCH(QString, model);
+    QFETCH(QString, accepted);
     QFETCH(QString, status);
     QFETCH(bool, marked);
     Window2* w = started();
     SumSlot& s = module1().slot(StateProbe::side(*w, 1).currentSlot());
-    s.An1 = model;
+    s.An1 = accepted;
     answer(w, 1, typed);
     QCOMPARE(w->staticText("RorWStaticText1").Text(), status);
     QCOMPARE(w->pushButton("OKButton1").Visible(), !marked);
