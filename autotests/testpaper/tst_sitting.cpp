@@ -932,6 +932,103 @@ private slots:
         QCOMPARE(back.slot(s).Tick, QStringLiteral("Tick"));
     }
 
+    // Two candidates in one run: the first hands up, File > Open brings the paper (or
+    // another paper) back, and the second candidate starts, answers and saves by every
+    // way short of the hand-up.  The second script is partly answered, and Sit for Test
+    // lets the candidate go on with it, until the time is over; the first stays handed up
+    // and opens for checking.
+    void nextCandidateIsNotHandedUp_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("otherPaper");
+        QTest::addColumn<int>("elapsed");
+        for (const QString& way : saveWays())
+            QTest::addRow("%s", qPrintable(way)) << way << false << 300;
+        QTest::newRow("quit, another paper") << QStringLiteral("quit") << true << 300;
+        QTest::newRow("Don't Hand Up, another paper")
+            << QStringLiteral("Don't Hand Up") << true << 300;
+        // Past the duration every save is a finished script, hand-up or not.
+        QTest::newRow("File Save, time over") << QStringLiteral("File Save") << false << 610;
+        QTest::newRow("quit, time up") << QStringLiteral("quit") << false << 640;
+    }
+    void nextCandidateIsNotHandedUp() {
+        QFETCH(QString, way);
+        QFETCH(bool, otherPaper);
+        QFETCH(int, elapsed);
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        answer(w, m_accepted.at(SittingMarker::ShownSum(m)).first());
+        // Named as the save dialog offers: the paper's name with the candidate's.
+        const QString first = path(QStringLiteral("Algebra(Ann Lee).tqt"));
+        m_dialogs.saveAnswer = FolderItem(first);
+        w->HandUp_Action();
+        ConfirmHandUp::instance()->HandupButton_Action();
+        QCOMPARE(alert(w), MarkedText);
+        QVERIFY(m.HandUpFlag);
+        // A save of the handed-up script itself stays a handed-up script.
+        m.TextHasChanged = true;
+        ActivitySwitch::Save(false);
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
+
+        QString paper = path(QStringLiteral("Algebra.tqt"));
+        if (otherPaper) {
+            Module1 other;
+            sitting::makePaper(other, 23);
+            other.Dura = 600;
+            paper = path(QStringLiteral("Geometry.tqt"));
+            QVERIFY(sitting::writePaper(other, paper));
+        }
+        m_dialogs.openAnswer = FolderItem(paper);
+        ActivitySwitch::Choose(SwitchCommand::FileOpen);
+        QCOMPARE(m_dialogs.openCalls, 1);
+        m_dialogs.openCalls = 0;
+        QCOMPARE(m.FileStatus, PaperStatus::ReadyTest);
+        QVERIFY(!m.HandUpFlag);
+        QTest::keyClicks(lineEditOf(w->textField("NameSpField")), QStringLiteral("Bo Chan"));
+        QVERIFY(w->pushButton("StartButton").Enabled());
+        w->pushButton("StartButton").Push();
+        QVERIFY(!m.HandUpFlag);
+        answer(w, QStringLiteral("9z"));
+        tick(w, elapsed);
+        const bool over = elapsed >= m.Dura;
+        const QString second = path(QStringLiteral("Algebra(Bo Chan).tqt"));
+        m_dialogs.saveAnswer = FolderItem(second);
+        saveBy(w, way);
+        QCOMPARE(m_dialogs.saveCalls, 2);
+        QCOMPARE(m_alerts.messages, QStringList());
+        QCOMPARE(wentOn(w, way), goesOn(way));
+
+        Module1 back;
+        QVERIFY(sitting::readPaper(back, second));
+        QCOMPARE(back.FileStatus, over ? PaperStatus::AScript : PaperStatus::PartAScpt);
+        QCOMPARE(back.NameSp, QStringLiteral("Bo Chan"));
+        QVERIFY(sitting::readPaper(back, first));
+        QCOMPARE(back.FileStatus, PaperStatus::AScript);
+        QCOMPARE(back.NameSp, QStringLiteral("Ann Lee"));
+
+        // Each script reopens where it belongs: the partly answered one in the sitting,
+        // the handed-up ones in the checking.
+        WindowRegistry::discardAll();
+        m = Module1();
+        w = TestWindow::instance();
+        w->setUp(over ? ActivityMode::CheckAScripts : ActivityMode::SitTest);
+        m.Document2 = FolderItem(second);
+        QVERIFY(w->openTheFile());
+        QCOMPARE(m_alerts.messages, QStringList());
+        QCOMPARE(m.NameSp, QStringLiteral("Bo Chan"));
+        if (!over) {
+            QCOMPARE(alert(w), QStringLiteral("Please continue with the test."));
+            QVERIFY(w->textField("Answer1").Enabled());
+            QVERIFY(w->pushButton("HandUp").Enabled());
+        }
+        w->setUp(ActivityMode::CheckAScripts);
+        m.Document2 = FolderItem(first);
+        QVERIFY(w->openTheFile());
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
+        QCOMPARE(m.NameSp, QStringLiteral("Ann Lee"));
+        QCOMPARE(m_alerts.messages, QStringList());
+    }
+
     // The examiner opens a handed-up script: the view shows the score the candidate saw,
     // the percentage's tenth kept (the file keeps a whole number), and nothing is said.
     // A score, percentage or count of sums right edited in the file is worked out again

@@ -158,6 +158,9 @@ OpenOutcome OpenTheFile(Module1& m, const OpenRequest& request) {
         read.document.DropQuestionOrder();
     read.document.LoadInto(m);
     m.Document = m.Document2;
+    // The paper just read is nobody's hand-up: a candidate who handed up before it must
+    // not stamp the next candidate's saves as handed up.
+    m.HandUpFlag = false;
     if (activity == ActivityMode::PrepareTest && m.N == 1)
         m.TotalMarks = m.slot(1).Marks;
     m.TextHasChanged = false;

@@ -40,7 +40,8 @@ struct OpenOutcome {
 // activity (unless it comes from the file manager, flag2 OpenReceived) or is damaged is refused
 // with its message, and the paper in memory, Document and FileStatus stay exactly as they
 // were.  On a load: slots from the old N down to 0 are cleared and refilled, Document :=
-// Document2, TextHasChanged := false, and in PrepareTest a paper of one sum takes that
+// Document2, TextHasChanged := false, HandUpFlag := false (an earlier candidate's hand-up
+// ends with that candidate's paper), and in PrepareTest a paper of one sum takes that
 // sum's marks as its total.  A paper not yet sat (TestPaperDocument::IsPaperStatus)
 // loads with no candidate's question order, whatever its file stores there.  TQVerNo is
 // 500 afterwards, whatever the outcome.
