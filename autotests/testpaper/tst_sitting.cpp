@@ -31,6 +31,7 @@
 #include "support/scopedfiledialogs.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -1206,6 +1207,152 @@ private slots:
         QCOMPARE(m.FileStatus, PaperStatus::AScript);
         QTRY_VERIFY(grabbed() && countIn(shot, dark) > 200 && countIn(shot, red) > 20);
         save(QStringLiteral("handed-up.png"));
+    }
+
+    // What the screen holds of the question, hint and answer canvases is what a fresh paint
+    // of the window gives, in every activity: after a sitting and its hand-up, in Check
+    // Answer Scripts with and without a script, back in the sitting with another
+    // candidate, and in Prepare Test Paper, also after the window is hidden and shown.
+    // The screen is read from the window's backing store, where a canvas left unpainted
+    // keeps whatever it showed before.
+    void canvasesShowNothingStale() {
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        answer(w, QStringLiteral("9z"));
+        QTest::keyClick(lineEditOf(w->textField("Answer1")), Qt::Key_Up);
+        type(w, QStringLiteral("3a^2b"));
+        w->Show();
+        QWidget* frame = w->surface()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        const QStringList canvases = {QStringLiteral("Canvas4"), QStringLiteral("Canvas3"),
+                                      QStringLiteral("Canvas5")};
+        auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            return frame->screen()->grabWindow(frame->winId()).toImage();
+        };
+        // The canvases' pixels on screen against a fresh paint of the whole window.
+        auto stale = [&](const QString& when) -> QString {
+            const QImage screen = onScreen().convertToFormat(QImage::Format_RGB32);
+            const QImage fresh = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (screen.size() != fresh.size())
+                return when + QStringLiteral(": the screen is not the window's size");
+            for (const QString& name : canvases) {
+                QWidget* c = w->canvas(name).widget();
+                const QRect r(c->mapTo(frame, QPoint(0, 0)), c->size());
+                int differ = 0;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        differ += screen.pixel(x, y) != fresh.pixel(x, y);
+                if (differ)
+                    return QStringLiteral("%1: %2 pixels of %3 are stale").arg(when).arg(differ).arg(name);
+            }
+            return QString();
+        };
+        // Each canvas painted alone onto a clear image: what its paint draws.
+        auto painted = [&](const QString& name) {
+            QWidget* c = w->canvas(name).widget();
+            QImage image(c->size(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            c->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        auto blank = [](const QImage& image) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)))
+                        return false;
+            return true;
+        };
+        auto framed = [](const QImage& image) {
+            const QRgb left = image.pixel(1, image.height() / 2);
+            const QRgb top = image.pixel(image.width() / 2, 0);
+            return qAlpha(left) == 255 && qGray(left) < 60 && qAlpha(top) == 255 &&
+                   qGray(top) < 60;
+        };
+        auto unframed = [](const QImage& image) {
+            return !qAlpha(image.pixel(1, image.height() / 2)) &&
+                   !qAlpha(image.pixel(image.width() / 2, 0));
+        };
+        // Ink within the frame: anything neither clear nor white.
+        auto inked = [](const QImage& image) {
+            for (int y = 2; y < image.height() - 2; ++y)
+                for (int x = 3; x < image.width() - 3; ++x)
+                    if (qAlpha(image.pixel(x, y)) && image.pixel(x, y) != qRgb(255, 255, 255))
+                        return true;
+            return false;
+        };
+        auto save = [&](const QString& name) {
+            const QByteArray dir = qgetenv("TQ_SCREENSHOT_DIR");
+            if (!dir.isEmpty())
+                onScreen().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
+        };
+        // Outside the sitting the question and hint draw nothing, the answer no frame.
+        auto outsideTheSitting = [&](const QString& when) {
+            QVERIFY2(blank(painted(QStringLiteral("Canvas4"))), qPrintable(when));
+            QVERIFY2(blank(painted(QStringLiteral("Canvas3"))), qPrintable(when));
+            QVERIFY2(unframed(painted(QStringLiteral("Canvas5"))), qPrintable(when));
+        };
+
+        QString found = stale(QStringLiteral("sitting"));
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        QVERIFY(framed(painted(QStringLiteral("Canvas4"))));
+        QVERIFY(inked(painted(QStringLiteral("Canvas4"))));
+        QVERIFY(inked(painted(QStringLiteral("Canvas3"))));
+        QVERIFY(unframed(painted(QStringLiteral("Canvas3"))));
+        QVERIFY(framed(painted(QStringLiteral("Canvas5"))));
+        QVERIFY(inked(painted(QStringLiteral("Canvas5"))));
+        save(QStringLiteral("1-sitting"));
+        const QString script = path(QStringLiteral("Algebra(Ann Lee).tqt"));
+        m_dialogs.saveAnswer = FolderItem(script);
+        tick(w, 605);
+        w->HandUp_Action();
+        QCOMPARE(m.FileStatus, PaperStatus::AScript);
+        found = stale(QStringLiteral("handed up"));
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+
+        ActivitySwitch::Choose(SwitchCommand::CheckAScripts);
+        QCOMPARE(w->activity(), ActivityMode::CheckAScripts);
+        found = stale(QStringLiteral("checking, no script"));
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        outsideTheSitting(QStringLiteral("checking, no script"));
+        m_dialogs.openAnswer = FolderItem(script);
+        ActivitySwitch::Choose(SwitchCommand::FileOpen);
+        QCOMPARE(m.NameSp, QStringLiteral("Ann Lee"));
+        found = stale(QStringLiteral("checking a script"));
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        outsideTheSitting(QStringLiteral("checking a script"));
+        save(QStringLiteral("2-checking"));
+
+        ActivitySwitch::Choose(SwitchCommand::SitTest);
+        QCOMPARE(w->activity(), ActivityMode::SitTest);
+        m_dialogs.openAnswer = FolderItem(path(QStringLiteral("Algebra.tqt")));
+        ActivitySwitch::Choose(SwitchCommand::FileOpen);
+        QCOMPARE(m.FileStatus, PaperStatus::ReadyTest);
+        found = stale(QStringLiteral("the next candidate's paper"));
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        // Before Start: the white boxes in their frames, empty.
+        for (const QString& name : {QStringLiteral("Canvas4"), QStringLiteral("Canvas5")}) {
+            QVERIFY2(framed(painted(name)), qPrintable(name));
+            QVERIFY2(!inked(painted(name)), qPrintable(name));
+        }
+        QVERIFY(blank(painted(QStringLiteral("Canvas3"))));
+        save(QStringLiteral("3-next-candidate"));
+
+        // The candidate's order drawn for the paper is a change the examiner may drop.
+        ActivitySwitch::Choose(SwitchCommand::PrepareTest);
+        if (windowIsLive<QuitDialogBox3>() && QuitDialogBox3::instance()->Visible())
+            QuitDialogBox3::instance()->DontSavebutton_Action();
+        QCOMPARE(w->activity(), ActivityMode::PrepareTest);
+        found = stale(QStringLiteral("preparing"));
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        outsideTheSitting(QStringLiteral("preparing"));
+        save(QStringLiteral("4-preparing"));
+        w->Hide();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        found = stale(QStringLiteral("preparing, shown again"));
+        QVERIFY2(found.isEmpty(), qPrintable(found));
     }
 
     // The paper on screen: drawn on the recording surface in the candidate's order while

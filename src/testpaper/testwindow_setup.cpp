@@ -103,9 +103,12 @@ constexpr Row SetUpTable[] = {
     {"TextField1",    {Hide},                       {Show},                       {Hide}},
     {"LittleArrows1", {Hide},                       {Show},                       {Hide}},
     {"StaticText14",  {Hide},                       {Show},                       {Hide}},
-    {"Canvas4",       {Keep},                       {Redraw},                     {Keep}},
+    // The question, hint and answer canvases show something else in every activity:
+    // each is drawn afresh, so that nothing of the activity before stays on screen.
+    {"Canvas4",       {Redraw},                     {Redraw},                     {Redraw}},
+    {"Canvas3",       {Redraw},                     {Redraw},                     {Redraw}},
     {"StaticText15",  {Hide},                       {Show},                       {Hide}},
-    {"Canvas5",       {Keep},                       {Redraw},                     {Keep}},
+    {"Canvas5",       {Redraw},                     {Redraw},                     {Redraw}},
     {"Answer1",       {Hide},                       {Show},                       {Hide}},
     {"OKButton1",     {Hide},                       {Show | Disable},             {Hide}},
     {"HandUp",        {Hide},                       {Show},                       {Hide}},
