@@ -942,19 +942,24 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("otherPaper");
         QTest::addColumn<int>("elapsed");
+        QTest::addColumn<bool>("answered");
         for (const QString& way : saveWays())
-            QTest::addRow("%s", qPrintable(way)) << way << false << 300;
-        QTest::newRow("quit, another paper") << QStringLiteral("quit") << true << 300;
+            QTest::addRow("%s", qPrintable(way)) << way << false << 300 << true;
+        // With no answer the quit asks to save instead of offering the hand-up.
+        QTest::newRow("quit, nothing answered") << QStringLiteral("quit") << false << 300 << false;
+        QTest::newRow("quit, another paper") << QStringLiteral("quit") << true << 300 << true;
         QTest::newRow("Don't Hand Up, another paper")
-            << QStringLiteral("Don't Hand Up") << true << 300;
+            << QStringLiteral("Don't Hand Up") << true << 300 << true;
         // Past the duration every save is a finished script, hand-up or not.
-        QTest::newRow("File Save, time over") << QStringLiteral("File Save") << false << 610;
-        QTest::newRow("quit, time up") << QStringLiteral("quit") << false << 640;
+        QTest::newRow("File Save, time over")
+            << QStringLiteral("File Save") << false << 610 << true;
+        QTest::newRow("quit, time up") << QStringLiteral("quit") << false << 640 << true;
     }
     void nextCandidateIsNotHandedUp() {
         QFETCH(QString, way);
         QFETCH(bool, otherPaper);
         QFETCH(int, elapsed);
+        QFETCH(bool, answered);
         TestWindow* w = startSitting();
         QVERIFY(w);
         Module1& m = module1();
@@ -989,7 +994,8 @@ private slots:
         QVERIFY(w->pushButton("StartButton").Enabled());
         w->pushButton("StartButton").Push();
         QVERIFY(!m.HandUpFlag);
-        answer(w, QStringLiteral("9z"));
+        if (answered)
+            answer(w, QStringLiteral("9z"));
         tick(w, elapsed);
         const bool over = elapsed >= m.Dura;
         const QString second = path(QStringLiteral("Algebra(Bo Chan).tqt"));
