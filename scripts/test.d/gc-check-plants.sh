@@ -2,9 +2,10 @@
 # Plants one piece of unused code of each kind in a scratch copy of the sources, compiles
 # it as the dev build compiles (its own compile and link commands), and checks that each
 # is refused: by the compiler where one source shows it, by scripts/gc-check.sh where only
-# the whole program does.  The tree and the build are left as they were; the scratch
-# build reuses every object of the dev build but the few it plants into.  Builds nothing
-# of the tree: run after the dev build.
+# the whole program does.  The scratch build reuses every object of the dev build but the
+# few it plants into, and writes only into its scratch folder: the tree is left as it
+# was and the build byte for byte as it was (checked, file by file, before and after).
+# Builds nothing of the tree: run after the dev build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -23,14 +24,48 @@ fail() {
   status=1
 }
 
+# Every file under the build with its checksum, and every other entry (folder, link).
+build_listing() {
+  (
+    cd "$build"
+    find . -type f -print0 | xargs -0 -r -n 64 -P 4 sha256sum | LC_ALL=C sort -k 2
+    find . ! -type f -printf '%y %p %l\n' | LC_ALL=C sort
+  )
+}
+build_listing >"$work/build.before"
+
+# On every way out from here, a failure too: the build must be as it was, and no file of
+# it may name the scratch folder (where the planted sources are).
+leave() {
+  local rc=$? named
+  build_listing >"$work/build.after"
+  if ! cmp -s "$work/build.before" "$work/build.after"; then
+    diff "$work/build.before" "$work/build.after" | sed -n -E 's/^[<>] [^ ]+ +//p' | sort -u >&2 || true
+    echo "gc-check-plants: the build is changed (the files above)" >&2
+    rc=1
+  fi
+  if named=$(grep -rlF "$work" "$build"); then
+    echo "$named" >&2
+    echo "gc-check-plants: files of the build name the scratch sources (above)" >&2
+    rc=1
+  fi
+  rm -rf "$work"
+  [[ $rc -ne 0 ]] || echo "gc-check-plants: every planted kind of unused code is refused, the build is as it was"
+  exit "$rc"
+}
+trap leave EXIT
+
 # The dev build's command that makes object $1 (relative to the build), run in the build
-# folder with source $2 and output $3 in place of its own.
+# folder with source $2 and output $3 in place of its own, and without the dependency
+# file it would write beside the build's object.
 compile_as() {
   local object=$1 source=$2 output=$3 command
   command=$(cd "$build" && ninja -t commands "$object" | tail -n 1)
   [[ $command == *" -o $object "* ]] || { fail "no compile command for $object"; return 1; }
   command=${command/ -o $object / -o $output }
   command=${command% -c *}" -c $source"
+  command=$(sed -E 's/ -MM?D( |$)/ /; s/ -M[TQF] [^ ]+//g' <<<"$command")
+  [[ $command != *" -M"* ]] || { fail "a dependency flag is left in: $command"; return 1; }
   mkdir -p "$(dirname "$output")"
   (cd "$build" && eval "$command")
 }
@@ -156,5 +191,4 @@ fi
 
 [[ -z $(cd "$root" && git status --porcelain --untracked-files=all -- src | grep -i planted) ]] ||
   fail "a plant is left in the tree"
-[[ $status -eq 0 ]] && echo "gc-check-plants: every planted kind of unused code is refused"
 exit $status
