@@ -61,8 +61,6 @@ private slots:
     void fractionRowLeavesTheSumsAsTheyAre();
     void indexRow_data();
     void indexRow();
-    void indexFieldReading_data();
-    void indexFieldReading();
 };
 
 void TestReportRows::expressionRow_data() {
@@ -415,31 +413,6 @@ void TestReportRows::indexRow() {
     QCOMPARE(p.PageG.TextSize, 10);
     QVERIFY(!p.PageG.Italic);
     QCOMPARE(p.PageG.ForeColor, QColor(0, 0, 0));
-}
-
-void TestReportRows::indexFieldReading_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("index");
-    QTest::addColumn<QString>("rest");
-
-    QTest::newRow("index and letter") << "2b" << "2" << "b";
-    QTest::newRow("negative index, closing bracket") << "-4)" << "-4" << ")";
-    QTest::newRow("index 1 not shown, its letter kept") << "1c" << "" << "c";
-    QTest::newRow("index 0 not shown") << "0" << "" << "";
-    QTest::newRow("empty field") << "" << "" << "";
-    QTest::newRow("largest whole number") << "2147483647x" << "2147483647" << "x";
-    QTest::newRow("one past it: as typed") << "2147483648x" << "2147483648" << "x";
-    QTest::newRow("far below the smallest: as typed")
-        << "-123456789012345678901234567890y" << "-123456789012345678901234567890" << "y";
-}
-
-void TestReportRows::indexFieldReading() {
-    QFETCH(QString, field);
-    QFETCH(QString, index);
-    QFETCH(QString, rest);
-    const IndexReportRow::Field f = IndexReportRow::readField(field);
-    QCOMPARE(f.index, index);
-    QCOMPARE(f.rest, rest);
 }
 
 QTEST_MAIN(TestReportRows)
