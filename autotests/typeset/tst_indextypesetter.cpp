@@ -36,7 +36,8 @@ private slots:
 namespace {
 
 // A candidate's 50-character answer: three negative indices, the last of 16 digits.
-const QString FiftyCharacters = QStringLiteral("123456789a^-12345678b^-12345678c^-1234567890123456");
+const QString FiftyCharacters =
+    QStringLiteral("123456789a^-12345678b^-12345678c^-1234567890123456");
 
 } // namespace
 

@@ -9,9 +9,10 @@ namespace tq {
 namespace {
 
 // The index at the start of the text after a "^", written as the program writes
-// numbers but with every digit typed; empty when the text begins with no number (or with 0).  Where that writing
-// is not what the field holds ("02", ".5") the characters typed are the piece, so that
-// the blanks put in its place cover exactly those characters and nothing after them.
+// numbers but with every digit typed; empty when the text begins with no number (or
+// with 0).  Where that writing is not what the field holds ("02", ".5") the characters
+// typed are the piece, so that the blanks put in its place cover exactly those
+// characters and nothing after them.
 QString indexPiece(const QString& field) {
     const LeadingNumber number = LeadingNumber::read(field);
     if (number.written == u"0")
