@@ -61,8 +61,6 @@ private slots:
     void fractionRowLeavesTheSumsAsTheyAre();
     void indexRow_data();
     void indexRow();
-    void indexFieldReading_data();
-    void indexFieldReading();
 };
 
 void TestReportRows::expressionRow_data() {
@@ -363,6 +361,49 @@ void TestReportRows::indexRow_data() {
                        "\"a\" 200,88 Times 10 i",        "\"99999999999\" 206,86 Times 8",
                        "\"\u2717\" 261,88 Zapf Dingbats 12 i red"}
         << 88;
+    // However long, a typed index is printed as typed, and the mark stands after the
+    // answer as measured: the measure reads the indices as the print does.
+    QTest::newRow("typed answer of 50 characters: three long negative indices as typed")
+        << QStringList{"Q1=a^2", "An1=a^2",
+                       "YA=123456789a^-12345678b^-12345678c^-1234567890123456", "Tick=\u2717"}
+        << 612 << 200
+        << QStringList{"\"a\" 61,88 Times 10 i",           "\"2\" 67,86 Times 8",
+                       "\"= \" 110,88 Times 8",            "\"a\" 120,88 Times 10 i",
+                       "\"2\" 126,86 Times 8",             "\"Your ans: \" 157,88 Times 10",
+                       "\"123456789a\" 200,88 Times 10 i", "\"-12345678\" 251,86 Times 8",
+                       "\"b\" 288,88 Times 10 i",          "\"-12345678\" 294,86 Times 8",
+                       "\"c\" 331,88 Times 10 i",          "\"-1234567890123456\" 337,86 Times 8",
+                       "\"\u2717\" 416,88 Zapf Dingbats 12 i red"}
+        << 88;
+    QTest::newRow("typed negative index of 20 digits, then b^3")
+        << QStringList{"Q1=a^2", "An1=a^2", "YA=a^-12345678901234567890b^3", "Tick=\u2717"}
+        << 612 << 200
+        << QStringList{"\"a\" 61,88 Times 10 i",  "\"2\" 67,86 Times 8",
+                       "\"= \" 110,88 Times 8",   "\"a\" 120,88 Times 10 i",
+                       "\"2\" 126,86 Times 8",    "\"Your ans: \" 157,88 Times 10",
+                       "\"a\" 200,88 Times 10 i", "\"-12345678901234567890\" 206,86 Times 8",
+                       "\"b\" 291,88 Times 10 i", "\"3\" 297,86 Times 8",
+                       "\"\u2717\" 312,88 Zapf Dingbats 12 i red"}
+        << 88;
+    QTest::newRow("typed index of 40 digits")
+        << QStringList{"Q1=a^2", "An1=a^2", "YA=a^1234567890123456789012345678901234567890",
+                       "Tick=\u2717"}
+        << 612 << 200
+        << QStringList{"\"a\" 61,88 Times 10 i",  "\"2\" 67,86 Times 8",
+                       "\"= \" 110,88 Times 8",   "\"a\" 120,88 Times 10 i",
+                       "\"2\" 126,86 Times 8",    "\"Your ans: \" 157,88 Times 10",
+                       "\"a\" 200,88 Times 10 i",
+                       "\"1234567890123456789012345678901234567890\" 206,86 Times 8",
+                       "\"\u2717\" 377,88 Zapf Dingbats 12 i red"}
+        << 88;
+    QTest::newRow("typed indices 1 and 0 still not printed")
+        << QStringList{"Q1=a^2", "An1=a^2", "YA=a^1b^0c", "Tick=\u2717"} << 612 << 200
+        << QStringList{"\"a\" 61,88 Times 10 i",  "\"2\" 67,86 Times 8",
+                       "\"= \" 110,88 Times 8",   "\"a\" 120,88 Times 10 i",
+                       "\"2\" 126,86 Times 8",    "\"Your ans: \" 157,88 Times 10",
+                       "\"a\" 200,88 Times 10 i", "\"b\" 206,88 Times 10 i",
+                       "\"c\" 212,88 Times 10 i", "\"\u2717\" 228,88 Zapf Dingbats 12 i red"}
+        << 88;
     QTest::newRow("empty typed answer and no mark: the label alone")
         << QStringList{"Q1=a^2", "An1=a^2", "YA=", "Tick="} << 612 << 200
         << QStringList{"\"a\" 61,88 Times 10 i", "\"2\" 67,86 Times 8", "\"= \" 110,88 Times 8",
@@ -415,31 +456,6 @@ void TestReportRows::indexRow() {
     QCOMPARE(p.PageG.TextSize, 10);
     QVERIFY(!p.PageG.Italic);
     QCOMPARE(p.PageG.ForeColor, QColor(0, 0, 0));
-}
-
-void TestReportRows::indexFieldReading_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("index");
-    QTest::addColumn<QString>("rest");
-
-    QTest::newRow("index and letter") << "2b" << "2" << "b";
-    QTest::newRow("negative index, closing bracket") << "-4)" << "-4" << ")";
-    QTest::newRow("index 1 not shown, its letter kept") << "1c" << "" << "c";
-    QTest::newRow("index 0 not shown") << "0" << "" << "";
-    QTest::newRow("empty field") << "" << "" << "";
-    QTest::newRow("largest whole number") << "2147483647x" << "2147483647" << "x";
-    QTest::newRow("one past it: as typed") << "2147483648x" << "2147483648" << "x";
-    QTest::newRow("far below the smallest: as typed")
-        << "-123456789012345678901234567890y" << "-123456789012345678901234567890" << "y";
-}
-
-void TestReportRows::indexFieldReading() {
-    QFETCH(QString, field);
-    QFETCH(QString, index);
-    QFETCH(QString, rest);
-    const IndexReportRow::Field f = IndexReportRow::readField(field);
-    QCOMPARE(f.index, index);
-    QCOMPARE(f.rest, rest);
 }
 
 QTEST_MAIN(TestReportRows)

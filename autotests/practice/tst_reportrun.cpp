@@ -1,7 +1,9 @@
 #include "platform/printersetup.h"
 #include "support/recordingprintservice.h"
 #include "support/scopedprintservice.h"
+#include "practice/answerdisplaypieces.h"
 #include "practice/practicereport.h"
+#include "practice/twoplayeranswercheck.h"
 #include "practice/twoplayerreport.h"
 #include "reportprobe.h"
 
@@ -71,6 +73,8 @@ private slots:
     void printingAgainPrintsTheWholeSession();
     void twoPlayerRun_data();
     void twoPlayerRun();
+    void longIndicesPrintAsTyped_data();
+    void longIndicesPrintAsTyped();
 };
 
 void TestReportRun::printedCountsOnlyOnceTheJobWentThrough() {
@@ -275,6 +279,82 @@ void TestReportRun::twoPlayerRun() {
     QCOMPARE(r.message.isEmpty(), !fail);
     if (!cancel && !fail)
         QCOMPARE(service.lastPage->pageCount(), 2);
+}
+
+// Both reports print a typed answer whose indices run to many digits as it was typed:
+// every index whole and raised, whatever the topic, the answer's pieces stored as the
+// practice and two-player windows store them.
+void TestReportRun::longIndicesPrintAsTyped_data() {
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("indices");
+    const QString fifty = QStringLiteral("123456789a^-12345678b^-12345678c^-1234567890123456");
+    const QString forty = QStringLiteral("1234567890123456789012345678901234567890");
+    QTest::newRow("practice, indices: 50 characters")
+        << "indices" << fifty
+        << QStringList{"-12345678", "-12345678", "-1234567890123456"};
+    QTest::newRow("practice, indices: negative 20 digits, then b^3")
+        << "indices" << "a^-12345678901234567890b^3"
+        << QStringList{"-12345678901234567890", "3"};
+    QTest::newRow("practice, indices: 40 digits") << "indices" << "a^" + forty
+                                                  << QStringList{forty};
+    QTest::newRow("practice, expressions: 40 digits, then a term")
+        << "expressions" << "5x^" + forty + " + y" << QStringList{forty};
+    QTest::newRow("practice, expressions: two indices of 10 and 21 digits")
+        << "expressions" << "a^1234567890b^100000000000000000001" 
+        << QStringList{"1234567890", "100000000000000000001"};
+    QTest::newRow("two players: 40 digits, then a term")
+        << "two players" << "5x^" + forty + " - y" << QStringList{forty};
+    QTest::newRow("two players: 10 digits") << "two players" << "a^1234567890"
+                                            << QStringList{"1234567890"};
+}
+
+void TestReportRun::longIndicesPrintAsTyped() {
+    QFETCH(QString, report);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, indices);
+    Module1 m;
+    rp::startSession(m);
+    RecordingPrintService service;
+    useHalfWidths(service);
+    ScopedPrintService scope(service);
+    if (report == u"indices") {
+        SumSlot& s = rp::addPlainSum(m, "a^2 x a^3", "a^5", typed, false);
+        s.Topic = IndicesTopicCode;
+        PracticeReportForm f = form();
+        f.topic = Topic::IndicesPositive;
+        QCOMPARE(PracticeReport::Print(m, f).outcome, ReportOutcome::Printed);
+    } else if (report == u"expressions") {
+        rp::addPlainSum(m, "3x + 2x", "5x", QString(), false);
+        m.Ans1 = QStringLiteral("5x");
+        m.Y2 = typed;
+        AnswerDisplayPieces::store(m, Topic::Expressions);
+        QCOMPARE(PracticeReport::Print(m, form()).outcome, ReportOutcome::Printed);
+    } else {
+        rp::addPlainSum(m, "3x + 2x", "5x", QString(), false);
+        TwoPlayerAnswerCheck::storeAnswerPieces(m, 1, typed);
+        TwoPlayerPlayer ann;
+        ann.name = QStringLiteral("Ann");
+        ann.sumsGiven = 1;
+        ann.slot[1] = 1;
+        TwoPlayerPlayer bob;
+        bob.name = QStringLiteral("Bob");
+        QCOMPARE(TwoPlayerReport::Print(m, ann, bob).outcome, ReportOutcome::Printed);
+    }
+    // The answer on its line, its indices 2 above it, every one whole.
+    const QList<RecordingGraphicsBackend::Record> drawn = service.lastPage->strings();
+    const auto label = std::find_if(drawn.begin(), drawn.end(), [](const auto& r) {
+        return r.text == QStringLiteral("Your ans: ");
+    });
+    QVERIFY(label != drawn.end());
+    QStringList raised;
+    for (const auto& r : drawn)
+        if (r.page == 1 && r.y == label->y - 2 && r.x > label->x)
+            raised << r.text;
+    QCOMPARE(raised, indices);
+    for (const QString& t : service.lastPage->texts())
+        QVERIFY2(!t.contains(QStringLiteral("214748364")) && !t.contains(QStringLiteral("e+")),
+                 qPrintable(t));
 }
 
 QTEST_MAIN(TestReportRun)

@@ -287,6 +287,11 @@ void TestTwoPlayerAnswerCheck::answerPieces_data() {
     QTest::newRow("two indices")
         << "-12x^3y^2" << QStringList{"-12x  y  ", "-12x", "3", "-12x  y", "2"}
         << "x" << QStringList{"x", "", "", "", ""};
+    QTest::newRow("indices of 10 and 20 digits, cut out whole")
+        << "6a^2b" << QStringList{"6a  b", "6a", "2", "", ""}
+        << "a^1234567890b^12345678901234567890"
+        << QStringList{"a           b                     ", "a", "1234567890", "a           b",
+                       "12345678901234567890"};
     QTest::newRow("two terms with indices")
         << "a^2+b^2" << QStringList{"a   + b  ", "a", "2", "a   + b", "2"}
         << "a^b" << QStringList{"a b", "a", "", "", ""};

@@ -142,6 +142,21 @@ inline void giveLongAnswers(Module1& m) {
     }
 }
 
+// Into every answered expression and index sum but the last, in turn, answers whose
+// indices run to many digits, up to the answer field's full length.
+inline void giveLongIndexAnswers(Module1& m) {
+    const QStringList answers{
+        QStringLiteral("a^1234567890"), QStringLiteral("a^-12345678901234567890b^3"),
+        QStringLiteral("123456789a^-12345678b^-12345678c^-1234567890123456"),
+        QStringLiteral("5x^1234567890123456789012345678901234567890y")};
+    int k = 0;
+    for (int i = 1; i < m.N; ++i) {
+        SumSlot& s = m.slot(i);
+        if (s.Topic != FractionsTopicCode && !s.YA.isEmpty())
+            s.YA = answers.at(k++ % answers.size());
+    }
+}
+
 // Into every answered sum but the last, an answer of the answer field's full length in
 // its widest letter, with no blank to break at: in the fraction topic a stacked fraction
 // of two such parts, signed or whole-number led by turns.

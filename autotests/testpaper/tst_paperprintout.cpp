@@ -14,6 +14,7 @@
 #include "state/testpaperdocument.h"
 #include "state/topic.h"
 #include "testpaper/answerkeyprint.h"
+#include "testpaper/longindexrows.h"
 #include "testpaper/markroomrows.h"
 #include "testpaper/paperprintform.h"
 #include "testpaper/paperprintout.h"
@@ -278,6 +279,26 @@ private slots:
         // Right of the question, the answer leader left out.
         QCOMPARE(rowPieces(m, 1, &y, 200, false), answer);
         QCOMPARE(y, 104);
+    }
+
+    // A candidate's answer whose indices run to many digits is printed as typed: every
+    // index whole and raised, the text after it following it, the mark after the answer.
+    void longIndicesAsTyped_data() { longindex::addRows(); }
+    void longIndicesAsTyped() {
+        QFETCH(int, topic);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, indices);
+        QFETCH(QString, joined);
+        Module1 m;
+        answeredSum(m, topic, typed, PaperStatus::AScript, QStringLiteral("Cross"));
+        auto rec = reportprobe::page();
+        Graphics g(rec);
+        QCOMPARE(PaperPrintout::LayOut(g, m, PaperPrintForm{}, Stamp, 612, 792),
+                 PaperPrintout::Layout::Drawn);
+        const QString fault = longindex::answerFault(rec->strings(), joined, indices);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!longindex::showsConvertedDigits(rec->texts()));
+        QVERIFY(texts(*rec).contains(QStringLiteral("\u2717")));
     }
 
     void orderOfTheSums_data() {

@@ -22,6 +22,7 @@
 #include "testpaper/activityswitch.h"
 #include "testpaper/papereditor.h"
 #include "testpaper/paperview.h"
+#include "testpaper/longindexrows.h"
 #include "testpaper/markroomrows.h"
 #include "testpaper/sittingpaper.h"
 #include "testpaper/testwindow.h"
@@ -357,21 +358,42 @@ private slots:
         QCOMPARE(drawn, places);
     }
 
+    // A candidate's answer whose indices run to many digits is drawn on the marked script
+    // as typed: every index whole and raised, the text after it following it.
+    void longIndicesAsTyped_data() { longindex::addRows(); }
+    void longIndicesAsTyped() {
+        QFETCH(int, topic);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, indices);
+        QFETCH(QString, joined);
+        Module1 m;
+        oneSumScript(m, topic, typed, QStringLiteral("Cross"));
+        auto rec = reportprobe::page(582, 327);
+        paintScript(m, rec);
+        const QString fault = longindex::answerFault(rec->strings(), joined, indices);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!longindex::showsConvertedDigits(rec->texts()));
+        QVERIFY(rec->texts().contains(QStringLiteral("\u2717")));
+    }
+
     // The paper view of a marked script with answers of every topic as long as the answer
     // field takes, or as wide as its characters can make them: no two pieces meet, an
     // answer never runs into the marks label or the rule, and nothing passes the
     // canvas's frame.
     void nothingOnTheViewMeets_data() {
-        QTest::addColumn<bool>("widest");
-        QTest::newRow("answers as long as the field takes") << false;
-        QTest::newRow("fifty wide letters without a blank") << true;
+        QTest::addColumn<QString>("answers");
+        QTest::newRow("answers as long as the field takes") << "long";
+        QTest::newRow("fifty wide letters without a blank") << "widest";
+        QTest::newRow("indices of many digits") << "indices";
     }
     void nothingOnTheViewMeets() {
-        QFETCH(bool, widest);
+        QFETCH(QString, answers);
         Module1 m;
         longAnswersScript(m);
-        if (widest)
+        if (answers == u"widest")
             sitting::giveWidestAnswers(m);
+        else if (answers == u"indices")
+            sitting::giveLongIndexAnswers(m);
         PaperViewInput in = fields(ActivityMode::CheckAScripts);
         in.displayListIndex = 1;
         auto rec = std::make_shared<RecordingGraphicsBackend>(582, 327);

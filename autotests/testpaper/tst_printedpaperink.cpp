@@ -103,29 +103,33 @@ private slots:
     void nothingCollidesOrRunsOffTheSheet_data() {
         QTest::addColumn<int>("paper");
         QTest::addColumn<bool>("kept");
-        QTest::addColumn<bool>("widest");
-        QTest::newRow("A4, the whole sheet printed") << int(QPageSize::A4) << false << false;
+        QTest::addColumn<QString>("answers");
+        QTest::newRow("A4, the whole sheet printed") << int(QPageSize::A4) << false << "long";
         QTest::newRow("US Letter, the whole sheet printed")
-            << int(QPageSize::Letter) << false << false;
-        QTest::newRow("A4 with a printer's margins") << int(QPageSize::A4) << true << false;
+            << int(QPageSize::Letter) << false << "long";
+        QTest::newRow("A4 with a printer's margins") << int(QPageSize::A4) << true << "long";
         QTest::newRow("US Letter with a printer's margins")
-            << int(QPageSize::Letter) << true << false;
+            << int(QPageSize::Letter) << true << "long";
         QTest::newRow("A4 with margins, fifty wide letters without a blank")
-            << int(QPageSize::A4) << true << true;
+            << int(QPageSize::A4) << true << "widest";
         QTest::newRow("US Letter, fifty wide letters without a blank")
-            << int(QPageSize::Letter) << false << true;
+            << int(QPageSize::Letter) << false << "widest";
+        QTest::newRow("A4 with margins, indices of many digits")
+            << int(QPageSize::A4) << true << "indices";
     }
     void nothingCollidesOrRunsOffTheSheet() {
         QFETCH(int, paper);
         QFETCH(bool, kept);
-        QFETCH(bool, widest);
+        QFETCH(QString, answers);
         // A printer that keeps a quarter inch free at the top and left, half an inch at
         // the right and a third of an inch at the foot.
         const QMarginsF margins = kept ? QMarginsF(18, 18, 36, 24) : QMarginsF();
         Module1 m;
         markedScript(m);
-        if (widest)
+        if (answers == u"widest")
             sitting::giveWidestAnswers(m);
+        else if (answers == u"indices")
+            sitting::giveLongIndexAnswers(m);
         const QPageLayout layout = portrait(QPageSize::PageSizeId(paper), margins);
         const QRectF sheet = layout.fullRectPoints();
         const QRectF printed = QRectF(sheet).marginsRemoved(margins);

@@ -20,8 +20,10 @@
 #include "testpaper/paperprintout.h"
 #include "testpaper/paperview.h"
 #include "testpaper/quitdialogbox3.h"
+#include "testpaper/sittingcanvases.h"
 #include "testpaper/sittingmarker.h"
 #include "testpaper/testwindow.h"
+#include "longindexrows.h"
 #include "sittingpaper.h"
 #include "practice/typing.h"
 #include "support/fakeclock.h"
@@ -627,6 +629,34 @@ private slots:
         QCOMPARE(m.slot(s).Tick, tick);
         QCOMPARE(m.Score2, tick == QStringLiteral("Tick") ? 1 : 0);
         QCOMPARE(alert(w), message.isEmpty() ? SittingMarker::guidanceAfterMark(1, m.N) : message);
+    }
+
+    // The answer being typed, on its canvas under the paper: indices of many digits are
+    // drawn as typed, whole and raised, the text after each following it.
+    void typedAnswerWithLongIndices_data() { longindex::addRows(); }
+    void typedAnswerWithLongIndices() {
+        QFETCH(int, topic);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, indices);
+        QFETCH(QString, joined);
+        TestWindow* w = startSitting(600, 0);
+        QVERIFY(w);
+        Module1& m = module1();
+        int s = 1;
+        while (s < m.N && m.slot(s).Topic != topic)
+            ++s;
+        QCOMPARE(m.slot(s).Topic, topic);
+        w->textField("TextField1").SetText(Str(s));
+        QCOMPARE(SittingMarker::ShownSum(m), s);
+        type(w, typed);
+        QCOMPARE(m.Y1, typed);
+        auto rec = std::make_shared<RecordingGraphicsBackend>();
+        Graphics g(rec);
+        (void)SittingCanvases::typedAnswer(g, m, true, 283, 31);
+        const QString fault = longindex::answerFault(rec->strings(), joined, indices);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!longindex::showsConvertedDigits(rec->texts()));
+        QCOMPARE(rec->strings().first().x, 5.0);
     }
 
     // An unconfirmed answer the checks refuse: a hand-up the candidate asks for stops and

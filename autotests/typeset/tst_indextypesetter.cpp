@@ -29,7 +29,17 @@ private slots:
     void paperAnswer();
     void measuringGivesTheDrawnWidth_data();
     void measuringGivesTheDrawnWidth();
+    void fieldReading_data();
+    void fieldReading();
 };
+
+namespace {
+
+// A candidate's 50-character answer: three negative indices, the last of 16 digits.
+const QString FiftyCharacters =
+    QStringLiteral("123456789a^-12345678b^-12345678c^-1234567890123456");
+
+} // namespace
 
 // Widths with fractions (0.55 a point) so that a pen not made whole after every step
 // would land elsewhere: "Times" 16 is 8.8 a character, size 12 is 6.6.
@@ -231,6 +241,27 @@ void TestIndexTypesetter::paperAnswer_data() {
                                                        R"("5" 346,115 Times 10)",
                                                        R"("e" 352,118 Times 12)"}
                                         << 59;
+    // However long, an index is drawn as typed, and the text after it follows it.
+    QTest::newRow("10-digit index") << "a^1234567890"
+                                    << QStringList{R"("a" 300,118 Times 12)",
+                                                   R"("1234567890" 307,115 Times 10)"}
+                                    << 58;
+    QTest::newRow("negative 20-digit index, then a letter and its index")
+        << "a^-12345678901234567890b^3"
+        << QStringList{R"("a" 300,118 Times 12)", R"("-12345678901234567890" 307,115 Times 10)",
+                       R"("b" 413,118 Times 12)", R"("3" 420,115 Times 10)"}
+        << 126;
+    QTest::newRow("50 characters, three negative indices")
+        << FiftyCharacters
+        << QStringList{R"("123456789a" 300,118 Times 12)", R"("-12345678" 361,115 Times 10)",
+                       R"("b" 407,118 Times 12)",          R"("-12345678" 414,115 Times 10)",
+                       R"("c" 460,118 Times 12)",
+                       R"("-1234567890123456" 467,115 Times 10)"}
+        << 253;
+    QTest::newRow("indices 1 and 0 still not drawn")
+        << "a^1b^0c" << QStringList{R"("a" 300,118 Times 12)", R"("b" 307,118 Times 12)",
+                                    R"("c" 314,118 Times 12)"}
+        << 21;
 }
 
 void TestIndexTypesetter::paperAnswer() {
@@ -266,7 +297,8 @@ void TestIndexTypesetter::measuringGivesTheDrawnWidth_data() {
         for (const QString& q : questions)
             QTest::addRow("%s: '%s'", name, qPrintable(q)) << q << true << layout;
     }
-    const QStringList answers{"", "a^2", "3a^2b^1", "2a^3b^-5", "a^2b^3c^4d^5e", "^2a", "7"};
+    const QStringList answers{"",   "a^2", "3a^2b^1", "2a^3b^-5", "a^2b^3c^4d^5e", "^2a", "7",
+                              "a^1234567890", "a^-12345678901234567890b^3", FiftyCharacters};
     const QList<std::pair<const char*, IndexLayout>> answerLayouts{
         {"typed answer", IndexLayout::TypedAnswer()},
         {"correct answer", IndexLayout::CorrectAnswer()},
@@ -296,6 +328,58 @@ void TestIndexTypesetter::measuringGivesTheDrawnWidth() {
     QCOMPARE(measureWidth, drawWidth);
     QVERIFY(measured->records.isEmpty());
     QCOMPARE(gm.style(), gd.style());
+}
+
+// A "^" field is cut into the whole number it begins with and the text after as many
+// characters; the number keeps every digit typed.  A field that does not begin with a
+// plainly written whole number is cut as ever: after as many characters as its number
+// has when written plainly.
+void TestIndexTypesetter::fieldReading_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("rest");
+
+    QTest::newRow("index and letter") << "2b" << "2" << "2" << "b";
+    QTest::newRow("negative index, closing bracket") << "-4)" << "-4" << "-4" << ")";
+    QTest::newRow("index 1 not shown, its letter kept") << "1c" << "1" << "" << "c";
+    QTest::newRow("index 0 not shown") << "0" << "0" << "" << "";
+    QTest::newRow("empty field") << "" << "0" << "" << "";
+    QTest::newRow("largest whole number") << "2147483647x" << "2147483647" << "2147483647"
+                                          << "x";
+    QTest::newRow("one past it: as typed") << "2147483648x" << "2147483648" << "2147483648"
+                                           << "x";
+    QTest::newRow("far below the smallest: as typed")
+        << "-123456789012345678901234567890y" << "-123456789012345678901234567890"
+        << "-123456789012345678901234567890" << "y";
+    QTest::newRow("40 digits")
+        << "1234567890123456789012345678901234567890b^2"
+        << "1234567890123456789012345678901234567890"
+        << "1234567890123456789012345678901234567890" << "b^2";
+    QTest::newRow("16 digits after a minus, a Double's last digit")
+        << "-1234567890123456" << "-1234567890123456" << "-1234567890123456" << "";
+    QTest::newRow("a letter first: read as 0, the letter taken for it") << "b2" << "0" << ""
+                                                                         << "2";
+    QTest::newRow("a plus: the number without it, one character short")
+        << "+3b" << "3" << "3" << "3b";
+    QTest::newRow("a leading zero: likewise") << "03b" << "3" << "3" << "3b";
+    QTest::newRow("a fraction: its whole part, the point and fraction after")
+        << "2.5b" << "2" << "2" << ".5b";
+    QTest::newRow("a lone minus: 0") << "-b" << "0" << "" << "b";
+    QTest::newRow("minus zero: 0") << "-0b" << "0" << "" << "0b";
+    QTest::newRow("a long plus-signed one: every digit, one character short")
+        << "+12345678901b" << "12345678901" << "12345678901" << "1b";
+}
+
+void TestIndexTypesetter::fieldReading() {
+    QFETCH(QString, field);
+    QFETCH(QString, number);
+    QFETCH(QString, shown);
+    QFETCH(QString, rest);
+    const IndexTypesetter::IndexField f = IndexTypesetter::readField(field);
+    QCOMPARE(f.number, number);
+    QCOMPARE(f.shown(), shown);
+    QCOMPARE(f.rest, rest);
 }
 
 QTEST_MAIN(TestIndexTypesetter)

@@ -287,6 +287,11 @@ void TestPracticeCanvases::correctAnswer_data() {
                        R"("c" 30,23 Helvetica 15)", R"("4" 38,20 Helvetica 12)",
                        R"("d" 45,23 Helvetica 15)", R"("." 52,23 Helvetica 15)"}
         << 0;
+    QTest::newRow("index of 11 digits drawn whole, the letter and stop after it")
+        << IndicesPositive << 0.5 << QStringList{"a^12345678901b"}
+        << QStringList{R"("a" 0,23 Helvetica 15)", R"("12345678901" 8,20 Helvetica 12)",
+                       R"("b" 75,23 Helvetica 15)", R"("." 83,23 Helvetica 15)"}
+        << 0;
     QTest::newRow("empty index answer: the stop at 1")
         << IndicesPositive << 0.5 << QStringList{""}
         << QStringList{R"("." 1,23 Helvetica 15)"} << 0;
@@ -365,6 +370,11 @@ void TestPracticeCanvases::typedAnswer_data() {
     QTest::newRow("field starting with a letter: no index")
         << Expressions << "a^b"
         << QStringList{R"("a" 0,20 Helvetica 15 b)", R"("b" 7,20 Helvetica 15 b)"};
+    // However long, an index is drawn as typed: no digit changes, none moves down.
+    QTest::newRow("expression: 40-digit index, the sign and term after it")
+        << Expressions << "a^1234567890123456789012345678901234567890+b"
+        << QStringList{R"("a" 0,20 Helvetica 15 b)", R"(" + b" 247,20 Helvetica 15 b)",
+                       R"("1234567890123456789012345678901234567890" 7,15 Helvetica 12 b)"};
     QTest::newRow("mixed number -3/1/2")
         << Fractions << "-3/1/2"
         << QStringList{R"("-3" 0,20 Helvetica 15 b)", R"("1" 17,12 Helvetica 12 bu)",
@@ -392,6 +402,22 @@ void TestPracticeCanvases::typedAnswer_data() {
     QTest::newRow("index 1 hidden")
         << IndicesNegative << "a^1b"
         << QStringList{R"("a" 0,20 Helvetica 15 b)", R"("b" 8,20 Helvetica 15 b)"};
+    QTest::newRow("index of 10 digits")
+        << IndicesPositive << "a^1234567890"
+        << QStringList{R"("a" 0,20 Helvetica 15 b)", R"("1234567890" 8,17 Helvetica 12 b)"};
+    QTest::newRow("negative index of 20 digits, then b^3")
+        << IndicesNegative << "a^-12345678901234567890b^3"
+        << QStringList{R"("a" 0,20 Helvetica 15 b)",
+                       R"("-12345678901234567890" 8,17 Helvetica 12 b)",
+                       R"("b" 135,20 Helvetica 15 b)", R"("3" 143,17 Helvetica 12 b)"};
+    QTest::newRow("50 characters, three negative indices")
+        << IndicesNegative << "123456789a^-12345678b^-12345678c^-1234567890123456"
+        << QStringList{R"("123456789a" 0,20 Helvetica 15 b)",
+                       R"("-12345678" 76,17 Helvetica 12 b)",
+                       R"("b" 131,20 Helvetica 15 b)",
+                       R"("-12345678" 139,17 Helvetica 12 b)",
+                       R"("c" 194,20 Helvetica 15 b)",
+                       R"("-1234567890123456" 202,17 Helvetica 12 b)"};
     QTest::newRow("fourth ^ and after not drawn")
         << IndicesPositive << "a^2b^3c^4d^5"
         << QStringList{R"("a" 0,20 Helvetica 15 b)", R"("2" 8,17 Helvetica 12 b)",

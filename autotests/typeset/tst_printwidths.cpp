@@ -105,6 +105,12 @@ void TestPrintWidths::indexTypedAnswer_data() {
     QTest::newRow("negative index") << "a^-2" << 15;
     QTest::newRow("closing base with no gap") << "a^2b^3c^4d" << 38;
     QTest::newRow("text after a fifth ^ not measured") << "a^2b^3c^4d^5e" << 38;
+    // However long, an index counts as typed: 4 a digit or sign.
+    QTest::newRow("index of 40 digits") << "a^1234567890123456789012345678901234567890" << 167;
+    QTest::newRow("negative index of 20 digits, then b^3") << "a^-12345678901234567890b^3"
+                                                           << 102;
+    QTest::newRow("50 characters, three long negative indices")
+        << "123456789a^-12345678b^-12345678c^-1234567890123456" << 206;
     QTest::newRow("empty: the lead gap") << "" << 1;
 }
 

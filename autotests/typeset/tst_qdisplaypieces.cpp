@@ -99,6 +99,11 @@ void TestQDisplayPieces::pieces_data() {
                        "QPow1=[?] QPow2=[?]",
                        "tq1=[a ] tq2=[a    b ] tq3=[a    b    c ]", "dist=17,57,97",
                        "xsign=[x,x,x]"};
+    QTest::newRow("an index of 16 digits kept to the digit, its gap as wide")
+        << "x^1234567890123456 + y" << false
+        << QStringList{"Q1=[x                  + y]", "sdist1=[x] sdist2=[]",
+                       "QPow1=[1234567890123456] QPow2=[]", "tq1=[?] tq2=[?] tq3=[?]",
+                       "dist=-7,-7,-7", "xsign=[?,?,?]"};
     QTest::newRow("two markers") << "2a * 3b * 4c" << false
                                  << QStringList{"Q1=[2a    3b    4c]",
                                                 "sdist1=[?] sdist2=[?]",

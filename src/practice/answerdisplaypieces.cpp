@@ -2,38 +2,24 @@
 
 #include "platform/text.h"
 #include "state/module1.h"
+#include "typeset/leadingnumber.h"
 
 namespace tq {
 
 namespace {
 
-// The text of the number a field begins with, as CDbl reads it (sign, digits, point,
-// digits; no blanks in front, which a spaced answer never has after "^").
-QString numberPrefix(const QString& field) {
-    qsizetype i = 0;
-    if (i < field.size() && (field[i] == u'-' || field[i] == u'+'))
-        ++i;
-    while (i < field.size() && field[i] >= u'0' && field[i] <= u'9')
-        ++i;
-    if (i < field.size() && field[i] == u'.') {
-        ++i;
-        while (i < field.size() && field[i] >= u'0' && field[i] <= u'9')
-            ++i;
-    }
-    return field.left(i);
-}
-
 // The index at the start of the text after a "^", written as the program writes
-// numbers; empty when the text begins with no number (or with 0).  Where that writing
-// is not what the field holds ("02", ".5") the characters typed are the piece, so that
-// the blanks put in its place cover exactly those characters and nothing after them.
+// numbers but with every digit typed; empty when the text begins with no number (or
+// with 0).  Where that writing is not what the field holds ("02", ".5") the characters
+// typed are the piece, so that the blanks put in its place cover exactly those
+// characters and nothing after them.
 QString indexPiece(const QString& field) {
-    const QString written = Str(CDbl(field));
-    if (written == u"0")
+    const LeadingNumber number = LeadingNumber::read(field);
+    if (number.written == u"0")
         return {};
-    if (field.startsWith(written))
-        return written;
-    return numberPrefix(field);
+    if (field.startsWith(number.written))
+        return number.written;
+    return number.typed;
 }
 
 // The "^" and its index turned into blanks: one for the "^", one per index character.

@@ -13,20 +13,13 @@ class ReportPage;
 // same way, and the tick or cross.  An answer part that does not fit moves to a further
 // line, 18 lower, at x 70.
 //
-// An index is read as the whole number its "^" field begins with and printed as that
-// number; one too large for a whole number is printed as it was typed.
+// Every "^" field is read as the raised-index typesetter reads it (IndexTypesetter::
+// readField), so an index is printed with every digit typed, however many, and the
+// typed answer is measured as it is printed.
 class IndexReportRow {
 public:
     // The row of sum m.count.
     static void print(ReportPage& page, Module1& m);
-
-    // One "^" field of a term: the index as printed (empty for an index 0 or 1, which
-    // is not shown) and the text after it.
-    struct Field {
-        QString index;
-        QString rest;
-    };
-    static Field readField(const QString& field);
 
     // How wide the row prints the question of sum `slot`, measured on `page` (the printer
     // page's own metrics) in the very settings the row draws it in.  The report's "="
@@ -48,7 +41,6 @@ public:
 private:
     enum class LastRest { Dropped, Printed };
     static void printAnswer(Graphics& g, const QString& text, int x, int y, LastRest last);
-    static int typedWidth(ReportPage& page, Module1& m);
 };
 
 } // namespace tq

@@ -129,11 +129,9 @@ void AnswerKeyPrint::indexRun(Graphics& g, const QString& text, int x, int y) {
             g.DrawString(fields[f] == QLatin1String("1") ? QString() : fields[f], x + runX, y - 3);
             break;
         }
-        const int e = IndexTypesetter::leadingIndex(fields[f]);
-        QString index = Str(e);
-        const QString rest = fields[f].mid(index.size());
-        if (e == 0 || e == 1)
-            index.clear();
+        const IndexTypesetter::IndexField field = IndexTypesetter::readField(fields[f]);
+        const QString index = field.shown();
+        const QString& rest = field.rest;
         g.DrawString(index, x + runX, y - 3);
         runX = ToInteger(runX + g.StringWidth(index));
         times(g, 12);

@@ -1,6 +1,7 @@
 #include "typeset/indextypesetter.h"
 
 #include "platform/text.h"
+#include "typeset/leadingnumber.h"
 
 namespace tq {
 
@@ -17,7 +18,16 @@ void put(Graphics& g, TypesetMode mode, const QString& text, int x, int y) {
 
 } // namespace
 
-int IndexTypesetter::leadingIndex(const QString& field) { return ToInteger(CDbl(field)); }
+IndexTypesetter::IndexField IndexTypesetter::readField(const QString& field) {
+    IndexField f;
+    f.number = LeadingNumber::read(field).whole;
+    f.rest = Mid(field, Len(f.number) + 1);
+    return f;
+}
+
+QString IndexTypesetter::IndexField::shown() const {
+    return number == u"0" || number == u"1" ? QString() : number;
+}
 
 int IndexTypesetter::setQuestion(Graphics& g, const QString& source, const IndexLayout& p,
                                  TypesetMode mode) {
@@ -69,22 +79,19 @@ int IndexTypesetter::term(Graphics& g, const QString& t, const IndexLayout& p, T
 
     const int lastGroup = p.groups == IndexGroups::Three ? 4 : CountFields(t, Caret);
     for (int k = 2; k <= lastGroup; ++k) {
-        const QString field = NthField(t, Caret, k);
-        const int n = leadingIndex(field);
-        QString idx = Str(n);
+        const IndexField field = readField(NthField(t, Caret, k));
         // The previous group's trailing base is counted only now, in the term font that
         // group left set; an empty one adds not even its gap.
         if (k >= 3 && !base.isEmpty())
             pen = ToInteger(pen + g.StringWidth(base) + p.baseGap);
         p.indexFont.applyTo(g);
-        base = Mid(field, Len(idx) + 1);
+        base = field.rest;
         if (k == lastGroup && p.end == IndexTermEnd::LastIndexAllowance) {
-            pen = ToInteger(pen + g.StringWidth(idx) + p.lastIndexAllowance);
+            pen = ToInteger(pen + g.StringWidth(field.number) + p.lastIndexAllowance);
             put(g, mode, p.finalText, p.originX + pen, p.baseY);
             return pen;
         }
-        if (n == 0 || n == 1)
-            idx.clear();
+        const QString idx = field.shown();
         put(g, mode, idx, p.originX + pen, p.indexY);
         if (!idx.isEmpty())
             pen = ToInteger(pen + g.StringWidth(idx) + p.indexGap);

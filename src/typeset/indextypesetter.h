@@ -87,9 +87,18 @@ public:
     static int setTerm(Graphics& surface, const QString& term, const IndexLayout& layout,
                        TypesetMode mode);
 
-    // The index a field begins with, as read for the groups: its leading signed whole
-    // number (0 when it begins with none).
-    static int leadingIndex(const QString& field);
+    // One "^" field read for its index group: the whole number it begins with (as
+    // LeadingNumber reads it, "0" when it begins with none), written out with every digit
+    // typed, and the field after as many characters as that number has.  A field that
+    // begins with a plainly written whole number is thus cut into exactly that number
+    // and the text typed after it.
+    struct IndexField {
+        QString number;
+        QString rest;
+        // The index as drawn: the number, but nothing for a 0 or a 1.
+        QString shown() const;
+    };
+    static IndexField readField(const QString& field);
 
 private:
     static int term(Graphics& g, const QString& term, const IndexLayout& p, TypesetMode mode,

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "typeset/fractiontypesetter.h"
 #include "typeset/indextypesetter.h"
+#include "typeset/leadingnumber.h"
 
 namespace tq {
 
@@ -198,7 +199,8 @@ void PracticeCanvases::drawExpressionTypedAnswer(Graphics& g, const QString& y1,
     if (Left(t, 2) == QStringLiteral(" -"))
         t = QStringLiteral("-") + Mid(t, 4);
 
-    // Fields 2 to 5 of the text cut at "^": each an index, then the text after it.
+    // Fields 2 to 5 of the text cut at "^": each an index (the number the field begins
+    // with, as CStr writes it but with every digit typed), then the text after it.
     constexpr int First = 2;
     constexpr int Last = 5;
     const QString caret = QStringLiteral("^");
@@ -210,7 +212,7 @@ void PracticeCanvases::drawExpressionTypedAnswer(Graphics& g, const QString& y1,
     int wRest[Last + 1] = {};
     for (int k = First; k <= Last; ++k) {
         const QString field = NthField(t, caret, k);
-        idx[k] = CStr(CDbl(field));
+        idx[k] = LeadingNumber::read(field).written;
         if (idx[k] == QStringLiteral("0"))
             idx[k].clear();
         g.TextSize = 12;

@@ -1,6 +1,7 @@
 #include "typeset/qdisplaypieces.h"
 
 #include "platform/text.h"
+#include "typeset/leadingnumber.h"
 
 namespace tq {
 
@@ -10,9 +11,9 @@ const QString Caret = QStringLiteral("^");
 const QString Marker = QStringLiteral("*");
 const QString TwoBlanks = QStringLiteral("  ");
 
-// The index a power's field begins with, as text, and how many characters of the field
-// it stands for.  An index that reads as zero shows nothing but still takes the one
-// character after the "^".
+// The index a power's field begins with, as text (its number as CStr writes it, every
+// digit kept), and how many characters of the field it stands for.  An index that reads
+// as zero shows nothing but still takes the one character after the "^".
 struct PowerIndex {
     QString text;
     int length = 0;
@@ -20,7 +21,7 @@ struct PowerIndex {
 
 PowerIndex readIndex(const QString& field) {
     PowerIndex p;
-    p.text = CStr(CDbl(field));
+    p.text = LeadingNumber::read(field).written;
     p.length = Len(p.text);
     if (p.text == QStringLiteral("0"))
         p.text.clear();
