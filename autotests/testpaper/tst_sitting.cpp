@@ -1346,8 +1346,22 @@ private slots:
         QCOMPARE(m.FileStatus, PaperStatus::AScript);
         found = stale(QStringLiteral("handed up"));
         QVERIFY2(found.isEmpty(), qPrintable(found));
+        // The paper opened again for the next candidate, still in the sitting: the white
+        // boxes in their frames, empty, and no hint.
+        m_dialogs.openAnswer = FolderItem(path(QStringLiteral("Algebra.tqt")));
+        ActivitySwitch::Choose(SwitchCommand::FileOpen);
+        QCOMPARE(m.FileStatus, PaperStatus::ReadyTest);
+        found = stale(QStringLiteral("the paper opened again"));
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        for (const QString& name : {QStringLiteral("Canvas4"), QStringLiteral("Canvas5")}) {
+            QVERIFY2(framed(painted(name)), qPrintable(name));
+            QVERIFY2(!inked(painted(name)), qPrintable(name));
+        }
+        QVERIFY(blank(painted(QStringLiteral("Canvas3"))));
 
         ActivitySwitch::Choose(SwitchCommand::CheckAScripts);
+        if (windowIsLive<QuitDialogBox3>() && QuitDialogBox3::instance()->Visible())
+            QuitDialogBox3::instance()->DontSavebutton_Action();
         QCOMPARE(w->activity(), ActivityMode::CheckAScripts);
         found = stale(QStringLiteral("checking, no script"));
         QVERIFY2(found.isEmpty(), qPrintable(found));

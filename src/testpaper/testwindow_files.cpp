@@ -92,11 +92,6 @@ void TestWindow::showLoadedPaper(ActivityMode mode) {
 // loaded paper is made.
 void TestWindow::afterOpen() {
     Module1& m = module1();
-    // The question, hint and answer canvases drew the paper before: drawn afresh, they
-    // show nothing of it or of its candidate.
-    for (const QString& name : {QStringLiteral("Canvas4"), QStringLiteral("Canvas3"),
-                                QStringLiteral("Canvas5")})
-        canvas(name).SetBackdrop(QImage());
     textField("TextField1").SetText(QString());
     textField("Answer1").SetText(QString());
     textField("Answer1").SetEnabled(false);

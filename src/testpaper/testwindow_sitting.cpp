@@ -61,8 +61,6 @@ std::vector<Binding> TestWindow::sittingBindings() {
 void TestWindow::StartButton_Action() {
     Module1& m = module1();
     pushButton("StartButton").SetEnabled(false);
-    // A sitting that starts is handed up by nobody yet.
-    m.HandUpFlag = false;
     m.DuraUp = ToInteger(double(Ticks()) / 60.0);
     timer("Timer3").SetMode(Timer::ModeMultiple);
     // The candidate's order is drawn before any position is shown, so that the first
