@@ -4,37 +4,46 @@
 # a link without a word).  Prints each difference as
 #   <layer>: includes <other> but does not link it
 #   <layer>: links <other> but includes nothing of it
-# The includes are the ones the compiler reads: every source of a layer is preprocessed
-# with its own command from build/dev/compile_commands.json (the build's flags, include
-# roots and precompiled header), and the compiler reports each include directive it
-# obeys, with its name after macro expansion, and the file it opens for it.  So an
-# include spelled through a macro, a digraph, a comment or a line continuation, an
-# #include_next or an #import counts, and one under "#if 0" or in a comment does not.  A
-# header counts through the sources that include it; one that no source includes is
-# preprocessed alone with its layer's flags.  A file the compiler does not open again
-# (its "#pragma once") is looked up by the compiler alone, from the including file's
-# folder with the same flags.  Every file counts for where it really lies (realpath:
-# a link is followed to where it lands): a layer is a folder of src/ named by a tq_layer
-# line.  An include counts for the layer of the file that holds it, and an include in a
-# file of no layer for the layer that included that file, so a reach through another
-# folder is still seen.  Files outside the source tree (Qt, the standard library, the
-# build tree) count for no layer.  Also refused:
+#
+# The includes are the ones the compiler reads.  Each source of a layer is preprocessed
+# with its own command from compile_commands.json (the build's flags, include roots and
+# precompiled header), and the compiler reports every include directive it obeys, with
+# the name it reads (after macro expansion, digraphs, comments and line continuations;
+# #include_next and #import too, nothing under "#if 0" or in a comment) and the file it
+# opens for it.  A header counts through the sources that include it; a header that no
+# source includes is preprocessed alone with its layer's flags.  A directive for a file
+# already read ("#pragma once") opens nothing, so the compiler looks its name up again
+# alone, from the including file's folder with the same flags.
+#
+# Every file counts for where it really lies (realpath: links are followed to where they
+# land).  A layer is a folder of src/ named by a tq_layer line; an include counts for the
+# layer of the file that holds it, and one in a file of no layer for the layer whose file
+# included that file, so a reach through another folder still shows.  Files outside the
+# source tree or in the build tree (Qt, the standard library, generated files) count for
+# no layer.  Also refused:
 #   <layer>: <file> includes <target>, which is in no layer
-# for a file of the source tree outside every layer (a folder of src/ with no tq_layer
-# line, src/main.cpp, the tests);
-#   <layer>: <file> includes <path>, which climbs out of an include root
-# for an include the compiler finds by climbing out of an include root (each root holds
-# only its layer's folder, so "../app/app/startup.h" from the root of platform lands in
-# the root of app); and
-#   <layer>: <file> includes <path>, which names no file
-# for an include the compiler finds nowhere, even with the roots of every layer (one it
-# finds there counts for the layer it lands in, so the message says which link is missing).
-# Needs the dev build configured (test.sh does so before the checks of test.d); the build
-# itself need not have run.  "scripts/layer-check.sh <layer>..." checks only those layers.
+# a file of the source tree outside every layer (a folder of src/ with no tq_layer line,
+# src/main.cpp, the tests);
+#   <layer>: <file> includes <name>, which climbs out of an include root
+# a file the compiler finds only by climbing out of an include root (each root holds just
+# its layer's folder, so "../app/app/startup.h" from the root of platform lands in the
+# root of app);
+#   <layer>: <file> includes <name>, which names no file
+# a name the compiler finds nowhere, even given every layer's root (one it finds there
+# counts for the layer it lands in, so the message names the missing link).
+#
+# Reads build/dev, configured first with the dev preset, or the configured build that
+# BUILD_DIR names as it is.  The build need not have run (a built precompiled header only
+# makes the check quicker), unless a source includes a file the build generates.
+# "scripts/layer-check.sh <layer>..." checks only those layers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export LC_ALL=C
 root=$(pwd -P)
-build=build/dev
+build=${BUILD_DIR:-build/dev}
+if [[ -z ${BUILD_DIR:-} ]]; then
+  cmake --preset dev >/dev/null
+fi
 commands=$build/compile_commands.json
 jobs=$(nproc)
 work=$(mktemp -d)
@@ -76,7 +85,7 @@ for layer in "$@"; do
   fi
 done
 if [[ ! -f $commands ]]; then
-  echo "$commands not found: configure the dev build first (cmake --preset dev)"
+  echo "$commands not found: configure the build first"
   exit 1
 fi
 buildreal=$(realpath "$build")
@@ -163,7 +172,7 @@ BEGIN { OFS = "\t"; depth = 0; pending = "" }
 END { flush(0) }
 AWK
 
-# Runs line $1 of a list of units "<layer> TAB <directory> TAB <command> TAB <file>": the
+# Runs line $2 of the list $1 of units "<layer> TAB <directory> TAB <command> TAB <file>": the
 # preprocessed unit goes through scan.awk; a unit the compiler stops on for anything but
 # a missing include is reported as "F <unit> <layer> <file> <first error>".
 cat >"$work/unit.sh" <<'SH'
@@ -243,7 +252,7 @@ resolve
 
 # Where a file lies: the layer it is in, "-" for a file of the source tree outside every
 # layer, nothing outside the source tree (or in the build tree).
-classes='
+common='
   function class(real,   rel, step) {
     if (real == "") return ""
     if (index(real, buildreal "/") == 1) return ""
@@ -257,47 +266,54 @@ classes='
     }
     return "-"
   }
-  function load_real() {
+  # The real paths, and the folder of each unit and the flags it is looked up again with.
+  function load(   line, f, list, n, flags, unit) {
     while ((getline line < (work "/real")) > 0) {
       split(line, f, "\t")
       real[f[1]] = f[2]
     }
-  }'
-
-# The directives the compiler did not open a file for, in files of ours: each is looked
-# up again by the compiler alone, with the flags of its unit (less its forced includes,
-# which only bring Qt) from the including file's folder (an angle-bracket include from
-# the unit's folder; an #include_next from an empty folder, so only the search path
-# finds it), as "<flags> TAB <folder> TAB <" or <>> TAB <name>".
-units_out | awk -F'\t' -v OFS='\t' -v root="$root" -v buildreal="$buildreal" \
-  -v layers="$defined" -v work="$work" -v sources="$work/sources" -v headers="$work/headers" "
-  $classes"'
-  BEGIN {
-    load_real()
     for (list = 1; list <= 2; list++) {
       n = 0
-      while ((getline line < (list == 1 ? sources : headers)) > 0) {
+      while ((getline line < (work "/" (list == 1 ? "sources" : "headers"))) > 0) {
         split(line, f, "\t")
         flags = f[3]
-        while (match(flags, / -include [^ ]+/)) flags = substr(flags, 1, RSTART - 1) substr(flags, RSTART + RLENGTH)
-        unitdir[(list == 1 ? "sources" : "headers") "." (++n)] = f[2]
-        unitflags[(list == 1 ? "sources" : "headers") "." n] = flags
+        while (match(flags, / -include [^ ]+/))
+          flags = substr(flags, 1, RSTART - 1) substr(flags, RSTART + RLENGTH)
+        unit = (list == 1 ? "sources" : "headers") "." (++n)
+        unitdir[unit] = f[2]
+        unitflags[unit] = flags
       }
     }
   }
+  # How a directive of file p in unit u that opened nothing is looked up again.
+  function ask(u, p, kind, quote, name,   folder) {
+    if (kind == "include_next") folder = "@empty"
+    else if (quote == "<>") folder = unitdir[u]
+    else { folder = p; sub(/\/[^\/]*$/, "", folder) }
+    return unitflags[u] "\t" folder "\t" quote "\t" name
+  }'
+
+# The directives the compiler did not open a file for, in files of ours: each is looked
+# up again by the compiler alone, with the flags of its unit less its forced include (the
+# precompiled header would mark its headers read already), from the including file's
+# folder (an angle-bracket include from the unit's folder; an #include_next from an empty
+# folder, so that only the search path finds it), as "<flags> TAB <folder> TAB <quote>
+# TAB <name>".
+units_out | awk -F'\t' -v OFS='\t' -v root="$root" -v buildreal="$buildreal" \
+  -v layers="$defined" -v work="$work" "
+  $common"'
+  BEGIN { load() }
   $1 == "N" { path[$2, $3] = $5 }
   $1 == "D" && $4 == 0 {
     p = path[$2, $3]
     if (class(real[p]) == "") next
-    if ($5 == "include_next") folder = "@empty"
-    else if ($6 == "<>") folder = unitdir[$2]
-    else { folder = p; sub(/\/[^\/]*$/, "", folder) }
-    key = unitflags[$2] "\t" folder "\t" $6 "\t" $7
+    key = ask($2, p, $5, $6, $7)
     if (!(key in seen)) { seen[key] = 1; print key }
   }' >"$work/asks"
 
-# Each look-up gives "<flags> TAB <folder> TAB <quote> TAB <name> TAB <path as the
-# compiler opened it> TAB <1 with the unit's roots, 2 with every layer's, 0 nowhere>".
+# Each look-up gives its line of asks with "TAB <path as the compiler opened it>" added,
+# found with the unit's flags or else with every layer's root added; an empty path where
+# neither finds it.
 cat >"$work/ask.sh" <<'SH'
 set -uo pipefail
 work=$1 n=$2 allroots=$3
@@ -305,19 +321,13 @@ IFS=$'\t' read -r flags folder quote name < <(sed -n "${n}p" "$work/asks")
 cwd=$folder
 [[ $folder == @empty ]] && cwd=$work/empty/d
 if [[ $quote == '"' ]]; then line="#include \"$name\""; else line="#include <$name>"; fi
-found=
-for tier in 1 2; do
-  extra=
-  ((tier == 2)) && extra=$allroots
+for extra in "" "$allroots"; do
   found=$(cd "$cwd" && eval "$flags $extra -E -dI -fmax-include-depth=2 -x c++ - -o -" <<<"$line" 2>/dev/null |
     grep -a '^#' | awk -v unit=ask -v dir="$cwd" -f "$work/scan.awk" |
     awk -F'\t' '$1 == "N" { p[$3] = $5 } $1 == "D" && $4 != 0 { print p[$4]; exit }')
-  if [[ -n $found ]]; then
-    printf '%s\t%s\t%s\n' "$(sed -n "${n}p" "$work/asks")" "$found" "$tier"
-    exit 0
-  fi
+  [[ -z $found ]] || break
 done
-printf '%s\t\t0\n' "$(sed -n "${n}p" "$work/asks")"
+printf '%s\t%s\n' "$(sed -n "${n}p" "$work/asks")" "$found"
 SH
 mkdir -p "$work/empty/d"
 allroots=
@@ -337,8 +347,8 @@ resolve "$work/found"
 # a layer: "E <layer> <other layer>" for each other layer it reaches, "M <layer> <message>"
 # for each refusal.
 units_out | awk -F'\t' -v OFS='\t' -v root="$root" -v buildreal="$buildreal" \
-  -v layers="$defined" -v work="$work" -v sources="$work/sources" -v headers="$work/headers" "
-  $classes"'
+  -v layers="$defined" -v work="$work" "
+  $common"'
   function rel(p) { return substr(real[p], length(root) + 2) }
   function owner(unit, id,   c) {
     while (id != 0) {
@@ -363,17 +373,7 @@ units_out | awk -F'\t' -v OFS='\t' -v root="$root" -v buildreal="$buildreal" \
     return 0
   }
   BEGIN {
-    load_real()
-    for (list = 1; list <= 2; list++) {
-      n = 0
-      while ((getline line < (list == 1 ? sources : headers)) > 0) {
-        split(line, f, "\t")
-        flags = f[3]
-        while (match(flags, / -include [^ ]+/)) flags = substr(flags, 1, RSTART - 1) substr(flags, RSTART + RLENGTH)
-        unitdir[(list == 1 ? "sources" : "headers") "." (++n)] = f[2]
-        unitflags[(list == 1 ? "sources" : "headers") "." n] = flags
-      }
-    }
+    load()
     while ((getline line < (work "/answers")) > 0) {
       split(line, f, "\t")
       answer[f[1] "\t" f[2] "\t" f[3] "\t" f[4]] = f[5]
@@ -393,10 +393,7 @@ units_out | awk -F'\t' -v OFS='\t' -v root="$root" -v buildreal="$buildreal" \
     if ($4 != 0) target = path[$2, $4]
     else {
       if (class(real[p]) == "") next
-      if ($5 == "include_next") folder = "@empty"
-      else if ($6 == "<>") folder = unitdir[$2]
-      else { folder = p; sub(/\/[^\/]*$/, "", folder) }
-      target = answer[unitflags[$2] "\t" folder "\t" $6 "\t" $7]
+      target = answer[ask($2, p, $5, $6, $7)]
       if (target == "") { print "M", layer, rel(p) " includes " shown ", which names no file"; next }
     }
     if (climbs(target, unitdir[$2] "/include-roots/")) {

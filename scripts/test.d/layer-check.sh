@@ -55,7 +55,7 @@ while IFS='|' read -r file text expected; do
   expected=${expected//\$state/$state}
   expected=${expected//\$app/$app}
   expected=$(printf '%b' "$expected")
-  out=$(bash "$tree/scripts/layer-check.sh" platform) || true
+  out=$(BUILD_DIR=build/dev bash "$tree/scripts/layer-check.sh" platform) || true
   if [[ $out != "$expected" ]]; then
     echo "layer-check: planting $text in $file gives: ${out:-nothing}" >&2
     echo "  expected: ${expected:-nothing}" >&2
@@ -100,5 +100,5 @@ src/platform/clock.cpp|#include "../platform//clock.h"|
 src/platform/clock.cpp|#include "platform/../platform/clock.h"|
 src/platform/clock.cpp|#include <QString>|
 TABLE
-[[ $status -eq 0 ]] && echo "layer-check: every include of another layer the compiler reads is refused, and none it skips"
+[[ $status -eq 0 ]] && echo "layer-check: every include of another layer the compiler reads is refused, and none it never reads"
 exit $status
