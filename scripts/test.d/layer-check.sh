@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a layer's link list and the includes of its files differ (see
-# scripts/layer-check.sh; it needs build/dev configured, as test.sh leaves it).  Then, in
+# scripts/layer-check.sh, which reads build/dev, configuring it first).  Then, in
 # a small scratch tree configured with the project's own CMakeLists.txt, plants one thing
 # at a time in the lowest layer and checks that the layer check prints exactly the
 # expected findings for it: an include of a higher layer however the compiler can be led
