@@ -59,8 +59,9 @@ public:
     // Saves the paper under the window's title; a dialog is asked for where SaveFile
     // says.  In a sitting the answer box's unconfirmed answer is entered once the save
     // goes ahead (enterUnconfirmedAnswer); one the checks refuse stops the save before a
-    // file is asked for (Refused), its refusal in the alert line.  After a save the title names the file and Save is disabled; a
-    // failure is shown as an alert.  A save that does not happen changes nothing else.
+    // file is asked for (Refused), its refusal in the alert line.  After a save the title
+    // names the file and Save is disabled; a failure is shown as an alert.  A save that
+    // does not happen changes nothing else.
     SaveResult saveFile(bool saveAs);
     // Fits the paper view's scroll bar to the paper in memory.
     void ActivateScrollBar();
@@ -107,9 +108,6 @@ public:
     // differs from the shown sum's stored answer is entered.  False when the checks
     // refused it.
     bool enterUnconfirmedAnswer();
-    // Whether the unconfirmed answer, if any, would be taken: false when the checks
-    // refuse it, the refusal shown as OK shows it.
-    bool unconfirmedAnswerAdmissible();
     void Canvas4_Paint(Graphics& g);
     void Canvas3_Paint(Graphics& g);
     void Canvas5_Paint(Graphics& g);
@@ -155,6 +153,9 @@ private:
     void followRow(int position);
     // The answer box, enabled, shows something other than the shown sum's stored answer.
     bool holdsUnconfirmedAnswer() const;
+    // Whether the unconfirmed answer, if any, would be taken: false when the checks
+    // refuse it, the refusal shown as OK shows it.
+    bool unconfirmedAnswerAdmissible();
     QString m_holdTick; // the mark of the sum whose answer Undo Typing would restore
 };
 
