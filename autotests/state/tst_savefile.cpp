@@ -287,44 +287,67 @@ private slots:
         QCOMPARE(fileBytes(file), QByteArray("old bytes"));
     }
 
-    // What the window has to enter first goes in before anything else; refused, the save
-    // stops as a cancelled one does, before any dialog, with nothing written.
+    // What the window has to enter is asked about before anything else, and goes in only
+    // once the save goes ahead: after the dialog has chosen a file, right before the
+    // write.  Refused when asked about, the save stops as a cancelled one does, before
+    // any dialog; refused when entered, or the dialog cancelled, nothing is written.
     void enteringFirst_data() {
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("admissible");
+        QTest::addColumn<bool>("enters");
         QTest::addColumn<bool>("saveAs");
-        QTest::newRow("accepted") << true << false;
-        QTest::newRow("refused") << false << false;
-        QTest::newRow("refused, save as") << false << true;
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("accepted") << true << true << false << false;
+        QTest::newRow("accepted, save as") << true << true << true << false;
+        QTest::newRow("accepted, save as cancelled") << true << true << true << true;
+        QTest::newRow("refused") << false << true << false << false;
+        QTest::newRow("refused, save as") << false << true << true << false;
+        QTest::newRow("refused on entry") << true << false << false << false;
+        QTest::newRow("refused on entry, save as") << true << false << true << false;
     }
     void enteringFirst() {
-        QFETCH(bool, accepted);
+        QFETCH(bool, admissible);
+        QFETCH(bool, enters);
         QFETCH(bool, saveAs);
+        QFETCH(bool, cancelled);
         const QString file = path(QStringLiteral("Algebra(Ann).tqt"));
         writeFile(file, "old bytes");
         m->Document = FolderItem(file);
         m->FileStatus = PaperStatus::PartAScpt;
         m->HandUpFlag = true;
         m->flag2 = PendingAction::Quit;
-        dialogs.saveAnswer = FolderItem(file);
+        dialogs.saveAnswer = cancelled ? FolderItem() : FolderItem(file);
         const Flags before = flagsOf(*m);
-        int dialogsBefore = -1;
+        const QString answerBefore = m->slot(1).YA;
+        int dialogsAtCheck = -1;
+        int dialogsAtEntry = -1;
+        PendingEntry pending;
+        pending.admissible = [&] {
+            dialogsAtCheck = dialogs.saveCalls;
+            return admissible;
+        };
+        pending.enter = [&] {
+            dialogsAtEntry = dialogs.saveCalls;
+            if (enters)
+                m->slot(1).YA = QStringLiteral("entered");
+            return enters;
+        };
         const SaveOutcome out = SaveFile(
             *m, {QStringLiteral("Algebra(Ann).tqt"), saveAs, ActivityMode::SitTest, false},
-            [&] {
-                dialogsBefore = dialogs.saveCalls;
-                m->slot(1).YA = QStringLiteral("entered");
-                return accepted;
-            });
-        QCOMPARE(dialogsBefore, 0);
-        if (accepted) {
+            pending);
+        QCOMPARE(dialogsAtCheck, 0);
+        const bool asked = admissible && saveAs;
+        QCOMPARE(dialogs.saveCalls, asked ? 1 : 0);
+        if (admissible && enters && !cancelled) {
             QCOMPARE(out.result, SaveResult::Saved);
+            QCOMPARE(dialogsAtEntry, asked ? 1 : 0);
             QCOMPARE(readDocument(fileBytes(file)).document.sums.at(0).YA,
                      QStringLiteral("entered"));
             return;
         }
-        QCOMPARE(out.result, SaveResult::Refused);
+        QCOMPARE(out.result, cancelled ? SaveResult::Cancelled : SaveResult::Refused);
+        QCOMPARE(dialogsAtEntry, admissible && !cancelled ? dialogs.saveCalls : -1);
+        QCOMPARE(m->slot(1).YA, answerBefore);
         QCOMPARE(out.message, QString());
-        QCOMPARE(dialogs.saveCalls, 0);
         QVERIFY(m->SaveCancelled);
         QCOMPARE(m->flag2, PendingAction::SaveCancelled);
         QCOMPARE(m->HandUpFlag, false);

@@ -32,7 +32,9 @@
 #include "support/scopedclock.h"
 #include "support/scopedfiledialogs.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QScreen>
 #include <QFile>
 #include <QLineEdit>
@@ -1473,6 +1475,335 @@ private slots:
         w->DisplayPopUp_Change();
         QCOMPARE(m.yDocFirstLine, 48);
         QCOMPARE(w->scrollBar("ScrollBar1").Value(), 0);
+    }
+
+    // ---- saves given up, and keys in read-only fields ------------------------------------
+
+private:
+
+    // The roads to a save of a script.  `answered`: the road needs a sum answered with OK
+    // first (the hand-up is offered only then, and the quit offers it instead of the save
+    // prompt); `goesOn`: a save that goes ahead carries on with a quit, a switch or an open.
+    struct SaveRoad {
+        QString name;
+        bool answered;
+        bool goesOn;
+    };
+    static QList<SaveRoad> saveRoads() {
+        return {{QStringLiteral("File Save"), false, false},
+                {QStringLiteral("File Save As"), false, false},
+                {QStringLiteral("prompt on quit"), false, true},
+                {QStringLiteral("prompt on close box"), false, true},
+                {QStringLiteral("prompt on switch"), false, true},
+                {QStringLiteral("prompt on back to practice"), false, true},
+                {QStringLiteral("prompt on open"), false, true},
+                {QStringLiteral("prompt on new paper"), false, true},
+                {QStringLiteral("hand-up confirmed"), true, false},
+                {QStringLiteral("hand-up at once, time over"), true, false},
+                {QStringLiteral("Don't Hand Up"), true, false},
+                {QStringLiteral("quit, Hand Up"), true, true},
+                {QStringLiteral("quit, Don't Hand Up"), true, true}};
+    }
+
+    TestWindow* shownOnScreen(TestWindow* w) {
+        if (!w)
+            return nullptr;
+        w->Show();
+        return QTest::qWaitForWindowExposed(w->surface()->window()) ? w : nullptr;
+    }
+
+    void click(PushButton& button) {
+        QVERIFY(button.Enabled());
+        QTest::mouseClick(buttonOf(button), Qt::LeftButton);
+    }
+
+    static bool promptShown() {
+        return windowIsLive<QuitDialogBox3>() && QuitDialogBox3::instance()->Visible();
+    }
+    static bool handUpShown() {
+        return windowIsLive<ConfirmHandUp>() && ConfirmHandUp::instance()->Visible();
+    }
+
+    // Goes the road to its save, clicking the window's buttons and those of the save
+    // prompt and the hand-up dialog where they are asked.
+    void saveByRoad(TestWindow* w, const QString& road) {
+        if (road == QStringLiteral("File Save")) {
+            ActivitySwitch::Save(false);
+        } else if (road == QStringLiteral("File Save As")) {
+            ActivitySwitch::Save(true);
+        } else if (road.startsWith(QStringLiteral("prompt on "))) {
+            if (road.endsWith(QStringLiteral("quit")))
+                click(w->pushButton("CandidateQuit"));
+            else if (road.endsWith(QStringLiteral("close box")))
+                QVERIFY(w->Event_CancelClose(false));
+            else if (road.endsWith(QStringLiteral("switch")))
+                ActivitySwitch::Choose(SwitchCommand::PrepareTest);
+            else if (road.endsWith(QStringLiteral("practice")))
+                ActivitySwitch::Choose(SwitchCommand::Practice);
+            else if (road.endsWith(QStringLiteral("open")))
+                ActivitySwitch::Choose(SwitchCommand::FileOpen);
+            else
+                ActivitySwitch::Choose(SwitchCommand::FileNew);
+            QVERIFY(promptShown());
+            QVERIFY(!handUpShown());
+            click(QuitDialogBox3::instance()->pushButton("SaveButton"));
+        } else if (road == QStringLiteral("hand-up at once, time over")) {
+            click(w->pushButton("HandUp"));
+            QVERIFY(!handUpShown());
+        } else {
+            click(w->pushButton(road.startsWith(QStringLiteral("quit")) ? "CandidateQuit"
+                                                                        : "HandUp"));
+            QVERIFY(handUpShown());
+            QVERIFY(!promptShown());
+            click(ConfirmHandUp::instance()->pushButton(
+                road.endsWith(QStringLiteral("Don't Hand Up")) ? "DontHandup" : "HandupButton"));
+        }
+    }
+
+    // Whether the action the save was for went on: a quit, an open asked for, the window
+    // closed or switched, a new paper.
+    bool roadWentOn(const QString& road) {
+        if (!m_loopEnds.isEmpty() || m_dialogs.openCalls > 0 || !TestWindow::isLive() ||
+            TestWindow::instance()->activity() != ActivityMode::SitTest)
+            return true;
+        return road == QStringLiteral("prompt on new paper") && module1().N == 0;
+    }
+
+    // What the window and the paper in memory hold, a line a value: what a save given up
+    // must leave as it was.
+    QStringList stateOf(TestWindow* w) {
+        const Module1& m = module1();
+        QStringList s;
+        for (int i = 1; i <= m.N; ++i)
+            s << QStringLiteral("sum %1: YA %2, Tick %3").arg(i).arg(m.slot(i).YA, m.slot(i).Tick);
+        s << QStringLiteral("Score %1, Score2 %2, score1 %3").arg(m.Score).arg(m.Score2).arg(m.score1)
+          << QStringLiteral("TextHasChanged %1").arg(m.TextHasChanged)
+          << QStringLiteral("HandUpFlag %1").arg(m.HandUpFlag)
+          << QStringLiteral("FileStatus %1").arg(int(m.FileStatus.kind()))
+          << QStringLiteral("Document %1").arg(m.Document.path())
+          << QStringLiteral("ActiveNr %1").arg(m.ActiveNr)
+          << QStringLiteral("UndMenuActive %1, KeepStartNr %2, HoldYAns %3")
+                 .arg(int(m.UndMenuActive))
+                 .arg(m.KeepStartNr)
+                 .arg(m.HoldYAns)
+          << QStringLiteral("Y1 %1").arg(m.Y1) << QStringLiteral("title %1").arg(w->Title())
+          << QStringLiteral("alert %1 in %2")
+                 .arg(alert(w), w->staticText("AlertText").TextColor().name())
+          << QStringLiteral("answer box %1").arg(w->textField("Answer1").Text())
+          << QStringLiteral("clock %1").arg(StateProbe::Mode(w->timer("Timer3")));
+        for (const char* name : {"SaveButton", "HandUp", "OKButton1", "PrintAScript",
+                                 "StartButton", "Answer1", "TextField1", "CandidateQuit"})
+            s << QStringLiteral("%1 enabled %2")
+                     .arg(QString::fromUtf8(name))
+                     .arg(w->control(QString::fromUtf8(name)).Enabled());
+        return s;
+    }
+
+    static QImage look(TestWindow* w) { return w->surface()->window()->grab().toImage(); }
+
+private slots:
+
+    // An answer typed at sum 3 and not confirmed with OK, then a save by every road:
+    // - the save dialog cancelled: the window looks as it did and the paper in memory is
+    //   as it was (the typed answer still unconfirmed, the guidance line, the marks, the
+    //   unsaved mark, the hand-up), nothing is written and nothing goes on;
+    // - the save going ahead: the typed answer is in the script written, and the action
+    //   the save was for goes on;
+    // - an answer the checks refuse: no file is asked for, the refusal is shown, and
+    //   nothing is stored, written or carried on.
+    void saveGivenUpChangesNothing_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QString>("outcome");
+        for (const SaveRoad& road : saveRoads())
+            for (const char* outcome : {"cancelled", "saved", "answer refused"})
+                QTest::addRow("%s, %s", qPrintable(road.name), outcome)
+                    << road.name << road.answered << road.goesOn << QString::fromUtf8(outcome);
+    }
+    void saveGivenUpChangesNothing() {
+        QFETCH(QString, road);
+        QFETCH(bool, answered);
+        QFETCH(bool, goesOn);
+        QFETCH(QString, outcome);
+        const bool cancelled = outcome == QStringLiteral("cancelled");
+        const bool refused = outcome == QStringLiteral("answer refused");
+        const int sum = 3;
+        const QString typed = refused ? QStringLiteral("3A") : QStringLiteral("145x");
+        // A cursor that does not blink, so that two looks of the window compare.
+        QApplication::setCursorFlashTime(0);
+        TestWindow* w = shownOnScreen(startSitting(600, 0));
+        QVERIFY(w);
+        Module1& m = module1();
+        QCOMPARE(m.slot(sum).Topic, ExpressionsTopicCode);
+        if (answered) {
+            type(w, QStringLiteral("9z"));
+            click(w->pushButton("OKButton1"));
+            QCOMPARE(m.slot(1).Tick, QStringLiteral("Cross"));
+        }
+        QLineEdit* box = lineEditOf(w->textField("Answer1"));
+        for (int p = 1; p < sum; ++p)
+            QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(SittingMarker::ShownSum(m), sum);
+        tick(w, road == QStringLiteral("hand-up at once, time over") ? 605 : 300);
+        type(w, typed);
+        QVERIFY(m.TextHasChanged);
+        const QString script = path(QStringLiteral("script.tqt"));
+        if (!cancelled)
+            m_dialogs.saveAnswer = FolderItem(script);
+        const QImage lookBefore = look(w);
+        const QStringList before = stateOf(w);
+
+        saveByRoad(w, road);
+
+        QCOMPARE(m_alerts.messages, QStringList());
+        QVERIFY(!promptShown());
+        QVERIFY(!handUpShown());
+        QCOMPARE(m_dialogs.saveCalls, refused ? 0 : 1);
+        if (cancelled) {
+            QVERIFY(!QFile::exists(script));
+            QVERIFY(!roadWentOn(road));
+            QCOMPARE(stateOf(w), before);
+            QCOMPARE(m.slot(sum).YA, QString());
+            // The click on the window's Quit or Hand Up Paper took the keyboard focus to
+            // the button; it goes back to the answer box, where the candidate left it.
+            for (const char* button : {"CandidateQuit", "HandUp"})
+                if (buttonOf(w->pushButton(button))->hasFocus())
+                    box->setFocus();
+            QCOMPARE(look(w), lookBefore);
+            // Nothing is left pending for a later save to carry on with.
+            QVERIFY(m.flag2 == PendingAction::None || m.flag2 == PendingAction::SaveCancelled);
+        } else if (refused) {
+            QVERIFY(!QFile::exists(script));
+            QVERIFY(!roadWentOn(road));
+            QCOMPARE(alert(w),
+                     QStringLiteral("There should only be lower case letters in the answer."));
+            QCOMPARE(w->textField("Answer1").Text(), typed);
+            QCOMPARE(m.slot(sum).YA, QString());
+            QVERIFY(m.TextHasChanged);
+            QVERIFY(!m.HandUpFlag);
+            QCOMPARE(StateProbe::Mode(w->timer("Timer3")), int(Timer::ModeMultiple));
+        } else {
+            QCOMPARE(roadWentOn(road), goesOn);
+            Module1 back;
+            QVERIFY(sitting::readPaper(back, script));
+            QCOMPARE(back.slot(sum).YA, typed);
+            QCOMPARE(back.slot(sum).Tick, QStringLiteral("Cross"));
+            QCOMPARE(back.slot(1).Tick, answered ? QStringLiteral("Cross") : QString());
+            if (!goesOn) {
+                QCOMPARE(m.slot(sum).YA, typed);
+                QVERIFY(!m.TextHasChanged);
+            }
+        }
+    }
+
+    // A key pressed in a field the user cannot edit changes nothing of the paper; one in
+    // a field the user can edit marks it changed.  Then, where nothing was marked: after
+    // a hand-up the quit ends the program at once, and elsewhere a switch asks nothing.
+    void keyInReadOnlyField_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("readOnly");
+        const int letter = Qt::Key_K, digit = Qt::Key_7;
+        struct Row {
+            const char* state;
+            const char* field;
+            int key;
+            bool readOnly;
+        };
+        const Row rows[] = {
+            {"handed up", "NameSpField", letter, true},
+            {"handed up", "NameSpField", Qt::Key_Backspace, true},
+            {"handed up", "DurationHr", digit, true},
+            {"handed up", "DurationMin", digit, true},
+            {"handed up", "TimerHr", digit, true},
+            {"handed up", "TimerMin", digit, true},
+            {"handed up", "ClassSpField", letter, false},
+            {"resumed script handed up", "NameSpField", letter, true},
+            {"resumed script handed up", "ClassSpField", letter, true},
+            {"resumed script handed up", "DateSpField", letter, true},
+            {"resumed script handed up", "DateSpField", Qt::Key_Delete, true},
+            {"empty Sit for Test", "NameSpField", letter, true},
+            {"empty Sit for Test", "DurationHr", digit, true},
+            {"empty Sit for Test", "DurationMin", digit, true},
+            {"paper before Start", "NameSpField", letter, false},
+            {"paper before Start", "DurationMin", digit, true},
+            {"preparing", "WSTField", letter, false},
+            {"preparing", "NameSpField", letter, false},
+            {"preparing", "DurationHr", digit, false},
+        };
+        for (const Row& r : rows)
+            QTest::addRow("%s: %s, %s", r.state, r.field,
+                          qPrintable(QKeySequence(r.key).toString()))
+                << QString::fromUtf8(r.state) << QString::fromUtf8(r.field) << r.key
+                << r.readOnly;
+    }
+    void keyInReadOnlyField() {
+        QFETCH(QString, state);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(bool, readOnly);
+        Module1& m = module1();
+        const bool handedUp = state.contains(QStringLiteral("handed up"));
+        TestWindow* w = nullptr;
+        if (state == QStringLiteral("preparing")) {
+            w = TestWindow::instance();
+            w->setUp(ActivityMode::PrepareTest);
+        } else if (state == QStringLiteral("paper before Start")) {
+            w = openPaper(600, 0);
+        } else {
+            w = startSitting(600, 0);
+        }
+        w = shownOnScreen(w);
+        QVERIFY(w);
+        if (state == QStringLiteral("resumed script handed up")) {
+            // Saved part-way and opened again: the candidate goes on with the script.
+            const QString script = path(QStringLiteral("part.tqt"));
+            m_dialogs.saveAnswer = FolderItem(script);
+            QCOMPARE(w->saveFile(false), SaveResult::Saved);
+            m.Document2 = FolderItem(script);
+            m.flag2 = PendingAction::None;
+            QVERIFY(w->openTheFile());
+            QCOMPARE(alert(w), QStringLiteral("Please continue with the test."));
+        }
+        if (handedUp || state == QStringLiteral("empty Sit for Test")) {
+            type(w, QStringLiteral("9z"));
+            click(w->pushButton("OKButton1"));
+            m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("script.tqt")));
+            click(w->pushButton("HandUp"));
+            click(ConfirmHandUp::instance()->pushButton("HandupButton"));
+            QCOMPARE(m.FileStatus, PaperStatus::AScript);
+            QCOMPARE(alert(w), MarkedText);
+        }
+        if (state == QStringLiteral("empty Sit for Test")) {
+            ActivitySwitch::Choose(SwitchCommand::SitTest);
+            QVERIFY(!promptShown());
+            QCOMPARE(m.N, 0);
+            QCOMPARE(w->activity(), ActivityMode::SitTest);
+        }
+        QVERIFY(!m.TextHasChanged);
+        const int saves = m_dialogs.saveCalls;
+        TextField& f = w->textField(field);
+        QCOMPARE(f.ReadOnly(), readOnly);
+        const QString text = f.Text();
+        QLineEdit* edit = lineEditOf(f);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(m.TextHasChanged, !readOnly);
+        if (!readOnly)
+            return;
+        QCOMPARE(f.Text(), text);
+        if (handedUp) {
+            click(w->pushButton("CandidateQuit"));
+            QCOMPARE(m_loopEnds.size(), 1);
+            QVERIFY(!handUpShown());
+        } else {
+            ActivitySwitch::Choose(SwitchCommand::PrepareTest);
+            QCOMPARE(w->activity(), ActivityMode::PrepareTest);
+        }
+        QVERIFY(!promptShown());
+        QCOMPARE(m_dialogs.saveCalls, saves);
     }
 };
 

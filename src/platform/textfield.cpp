@@ -67,6 +67,10 @@ void TextField::SetReadOnly(bool on) {
     m_edit->setReadOnly(on);
 }
 
+bool TextField::ReadOnly() const {
+    return m_edit->isReadOnly();
+}
+
 void TextField::applyColors() {
     QPalette pal = m_edit->palette();
     const QColor ground = m_back.value_or(QColor(Qt::white));

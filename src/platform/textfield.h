@@ -23,6 +23,7 @@ public:
     void SetText(const QString& text) override;
     void SetTextAlign(int align);
     void SetReadOnly(bool on);
+    bool ReadOnly() const;
 
     // Selection, by 0-based character position.
     int SelStart() const;

@@ -111,9 +111,9 @@ bool HoldsTestPaper(const FolderItem& file) {
     return status && (*status == PaperStatus::Preparing || *status == PaperStatus::ReadyTest);
 }
 
-SaveOutcome SaveFile(Module1& m, const SaveRequest& request, const EnterPending& enterPending) {
+SaveOutcome SaveFile(Module1& m, const SaveRequest& request, const PendingEntry& pending) {
     m.SaveCancelled = false;
-    if (enterPending && !enterPending())
+    if (pending.admissible && !pending.admissible())
         return notSaved(m, request.title, SaveResult::Refused);
     const bool sitting = request.activity == ActivityMode::SitTest;
 
@@ -139,6 +139,11 @@ SaveOutcome SaveFile(Module1& m, const SaveRequest& request, const EnterPending&
                                 QStringLiteral("An answer script cannot be saved over it.") +
                                 EndOfLine() + QStringLiteral("Please choose another name."));
     }
+
+    // Only now, with a file to write, does what the window holds go into the paper: a
+    // save given up leaves the paper as it was.
+    if (pending.enter && !pending.enter())
+        return notSaved(m, request.title, SaveResult::Refused);
 
     TestPaperDocument document = TestPaperDocument::FromPaper(m);
     document.FileStatus = StatusForSave(request.activity, m.HandUpFlag, m.Dura, m.ElapsedTime,

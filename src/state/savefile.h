@@ -19,10 +19,16 @@ struct SaveRequest {
     bool finalChecked = false; // "Final (No more changes)" is ticked
 };
 
-// Enters into the paper what the window shows and the paper does not hold yet (a
-// candidate's answer typed and not confirmed).  False when that was refused, the refusal
-// shown by the window.
-using EnterPending = std::function<bool()>;
+// What the window shows and the paper does not hold yet (a candidate's answer typed and
+// not confirmed), for a save to take in.
+struct PendingEntry {
+    // Whether it can go in; when it cannot, the window shows the refusal.  Changes
+    // nothing else.
+    std::function<bool()> admissible;
+    // Puts it into the paper; false when that was refused, the refusal shown by the
+    // window.
+    std::function<bool()> enter;
+};
 
 // Refused: what the window held could not be entered, and the save stopped before
 // asking for a file.
@@ -42,15 +48,18 @@ struct SaveOutcome {
 //
 // Saved: Document, FileStatus and the title name the file just written; TextHasChanged
 // false, UndMenuActive Nothing (the window then disables its Save button).
-// `enterPending`, when given, runs first, before a dialog is shown or anything written;
-// when it refuses, the save stops there: Refused.
+// `pending`: its admissibility is asked first, before a dialog is shown; it is entered
+// only once the save goes ahead (a file chosen, or none to choose), right before the
+// paper is written.  Refused (by either): the save stops there.
 //
 // Cancelled, Failed or Refused: nothing on disk changes, and the title, Document,
-// FileStatus and TextHasChanged stay as they were; SaveCancelled is true, flag2 is
-// SaveCancelled and HandUpFlag is cleared, so that no caller carries on as if the paper had
-// been saved (no quit, no new paper, no hand-up after a save that did not happen).
+// FileStatus and TextHasChanged stay as they were (a write that fails after the pending
+// entry went in leaves that entry in the paper, marked unsaved); SaveCancelled is true,
+// flag2 is SaveCancelled and HandUpFlag is cleared, so that no caller carries on as if
+// the paper had been saved (no quit, no new paper, no hand-up after a save that did not
+// happen).
 SaveOutcome SaveFile(Module1& m, const SaveRequest& request,
-                     const EnterPending& enterPending = {});
+                     const PendingEntry& pending = {});
 
 struct SaveNameProposal {
     bool showDialog = false;

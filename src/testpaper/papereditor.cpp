@@ -564,9 +564,14 @@ void PaperEditor::WSTField_Open() {
         w.textField(QStringLiteral("WSTField")).SetText(module1().WSTitle);
 }
 
-bool PaperEditor::ChangingKeyDown(const QString& key) {
+void PaperEditor::markChangedByKeyIn(const QString& field) {
+    if (!w.textField(field).ReadOnly())
+        module1().TextHasChanged = true;
+}
+
+bool PaperEditor::ChangingKeyDown(const QString& field, const QString& key) {
     Q_UNUSED(key);
-    module1().TextHasChanged = true;
+    markChangedByKeyIn(field);
     return false;
 }
 
@@ -581,10 +586,10 @@ void PaperEditor::SchoolField_TextChange() {
     refreshPaper();
 }
 
-bool PaperEditor::Duration_KeyDown(const QString& key) {
+bool PaperEditor::Duration_KeyDown(const QString& field, const QString& key) {
     if (R::SwallowNonDigit(key))
         return true;
-    module1().TextHasChanged = true;
+    markChangedByKeyIn(field);
     return false;
 }
 

@@ -60,10 +60,10 @@ public:
     // ---- title, duration and candidate -------------------------------------------------
     void WSTField_Open();
     // The title and candidate fields: a key marks the paper changed and goes in.
-    bool ChangingKeyDown(const QString& key);
+    bool ChangingKeyDown(const QString& field, const QString& key);
     void NameSpField_TextChange();
     void SchoolField_TextChange();
-    bool Duration_KeyDown(const QString& key);
+    bool Duration_KeyDown(const QString& field, const QString& key);
     void DurationHr_TextChange();
     void DurationMin_TextChange();
     void DurationHr_GotFocus();
@@ -93,6 +93,9 @@ private:
     // The marks key filter on a field; a key let through marks the paper changed when
     // `marksChange`.
     bool marksKeyDown(const QString& fieldName, const QString& key, bool marksChange);
+    // A key let through into `field` marks the paper changed, unless the field is
+    // read-only: a key there changes nothing.
+    void markChangedByKeyIn(const QString& field);
     bool refuseDuration(int hoursSeconds, int minutesSeconds);
     // The steps of deleting the paper's last sum: the sum kept for Undo and its slot
     // emptied; the buttons of a paper left empty; the view scrolled to the new end; the

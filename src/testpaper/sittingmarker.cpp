@@ -10,6 +10,21 @@
 
 namespace tq {
 
+namespace {
+
+// The notation checks' refusal of an answer prepared for marking: none when it passes,
+// or when nothing is answered (an empty answer is no error).
+std::optional<NotationResult> notationRefusal(const PreparedAnswer& prepared, Topic topic) {
+    if (AnswerNotationCheck::noAnswer(prepared, topic))
+        return std::nullopt;
+    NotationResult notation = AnswerNotationCheck::check(prepared, topic, NotationChain::Sitting);
+    if (notation.passed)
+        return std::nullopt;
+    return notation;
+}
+
+} // namespace
+
 int SittingMarker::sumAtPosition(const Module1& m, int position) {
     if (position < 1 || position > Module1::MaxSlot)
         return 0;
@@ -104,6 +119,13 @@ QString SittingMarker::guidanceAfterMark(int activeNr, int n) {
     return QStringLiteral("Press the Up or Down Arrow key to go to another sum.");
 }
 
+bool SittingMarker::refuses(const Module1& m, int sum, const QString& typed) {
+    if (sum < 1 || sum > m.N)
+        return true;
+    const std::optional<Topic> topic = checkingTopic(m.slot(sum).Topic);
+    return topic && notationRefusal(AnswerPreparation::prepare(typed, *topic), *topic);
+}
+
 SittingPress SittingMarker::mark(Module1& m, int sum, const QString& typed) {
     SittingPress out;
     out.sum = sum;
@@ -125,14 +147,10 @@ SittingPress SittingMarker::mark(Module1& m, int sum, const QString& typed) {
         // An empty answer is no error: the sum is marked unanswered.  So is an expression
         // answer that is empty once its "^1" pieces are cut out ("^1").
         answered = !AnswerNotationCheck::noAnswer(prepared, *topic);
-        if (answered) {
-            const NotationResult notation =
-                AnswerNotationCheck::check(prepared, *topic, NotationChain::Sitting);
-            if (!notation.passed) {
-                out.message = notation.message;
-                out.selStart = notation.selStart;
-                return out;
-            }
+        if (const std::optional<NotationResult> refused = notationRefusal(prepared, *topic)) {
+            out.message = refused->message;
+            out.selStart = refused->selStart;
+            return out;
         }
         switch (*topic) {
         case Topic::Expressions:

@@ -48,6 +48,8 @@ public:
     // otherwise the sum's YA and Tick are stored and the score worked out afresh.
     // Y1/Y2/Ans1/Ans2 are left as the shared work strings hold them after the press.
     static SittingPress mark(Module1& m, int sum, const QString& typed);
+    // Whether mark would refuse `typed` as the answer to sum `sum`; changes nothing.
+    static bool refuses(const Module1& m, int sum, const QString& typed);
 
     // Score (marks, truncated), Score2 (sums right) and score1 (percentage, one decimal)
     // from the ticks of the paper, capped at TotalMarks; so a sum's marks count exactly

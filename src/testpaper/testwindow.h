@@ -57,10 +57,11 @@ public:
     // is shown as an alert and leaves the paper in memory as it was.  True when loaded.
     bool openTheFile();
     // Saves the paper under the window's title; a dialog is asked for where SaveFile
-    // says.  In a sitting the answer box's unconfirmed answer is entered first
-    // (enterUnconfirmedAnswer); a refused one stops the save (Refused), its refusal in
-    // the alert line.  After a save the title names the file and Save is disabled; a
-    // failure is shown as an alert.  A save that does not happen changes nothing else.
+    // says.  In a sitting the answer box's unconfirmed answer is entered once the save
+    // goes ahead (enterUnconfirmedAnswer); one the checks refuse stops the save before a
+    // file is asked for (Refused), its refusal in the alert line.  After a save the title
+    // names the file and Save is disabled; a failure is shown as an alert.  A save that
+    // does not happen changes nothing else.
     SaveResult saveFile(bool saveAs);
     // Fits the paper view's scroll bar to the paper in memory.
     void ActivateScrollBar();
@@ -150,6 +151,11 @@ private:
     // The candidate's shuffled order, drawn from the program's random source when due.
     void drawQuestionOrder();
     void followRow(int position);
+    // The answer box, enabled, shows something other than the shown sum's stored answer.
+    bool holdsUnconfirmedAnswer() const;
+    // Whether the unconfirmed answer, if any, would be taken: false when the checks
+    // refuse it, the refusal shown as OK shows it.
+    bool unconfirmedAnswerAdmissible();
     QString m_holdTick; // the mark of the sum whose answer Undo Typing would restore
 };
 

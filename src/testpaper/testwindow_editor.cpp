@@ -24,6 +24,14 @@ void TestWindow::bindEditor(std::vector<Binding>& bindings) const {
         return EventHandler(KeyDownHandler(
             [self, handler](const QString& k) { return (self->editor().*handler)(k); }));
     };
+    // The fields whose key handler marks the paper changed, told which field it is.
+    const auto keyIn = [self](const char* field,
+                              bool (E::*handler)(const QString&, const QString&)) {
+        const QString name = QString::fromUtf8(field);
+        return EventHandler(KeyDownHandler([self, name, handler](const QString& k) {
+            return (self->editor().*handler)(name, k);
+        }));
+    };
     const auto typed = [self](int k, void (E::*handler)(int)) {
         return EventHandler(PlainHandler([self, k, handler] { (self->editor().*handler)(k); }));
     };
@@ -52,19 +60,19 @@ void TestWindow::bindEditor(std::vector<Binding>& bindings) const {
         {"RadioButton2", "MouseExit", plain(&E::RadioButton_MouseExit)},
         {"RadioButton3", "MouseExit", plain(&E::RadioButton_MouseExit)},
         {"WSTField", "Open", plain(&E::WSTField_Open)},
-        {"WSTField", "KeyDown", key(&E::ChangingKeyDown)},
+        {"WSTField", "KeyDown", keyIn("WSTField", &E::ChangingKeyDown)},
         {"WSTField", "TextChange", plain(&E::refreshPaper)},
-        {"NameSpField", "KeyDown", key(&E::ChangingKeyDown)},
+        {"NameSpField", "KeyDown", keyIn("NameSpField", &E::ChangingKeyDown)},
         {"NameSpField", "TextChange", plain(&E::NameSpField_TextChange)},
-        {"ClassSpField", "KeyDown", key(&E::ChangingKeyDown)},
+        {"ClassSpField", "KeyDown", keyIn("ClassSpField", &E::ChangingKeyDown)},
         {"ClassSpField", "TextChange", plain(&E::refreshPaper)},
-        {"DateSpField", "KeyDown", key(&E::ChangingKeyDown)},
+        {"DateSpField", "KeyDown", keyIn("DateSpField", &E::ChangingKeyDown)},
         {"DateSpField", "TextChange", plain(&E::refreshPaper)},
         {"SchoolField", "TextChange", plain(&E::SchoolField_TextChange)},
-        {"DurationHr", "KeyDown", key(&E::Duration_KeyDown)},
+        {"DurationHr", "KeyDown", keyIn("DurationHr", &E::Duration_KeyDown)},
         {"DurationHr", "TextChange", plain(&E::DurationHr_TextChange)},
         {"DurationHr", "GotFocus", plain(&E::DurationHr_GotFocus)},
-        {"DurationMin", "KeyDown", key(&E::Duration_KeyDown)},
+        {"DurationMin", "KeyDown", keyIn("DurationMin", &E::Duration_KeyDown)},
         {"DurationMin", "TextChange", plain(&E::DurationMin_TextChange)},
         {"DurationMin", "GotFocus", plain(&E::DurationMin_GotFocus)},
     };

@@ -170,13 +170,17 @@ SaveResult TestWindow::saveFile(bool saveAs) {
     request.saveAs = saveAs;
     request.activity = activity();
     request.finalChecked = checkBox("CkBoxFinal").Value();
-    // Every save of a candidate's script, whichever way it is asked for, first enters
-    // the answer the box shows as OK would: the script saved holds what the candidate
-    // sees.  One the checks refuse stops the save, the refusal shown in the alert line.
-    EnterPending enterTyped;
-    if (request.activity == ActivityMode::SitTest)
-        enterTyped = [this] { return enterUnconfirmedAnswer(); };
-    const SaveOutcome outcome = SaveFile(m, request, enterTyped);
+    // Every save of a candidate's script, whichever way it is asked for, enters the
+    // answer the box shows as OK would, once the save goes ahead: the script saved holds
+    // what the candidate sees, and a save given up leaves the answer unconfirmed.  One
+    // the checks refuse stops the save before a file is asked for, the refusal shown in
+    // the alert line.
+    PendingEntry typed;
+    if (request.activity == ActivityMode::SitTest) {
+        typed.admissible = [this] { return unconfirmedAnswerAdmissible(); };
+        typed.enter = [this] { return enterUnconfirmedAnswer(); };
+    }
+    const SaveOutcome outcome = SaveFile(m, request, typed);
     if (outcome.saved()) {
         SetTitle(outcome.title);
         pushButton("SaveButton").SetEnabled(false);

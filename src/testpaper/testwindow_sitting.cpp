@@ -314,14 +314,26 @@ SittingVerdict TestWindow::enterAnswer() {
     return press.verdict;
 }
 
-bool TestWindow::enterUnconfirmedAnswer() {
-    Module1& m = module1();
+bool TestWindow::holdsUnconfirmedAnswer() const {
+    const Module1& m = module1();
     const int sum = SittingMarker::ShownSum(m);
-    TextField& answer = textField("Answer1");
-    if (!answer.Enabled() || sum < 1 || sum > m.N || answer.Text() == m.slot(sum).YA)
-        return true;
+    const TextField& answer = textField("Answer1");
+    return answer.Enabled() && sum >= 1 && sum <= m.N && answer.Text() != m.slot(sum).YA;
+}
+
+bool TestWindow::enterUnconfirmedAnswer() {
     // An answer box that shows what OK left in it is entered again to the same effect.
-    return enterAnswer() != SittingVerdict::Refused;
+    return !holdsUnconfirmedAnswer() || enterAnswer() != SittingVerdict::Refused;
+}
+
+bool TestWindow::unconfirmedAnswerAdmissible() {
+    const Module1& m = module1();
+    if (!holdsUnconfirmedAnswer() ||
+        !SittingMarker::refuses(m, SittingMarker::ShownSum(m), textField("Answer1").Text()))
+        return true;
+    // Refused: shown as OK shows it, and nothing is stored.
+    enterAnswer();
+    return false;
 }
 
 // ---- the sitting canvases ------------------------------------------------------------------
@@ -413,11 +425,11 @@ void TestWindow::handUpAndSave(bool quitting) {
     // hand-up, with the refusal shown, for the candidate to mend or clear.
     const SaveResult saved = saveFile(false);
     if (saved != SaveResult::Saved) {
-        // Nothing was written: the script stays as it was, marked unsaved, and a quit in
-        // progress is dropped.  A failed write has been reported by saveFile.
+        // Nothing was written: the script stays as it was, still marked unsaved when it
+        // was, and a quit in progress is dropped.  A failed write has been reported by
+        // saveFile.
         m.HandUpFlag = false;
         m.flag2 = PendingAction::None;
-        m.TextHasChanged = true;
         return;
     }
     if (quitting) {
