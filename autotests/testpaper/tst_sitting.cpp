@@ -1352,8 +1352,9 @@ private slots:
     // Answer Scripts with and without a script, back in the sitting with another
     // candidate, and in Prepare Test Paper, also after the window is hidden and shown.
     // The screen is read from the window's backing store, where a canvas left unpainted
-    // keeps whatever it showed before.  Each row runs the stages up to its own, the screen
-    // brought up to date at each as the user would see it, and looks at its own.
+    // keeps whatever it showed before.  Each row runs the stages up to its own, with
+    // nothing stale on screen at any of them (what one stage leaves on screen is what a
+    // canvas left unpainted at the next would show), and looks at its own.
     void canvasesShowNothingStale_data() {
         QTest::addColumn<int>("stage");
         for (int i = 0; i < int(std::size(CanvasStages)); ++i)
@@ -1367,11 +1368,10 @@ private slots:
             passCanvasStage(w, i);
             if (QTest::currentTestFailed())
                 return;
-            QCoreApplication::processEvents();
+            const QString found = staleCanvases(w, QString::fromUtf8(CanvasStages[i].name));
+            QVERIFY2(found.isEmpty(), qPrintable(found));
         }
         const CanvasStage& at = CanvasStages[stage];
-        const QString found = staleCanvases(w, QString::fromUtf8(at.name));
-        QVERIFY2(found.isEmpty(), qPrintable(found));
         auto look = [w](const char* name) {
             return pixels::painted(w->canvas(QString::fromUtf8(name)).widget());
         };
