@@ -25,6 +25,7 @@
 #include "testpaper/testwindow.h"
 #include "longindexrows.h"
 #include "sittingpaper.h"
+#include "windowpixels.h"
 #include "practice/typing.h"
 #include "support/fakeclock.h"
 #include "support/loopendhook.h"
@@ -35,7 +36,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QScreen>
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -53,6 +53,31 @@ const QString StartText =
     QStringLiteral("Enter your answer or press the Up Arrow key to go to the next sum.");
 const QString MarkedText =
     QStringLiteral("Your test paper has been marked. You can print a copy.");
+
+// What the question (Canvas4), hint (Canvas3) and answer (Canvas5) canvases draw.
+enum class CanvasLook {
+    Answering,  // the question and the typed answer in their frames, the hint inked
+    EmptyBoxes, // before Start: the white boxes in their frames, empty, and no hint
+    Outside,    // outside the sitting: no question, no hint, the answer without a frame
+    Unlooked,   // only that nothing stale is on screen
+};
+
+// The stages of one run, from a sitting to the next candidate's and on to preparing.
+struct CanvasStage {
+    const char* name;
+    CanvasLook look;
+    const char* shot; // the screenshot's name, or none
+};
+constexpr CanvasStage CanvasStages[] = {
+    {"sitting", CanvasLook::Answering, "1-sitting"},
+    {"handed up", CanvasLook::Unlooked, nullptr},
+    {"the paper opened again", CanvasLook::EmptyBoxes, nullptr},
+    {"checking, no script", CanvasLook::Outside, nullptr},
+    {"checking a script", CanvasLook::Outside, "2-checking"},
+    {"the next candidate's paper", CanvasLook::EmptyBoxes, "3-next-candidate"},
+    {"preparing", CanvasLook::Outside, "4-preparing"},
+    {"preparing, shown again", CanvasLook::Unlooked, nullptr},
+};
 
 } // namespace
 
@@ -136,6 +161,83 @@ private:
     void confirmWrongAnswer(TestWindow* w, int s) {
         answer(w, QStringLiteral("9z"));
         QCOMPARE(module1().slot(s).Tick, QStringLiteral("Cross"));
+    }
+
+    // The question, hint and answer canvases on screen against a fresh paint of the
+    // whole window: "" when they agree, else where they differ.
+    QString staleCanvases(TestWindow* w, const QString& when) {
+        QWidget* frame = w->surface()->window();
+        const QImage screen = pixels::onScreen(frame).convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (screen.size() != fresh.size())
+            return when + QStringLiteral(": the screen is not the window's size");
+        for (const char* name : {"Canvas4", "Canvas3", "Canvas5"}) {
+            QWidget* c = w->canvas(QString::fromUtf8(name)).widget();
+            const int differ =
+                pixels::differing(screen, fresh, QRect(c->mapTo(frame, QPoint(0, 0)), c->size()));
+            if (differ)
+                return QStringLiteral("%1: %2 pixels of %3 are stale").arg(when).arg(differ).arg(name);
+        }
+        return QString();
+    }
+
+    // Takes the window of a started sitting to stage `stage` of CanvasStages from the
+    // stage before it.
+    void passCanvasStage(TestWindow* w, int stage) {
+        Module1& m = module1();
+        const QString paper = path(QStringLiteral("Algebra.tqt"));
+        const QString script = path(QStringLiteral("Algebra(Ann Lee).tqt"));
+        auto dontSave = [] {
+            if (windowIsLive<QuitDialogBox3>() && QuitDialogBox3::instance()->Visible())
+                QuitDialogBox3::instance()->DontSavebutton_Action();
+        };
+        switch (stage) {
+        case 0: // a wrong answer marked, the next one typed, the window on screen
+            answer(w, QStringLiteral("9z"));
+            QTest::keyClick(lineEditOf(w->textField("Answer1")), Qt::Key_Up);
+            type(w, QStringLiteral("3a^2b"));
+            w->Show();
+            QVERIFY(QTest::qWaitForWindowExposed(w->surface()->window()));
+            break;
+        case 1:
+            m_dialogs.saveAnswer = FolderItem(script);
+            tick(w, 605);
+            w->HandUp_Action();
+            QCOMPARE(m.FileStatus, PaperStatus::AScript);
+            break;
+        case 2: // for the next candidate, still in the sitting
+            m_dialogs.openAnswer = FolderItem(paper);
+            ActivitySwitch::Choose(SwitchCommand::FileOpen);
+            QCOMPARE(m.FileStatus, PaperStatus::ReadyTest);
+            break;
+        case 3:
+            ActivitySwitch::Choose(SwitchCommand::CheckAScripts);
+            dontSave();
+            QCOMPARE(w->activity(), ActivityMode::CheckAScripts);
+            break;
+        case 4:
+            m_dialogs.openAnswer = FolderItem(script);
+            ActivitySwitch::Choose(SwitchCommand::FileOpen);
+            QCOMPARE(m.NameSp, QStringLiteral("Ann Lee"));
+            break;
+        case 5:
+            ActivitySwitch::Choose(SwitchCommand::SitTest);
+            QCOMPARE(w->activity(), ActivityMode::SitTest);
+            m_dialogs.openAnswer = FolderItem(paper);
+            ActivitySwitch::Choose(SwitchCommand::FileOpen);
+            QCOMPARE(m.FileStatus, PaperStatus::ReadyTest);
+            break;
+        case 6: // the candidate's order drawn for the paper is a change the examiner may drop
+            ActivitySwitch::Choose(SwitchCommand::PrepareTest);
+            dontSave();
+            QCOMPARE(w->activity(), ActivityMode::PrepareTest);
+            break;
+        default:
+            w->Hide();
+            w->Show();
+            QVERIFY(QTest::qWaitForWindowExposed(w->surface()->window()));
+            break;
+        }
     }
 
 private slots:
@@ -1252,159 +1354,55 @@ private slots:
     // Answer Scripts with and without a script, back in the sitting with another
     // candidate, and in Prepare Test Paper, also after the window is hidden and shown.
     // The screen is read from the window's backing store, where a canvas left unpainted
-    // keeps whatever it showed before.
+    // keeps whatever it showed before.  Each row runs the stages up to its own, with
+    // nothing stale on screen at any of them (what one stage leaves on screen is what a
+    // canvas left unpainted at the next would show), and looks at its own.
+    void canvasesShowNothingStale_data() {
+        QTest::addColumn<int>("stage");
+        for (int i = 0; i < int(std::size(CanvasStages)); ++i)
+            QTest::newRow(CanvasStages[i].name) << i;
+    }
     void canvasesShowNothingStale() {
+        QFETCH(int, stage);
         TestWindow* w = startSitting();
         QVERIFY(w);
-        Module1& m = module1();
-        answer(w, QStringLiteral("9z"));
-        QTest::keyClick(lineEditOf(w->textField("Answer1")), Qt::Key_Up);
-        type(w, QStringLiteral("3a^2b"));
-        w->Show();
-        QWidget* frame = w->surface()->window();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-        const QStringList canvases = {QStringLiteral("Canvas4"), QStringLiteral("Canvas3"),
-                                      QStringLiteral("Canvas5")};
-        auto onScreen = [&] {
-            QCoreApplication::processEvents();
-            return frame->screen()->grabWindow(frame->winId()).toImage();
+        for (int i = 0; i <= stage; ++i) {
+            passCanvasStage(w, i);
+            if (QTest::currentTestFailed())
+                return;
+            const QString found = staleCanvases(w, QString::fromUtf8(CanvasStages[i].name));
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        }
+        const CanvasStage& at = CanvasStages[stage];
+        auto look = [w](const char* name) {
+            return pixels::painted(w->canvas(QString::fromUtf8(name)).widget());
         };
-        // The canvases' pixels on screen against a fresh paint of the whole window.
-        auto stale = [&](const QString& when) -> QString {
-            const QImage screen = onScreen().convertToFormat(QImage::Format_RGB32);
-            const QImage fresh = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            if (screen.size() != fresh.size())
-                return when + QStringLiteral(": the screen is not the window's size");
-            for (const QString& name : canvases) {
-                QWidget* c = w->canvas(name).widget();
-                const QRect r(c->mapTo(frame, QPoint(0, 0)), c->size());
-                int differ = 0;
-                for (int y = r.top(); y <= r.bottom(); ++y)
-                    for (int x = r.left(); x <= r.right(); ++x)
-                        differ += screen.pixel(x, y) != fresh.pixel(x, y);
-                if (differ)
-                    return QStringLiteral("%1: %2 pixels of %3 are stale").arg(when).arg(differ).arg(name);
+        switch (at.look) {
+        case CanvasLook::Answering:
+            QVERIFY(pixels::framed(look("Canvas4")));
+            QVERIFY(pixels::inked(look("Canvas4")));
+            QVERIFY(pixels::inked(look("Canvas3")));
+            QVERIFY(pixels::unframed(look("Canvas3")));
+            QVERIFY(pixels::framed(look("Canvas5")));
+            QVERIFY(pixels::inked(look("Canvas5")));
+            break;
+        case CanvasLook::EmptyBoxes:
+            for (const char* name : {"Canvas4", "Canvas5"}) {
+                QVERIFY2(pixels::framed(look(name)), name);
+                QVERIFY2(!pixels::inked(look(name)), name);
             }
-            return QString();
-        };
-        // Each canvas painted alone onto a clear image: what its paint draws.
-        auto painted = [&](const QString& name) {
-            QWidget* c = w->canvas(name).widget();
-            QImage image(c->size(), QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-            c->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-            return image;
-        };
-        auto blank = [](const QImage& image) {
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    if (qAlpha(image.pixel(x, y)))
-                        return false;
-            return true;
-        };
-        auto framed = [](const QImage& image) {
-            const QRgb left = image.pixel(1, image.height() / 2);
-            const QRgb top = image.pixel(image.width() / 2, 0);
-            return qAlpha(left) == 255 && qGray(left) < 60 && qAlpha(top) == 255 &&
-                   qGray(top) < 60;
-        };
-        auto unframed = [](const QImage& image) {
-            return !qAlpha(image.pixel(1, image.height() / 2)) &&
-                   !qAlpha(image.pixel(image.width() / 2, 0));
-        };
-        // Ink within the frame: anything neither clear nor white.
-        auto inked = [](const QImage& image) {
-            for (int y = 2; y < image.height() - 2; ++y)
-                for (int x = 3; x < image.width() - 3; ++x)
-                    if (qAlpha(image.pixel(x, y)) && image.pixel(x, y) != qRgb(255, 255, 255))
-                        return true;
-            return false;
-        };
-        auto save = [&](const QString& name) {
-            const QByteArray dir = qgetenv("TQ_SCREENSHOT_DIR");
-            if (!dir.isEmpty())
-                onScreen().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
-        };
-        // Outside the sitting the question and hint draw nothing, the answer no frame.
-        auto outsideTheSitting = [&](const QString& when) {
-            QVERIFY2(blank(painted(QStringLiteral("Canvas4"))), qPrintable(when));
-            QVERIFY2(blank(painted(QStringLiteral("Canvas3"))), qPrintable(when));
-            QVERIFY2(unframed(painted(QStringLiteral("Canvas5"))), qPrintable(when));
-        };
-
-        QString found = stale(QStringLiteral("sitting"));
-        QVERIFY2(found.isEmpty(), qPrintable(found));
-        QVERIFY(framed(painted(QStringLiteral("Canvas4"))));
-        QVERIFY(inked(painted(QStringLiteral("Canvas4"))));
-        QVERIFY(inked(painted(QStringLiteral("Canvas3"))));
-        QVERIFY(unframed(painted(QStringLiteral("Canvas3"))));
-        QVERIFY(framed(painted(QStringLiteral("Canvas5"))));
-        QVERIFY(inked(painted(QStringLiteral("Canvas5"))));
-        save(QStringLiteral("1-sitting"));
-        const QString script = path(QStringLiteral("Algebra(Ann Lee).tqt"));
-        m_dialogs.saveAnswer = FolderItem(script);
-        tick(w, 605);
-        w->HandUp_Action();
-        QCOMPARE(m.FileStatus, PaperStatus::AScript);
-        found = stale(QStringLiteral("handed up"));
-        QVERIFY2(found.isEmpty(), qPrintable(found));
-        // The paper opened again for the next candidate, still in the sitting: the white
-        // boxes in their frames, empty, and no hint.
-        m_dialogs.openAnswer = FolderItem(path(QStringLiteral("Algebra.tqt")));
-        ActivitySwitch::Choose(SwitchCommand::FileOpen);
-        QCOMPARE(m.FileStatus, PaperStatus::ReadyTest);
-        found = stale(QStringLiteral("the paper opened again"));
-        QVERIFY2(found.isEmpty(), qPrintable(found));
-        for (const QString& name : {QStringLiteral("Canvas4"), QStringLiteral("Canvas5")}) {
-            QVERIFY2(framed(painted(name)), qPrintable(name));
-            QVERIFY2(!inked(painted(name)), qPrintable(name));
+            QVERIFY(pixels::blank(look("Canvas3")));
+            break;
+        case CanvasLook::Outside:
+            QVERIFY(pixels::blank(look("Canvas4")));
+            QVERIFY(pixels::blank(look("Canvas3")));
+            QVERIFY(pixels::unframed(look("Canvas5")));
+            break;
+        case CanvasLook::Unlooked:
+            break;
         }
-        QVERIFY(blank(painted(QStringLiteral("Canvas3"))));
-
-        ActivitySwitch::Choose(SwitchCommand::CheckAScripts);
-        if (windowIsLive<QuitDialogBox3>() && QuitDialogBox3::instance()->Visible())
-            QuitDialogBox3::instance()->DontSavebutton_Action();
-        QCOMPARE(w->activity(), ActivityMode::CheckAScripts);
-        found = stale(QStringLiteral("checking, no script"));
-        QVERIFY2(found.isEmpty(), qPrintable(found));
-        outsideTheSitting(QStringLiteral("checking, no script"));
-        m_dialogs.openAnswer = FolderItem(script);
-        ActivitySwitch::Choose(SwitchCommand::FileOpen);
-        QCOMPARE(m.NameSp, QStringLiteral("Ann Lee"));
-        found = stale(QStringLiteral("checking a script"));
-        QVERIFY2(found.isEmpty(), qPrintable(found));
-        outsideTheSitting(QStringLiteral("checking a script"));
-        save(QStringLiteral("2-checking"));
-
-        ActivitySwitch::Choose(SwitchCommand::SitTest);
-        QCOMPARE(w->activity(), ActivityMode::SitTest);
-        m_dialogs.openAnswer = FolderItem(path(QStringLiteral("Algebra.tqt")));
-        ActivitySwitch::Choose(SwitchCommand::FileOpen);
-        QCOMPARE(m.FileStatus, PaperStatus::ReadyTest);
-        found = stale(QStringLiteral("the next candidate's paper"));
-        QVERIFY2(found.isEmpty(), qPrintable(found));
-        // Before Start: the white boxes in their frames, empty.
-        for (const QString& name : {QStringLiteral("Canvas4"), QStringLiteral("Canvas5")}) {
-            QVERIFY2(framed(painted(name)), qPrintable(name));
-            QVERIFY2(!inked(painted(name)), qPrintable(name));
-        }
-        QVERIFY(blank(painted(QStringLiteral("Canvas3"))));
-        save(QStringLiteral("3-next-candidate"));
-
-        // The candidate's order drawn for the paper is a change the examiner may drop.
-        ActivitySwitch::Choose(SwitchCommand::PrepareTest);
-        if (windowIsLive<QuitDialogBox3>() && QuitDialogBox3::instance()->Visible())
-            QuitDialogBox3::instance()->DontSavebutton_Action();
-        QCOMPARE(w->activity(), ActivityMode::PrepareTest);
-        found = stale(QStringLiteral("preparing"));
-        QVERIFY2(found.isEmpty(), qPrintable(found));
-        outsideTheSitting(QStringLiteral("preparing"));
-        save(QStringLiteral("4-preparing"));
-        w->Hide();
-        w->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-        found = stale(QStringLiteral("preparing, shown again"));
-        QVERIFY2(found.isEmpty(), qPrintable(found));
+        if (at.shot)
+            pixels::keep(pixels::onScreen(w->surface()->window()), QString::fromUtf8(at.shot));
     }
 
     // The paper on screen: drawn on the recording surface in the candidate's order while

@@ -54,7 +54,8 @@ public:
     // ---- documents ---------------------------------------------------------------------
     // Opens Module1.Document2 (flag2 OpenReceived: from the file manager, the document's status
     // choosing the activity) and sets the window up for the paper loaded.  A refusal
-    // is shown as an alert and leaves the paper in memory as it was.  True when loaded.
+    // is shown as an alert and changes nothing else: the paper in memory, a sitting and
+    // its clock, and every control stay as they were.  True when loaded.
     bool openTheFile();
     // Saves the paper under the window's title; a dialog is asked for where SaveFile
     // says.  In a sitting the answer box's unconfirmed answer is entered once the save
@@ -136,9 +137,9 @@ private:
     // test clock.
     static std::vector<ControlSettings> CreateControls0();
     static std::vector<ControlSettings> CreateControls1();
-    // The window's share of an open: after the read, and after every outcome.
+    // The window's share of a load: the paper's fields shown, then the activity set up.
     void showLoadedPaper(ActivityMode mode);
-    void afterOpen();
+    void setUpLoadedPaper();
     void printPaper();
     // The editor's handlers, appended to the window's bindings.
     void bindEditor(std::vector<Binding>& bindings) const;

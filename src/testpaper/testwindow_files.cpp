@@ -21,34 +21,42 @@ bool TestWindow::openTheFile() {
     request.activity = activity();
     request.switchActivity = [this](ActivityMode mode) { setUp(mode); };
     const OpenOutcome outcome = OpenTheFile(m, request);
-    bool scoreMatched = true;
-    if (outcome.loaded()) {
-        // Room for the paper just read: the clock stopped, the view at the top.
-        timer("Timer3").SetMode(Timer::ModeOff);
-        textField("TimerHr").SetText(QStringLiteral("0"));
-        textField("TimerMin").SetText(QStringLiteral("0"));
-        ScrollBar& bar = scrollBar("ScrollBar1");
-        bar.SetValue(0);
-        bar.SetEnabled(false);
-        SetTitle(outcome.title);
-        // The store was emptied: nothing of the previous paper stays on offer to undo,
-        // and no lesson page code of it is left behind.
-        m.UndMenuActive = UndoKind::Nothing;
-        m.KeepStartNr = 0;
-        m.w = 0;
-        showLoadedPaper(outcome.activity);
-        // A script's score is shown as its marks give it, the percentage with its tenth
-        // as the candidate saw it, whatever figures the file holds.
-        if (outcome.activity == ActivityMode::CheckAScripts)
-            scoreMatched =
-                SittingMarker::recheckScore(m, CDbl(textField("MxMkField").Text()));
-    } else {
+    // A refused document is only reported.  The window goes on exactly as it was: the
+    // paper and its file, a sitting with its shown sum, typed answer and running clock, a
+    // handed-up script, the examiner's Final box.  Setting the activity up again for the
+    // paper still in memory would hand a candidate time, lock a candidate out, or offer a
+    // handed-up script to the next candidate to sit, whose saves would then go into it.
+    if (!outcome.loaded()) {
         MsgBox(outcome.message);
+        return false;
     }
-    afterOpen();
+    // The time used is the document's own from now on: whatever an earlier sitting left
+    // counted would otherwise be saved into this script, or decide its status, until
+    // the clock next ticks, and a script being checked never ticks.
+    m.ElapsedTime = m.RecElapsedT;
+    // Room for the paper just read: the clock stopped, the view at the top.
+    timer("Timer3").SetMode(Timer::ModeOff);
+    textField("TimerHr").SetText(QStringLiteral("0"));
+    textField("TimerMin").SetText(QStringLiteral("0"));
+    ScrollBar& bar = scrollBar("ScrollBar1");
+    bar.SetValue(0);
+    bar.SetEnabled(false);
+    SetTitle(outcome.title);
+    // The store was emptied: nothing of the previous paper stays on offer to undo, and no
+    // lesson page code of it is left behind.
+    m.UndMenuActive = UndoKind::Nothing;
+    m.KeepStartNr = 0;
+    m.w = 0;
+    showLoadedPaper(outcome.activity);
+    // A script's score is shown as its marks give it, the percentage with its tenth as the
+    // candidate saw it, whatever figures the file holds.
+    const bool scoreMatched =
+        outcome.activity != ActivityMode::CheckAScripts ||
+        SittingMarker::recheckScore(m, CDbl(textField("MxMkField").Text()));
+    setUpLoadedPaper();
     if (!scoreMatched)
         MsgBox(SittingMarker::ScoreMismatchMessage());
-    return outcome.loaded();
+    return true;
 }
 
 void TestWindow::showLoadedPaper(ActivityMode mode) {
@@ -87,17 +95,14 @@ void TestWindow::showLoadedPaper(ActivityMode mode) {
     pushButton("SaveButton").SetEnabled(false);
 }
 
-// After every open, a refusal included: the answer fields are emptied, and while a paper
-// is loaded (the one just read, or the one still in memory) the activity's set-up for a
-// loaded paper is made.
-void TestWindow::afterOpen() {
+// After a load: the answer fields are emptied and the activity is set up for the paper
+// just read, a partly answered script resumed at its first sum.
+void TestWindow::setUpLoadedPaper() {
     Module1& m = module1();
     textField("TextField1").SetText(QString());
     textField("Answer1").SetText(QString());
     textField("Answer1").SetEnabled(false);
     pushButton("OKButton1").SetEnabled(false);
-    if (m.Document.isNull())
-        return;
     const QStringList particulars = {QStringLiteral("NameSpField"), QStringLiteral("DateSpField"),
                                      QStringLiteral("ClassSpField")};
     switch (activity()) {
