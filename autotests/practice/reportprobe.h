@@ -17,6 +17,16 @@ namespace tq::reportprobe {
 // size 8 is 4, size 12 is 6, whatever the font.
 inline double halfSize(const TextStyle& s, const QString& t) { return 0.5 * s.size * t.size(); }
 
+// As a "Times" face measures: a blank a quarter of the size, every other character half
+// of it ("Times" 10 is 5 a character and 2.5 a blank, size 8 is 4 a digit), so that an
+// index of two digits or more is wider than the blanks its answer leaves for it.
+inline double timesLike(const TextStyle& s, const QString& t) {
+    double w = 0;
+    for (const QChar c : t)
+        w += (c == u' ' ? 0.25 : 0.5) * s.size;
+    return w;
+}
+
 inline std::shared_ptr<RecordingPrintPage> page(double width = 612, double height = 792) {
     auto rec = std::make_shared<RecordingPrintPage>(width, height);
     rec->setWidthFunction(&halfSize);

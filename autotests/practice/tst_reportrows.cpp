@@ -1,3 +1,4 @@
+#include "practice/answerdisplaypieces.h"
 #include "practice/expressionreportrow.h"
 #include "practice/fractionreportrow.h"
 #include "practice/indexreportrow.h"
@@ -45,6 +46,41 @@ const QStringList ThreeXSquared{
     "An1=15x  ",     "sd1=15x",   "APow1=3",        "YA=15x  ", "yd1=15x",   "YAPow1=3",
     "Tick=\u2713"};
 
+// A row whose answers are cut into their display pieces as the practice window cuts them:
+// the model answer from its compact form, the typed one from its spaced form.
+SumSlot answeredSlot(const QString& model, const QString& typed) {
+    SumSlot s;
+    s.Q1 = QStringLiteral("q");
+    AnswerDisplayPieces::CutAnswerPieces(AnswerDisplayPieces::spaceModelAnswer(model))
+        .storeAsModel(s);
+    AnswerDisplayPieces::CutAnswerPieces(typed).storeAsTyped(s);
+    s.Tick = QStringLiteral("\u2717");
+    return s;
+}
+
+// Prints `s` as an expression row at y 88 on a page `pageW` wide measured by `widths`,
+// the answer columns at 120 and 175, and checks what it drew, the line it ends on and
+// the settings it leaves.
+void verifyExpressionRow(SumSlot s, int pageW, double (*widths)(const TextStyle&, const QString&),
+                         const QStringList& expected, int yRowAfter) {
+    auto rec = rp::page(pageW, 792);
+    rec->setWidthFunction(widths);
+    ReportPage p{Graphics(rec)};
+    p.AnsX = 120;
+    p.YAnsX = 175;
+    p.yRow = 88;
+    p.PageG.TextFont = QStringLiteral("Times");
+    p.PageG.TextSize = 10;
+    ExpressionReportRow::print(p, s, QStringLiteral("Zapf Dingbats"));
+
+    QCOMPARE(rp::pieces(*rec), expected);
+    QCOMPARE(p.yRow, yRowAfter);
+    QCOMPARE(p.PageG.style().font, QStringLiteral("Times"));
+    QCOMPARE(p.PageG.TextSize, 8);
+    QVERIFY(!p.PageG.Italic);
+    QCOMPARE(p.PageG.ForeColor, QColor(0, 0, 0));
+}
+
 } // namespace
 
 // With the probe's widths a "Times" 10 character is 5 wide and a size-8 one 4.
@@ -56,6 +92,9 @@ private slots:
     void expressionRow_data();
     void expressionRow();
     void expressionRowStoresItsOffsets();
+    void longIndexPushesWhatFollows_data();
+    void longIndexPushesWhatFollows();
+    void longModelIndexWidensTheTypedColumn();
     void fractionRow_data();
     void fractionRow();
     void fractionRowLeavesTheSumsAsTheyAre();
@@ -121,24 +160,9 @@ void TestReportRows::expressionRow() {
     QFETCH(int, pageW);
     QFETCH(QStringList, expected);
     QFETCH(int, yRowAfter);
-
-    auto rec = rp::page(pageW, 792);
-    ReportPage p{Graphics(rec)};
-    p.AnsX = 120;
-    p.YAnsX = 175;
-    p.yRow = 88;
-    p.PageG.TextFont = QStringLiteral("Times");
-    p.PageG.TextSize = 10;
     SumSlot s;
     fill(s, fields);
-    ExpressionReportRow::print(p, s, QStringLiteral("Zapf Dingbats"));
-
-    QCOMPARE(rp::pieces(*rec), expected);
-    QCOMPARE(p.yRow, yRowAfter);
-    QCOMPARE(p.PageG.style().font, QStringLiteral("Times"));
-    QCOMPARE(p.PageG.TextSize, 8);
-    QVERIFY(!p.PageG.Italic);
-    QCOMPARE(p.PageG.ForeColor, QColor(0, 0, 0));
+    verifyExpressionRow(s, pageW, &rp::halfSize, expected, yRowAfter);
 }
 
 void TestReportRows::expressionRowStoresItsOffsets() {
@@ -152,6 +176,100 @@ void TestReportRows::expressionRowStoresItsOffsets() {
     // Width of the text before each gap + 1; an empty piece gives 1.
     QCOMPARE((QList<int>{s.dp1, s.dp2, s.Qp1dp, s.Qp2dp, s.Ap1dp, s.Ap2dp, s.YAp1dp, s.YAp2dp}),
              (QList<int>{26, 51, 11, 1, 16, 1, 16, 1}));
+}
+
+// With widths as "Times" measures them (a blank 2.5 at 10, a digit 4 at 8), an index of
+// two digits or more is wider than its gap: whatever follows it on the row moves right by
+// the difference, rounded up to a whole unit, and the wrap test counts it.  The model
+// answer's column is at 120 (its indices 8 after), the typed answer's at 175 (answer and
+// indices 41 after).
+void TestReportRows::longIndexPushesWhatFollows_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("pageW");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("yRowAfter");
+
+    const QString question = "\"q\" 60,88 Times 10 i";
+    const QString plainModel = "\"= 5x\" 120,88 Times 10";
+    const QString label = "\"Your ans: \" 175,88 Times 10";
+    // Index right end 175 + 41 + 11 + 4 = gap right end 175 + 41 + 10 + 5.
+    QTest::newRow("one digit fills its gap: the answer whole, as ever")
+        << "5x" << "3x^2" << 612
+        << QStringList{question, plainModel, label, "\"3x  \" 216,88 Times 10",
+                       "\"\u2717\" 240,88 Zapf Dingbats 12 red", "\"2\" 227,86 Times 8"}
+        << 88;
+    // "12" ends at 216 + 11 + 8 = 235, its gap at 216 + 17.5: the mark moves 2.
+    QTest::newRow("two digits at the end: the mark moves right")
+        << "5x" << "3x^12" << 612
+        << QStringList{question, plainModel, label, "\"3x   \" 216,88 Times 10",
+                       "\"\u2717\" 244,88 Zapf Dingbats 12 red", "\"12\" 227,86 Times 8"}
+        << 88;
+    // "123" ends at 239, its gap at 236: " + 1" from 236 + 3.
+    QTest::newRow("three digits, then a term: the term moves right")
+        << "5x" << "3x^123 + 1" << 612
+        << QStringList{question, plainModel, label, "\"3x    \" 216,88 Times 10",
+                       "\" + 1\" 239,88 Times 10", "\"\u2717\" 263,88 Zapf Dingbats 12 red",
+                       "\"123\" 227,86 Times 8"}
+        << 88;
+    // "12" pushes "b" 2 (1.5 rounded up); "345" then ends at 175 + 41 + 20 + 12, its gap
+    // at 175 + 41 + 27.5 + 2: a further 3.
+    QTest::newRow("two indices: the letter and the second index move past the first")
+        << "5x" << "a^12b^345" << 612
+        << QStringList{question, plainModel, label, "\"a   \" 216,88 Times 10",
+                       "\"b    \" 230.5,88 Times 10", "\"\u2717\" 257,88 Zapf Dingbats 12 red",
+                       "\"12\" 222,86 Times 8", "\"345\" 236,86 Times 8"}
+        << 88;
+    // 40 digits from 227 to 387 in a gap that ends at 216 + 112.5: " - 17y" moves 59.
+    QTest::newRow("40 digits, then a term")
+        << "5x" << "8x^1234567890123456789012345678901234567890 - 17y" << 612
+        << QStringList{question, plainModel, label,
+                       "\"8x" + QString(41, u' ') + "\" 216,88 Times 10",
+                       "\" - 17y\" 387.5,88 Times 10",
+                       "\"\u2717\" 421,88 Zapf Dingbats 12 red",
+                       "\"1234567890123456789012345678901234567890\" 227,86 Times 8"}
+        << 88;
+    // 175 + "Your ans: " 45 + the answer 37.5 + 50 fits inside 315; with the index's push
+    // of 14 it does not.
+    QTest::newRow("a long index takes the typed answer to the next line")
+        << "5x" << "3x^1234567890" << 345
+        << QStringList{question, plainModel, "\"Your ans: \" 70,102 Times 10",
+                       "\"3x" + QString(11, u' ') + "\" 111,102 Times 10",
+                       "\"\u2717\" 171,102 Zapf Dingbats 12 red",
+                       "\"1234567890\" 122,100 Times 8"}
+        << 102;
+    // The model answer's index is placed 8 after "= " starts, its gap measured with it.
+    QTest::newRow("model answer: a letter after a two-digit index moves right")
+        << "2a^10b" << "5x" << 612
+        << QStringList{question, "\"= 2a   \" 120,88 Times 10", "\"b\" 147,88 Times 10",
+                       "\"10\" 139,86 Times 8", label, "\"5x\" 216,88 Times 10",
+                       "\"\u2717\" 235,88 Zapf Dingbats 12 red"}
+        << 88;
+}
+
+void TestReportRows::longIndexPushesWhatFollows() {
+    QFETCH(QString, model);
+    QFETCH(QString, typed);
+    QFETCH(int, pageW);
+    QFETCH(QStringList, expected);
+    QFETCH(int, yRowAfter);
+    verifyExpressionRow(answeredSlot(model, typed), pageW, &rp::timesLike, expected, yRowAfter);
+}
+
+// The typed answers' column stands 30 after the widest model answer as printed: "2a   b"
+// is 22.5 wide and its index pushes "b" 2 further.
+void TestReportRows::longModelIndexWidensTheTypedColumn() {
+    Module1 m;
+    rp::startSession(m);
+    m.N = 2;
+    m.slot(1) = answeredSlot(QStringLiteral("2a^10b"), QStringLiteral("5x"));
+    m.slot(2) = answeredSlot(QStringLiteral("2a^2b"), QStringLiteral("5x"));
+    auto rec = rp::page();
+    rec->setWidthFunction(&rp::timesLike);
+    ReportPage p{Graphics(rec)};
+    ExpressionReportRow::columns(p, m);
+    QCOMPARE(p.AnsX, 70 + 5);
+    QCOMPARE(p.YAnsX, 75 + 24 + 30);
 }
 
 void TestReportRows::fractionRow_data() {

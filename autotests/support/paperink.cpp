@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -34,6 +35,15 @@ QList<QPoint> inkPixels(const Record& r, const QRect& area) {
             if (qGray(image.pixel(x, y)) < 192)
                 ink << area.topLeft() + QPoint(x, y);
     return ink;
+}
+
+// The pixels each of two texts inks, drawn alone, around both.
+std::pair<QList<QPoint>, QList<QPoint>> inkPixelsOfBoth(const Record& a, const Record& b) {
+    QRectF around;
+    for (const Ink& ink : inkOf({a, b}))
+        around |= ink.box;
+    const QRect area = around.toAlignedRect().adjusted(-4, -4, 4, 4);
+    return {inkPixels(a, area), inkPixels(b, area)};
 }
 
 } // namespace
@@ -124,12 +134,7 @@ int signBeforeBar(const QList<Record>& records, int page) {
 }
 
 int clearPixelsBetween(const Record& a, const Record& b) {
-    QRectF around;
-    for (const Ink& ink : inkOf({a, b}))
-        around |= ink.box;
-    const QRect area = around.toAlignedRect().adjusted(-4, -4, 4, 4);
-    const QList<QPoint> inkA = inkPixels(a, area);
-    const QList<QPoint> inkB = inkPixels(b, area);
+    const auto [inkA, inkB] = inkPixelsOfBoth(a, b);
     if (inkA.isEmpty() || inkB.isEmpty())
         return -1;
     int nearest = INT_MAX;
@@ -137,6 +142,13 @@ int clearPixelsBetween(const Record& a, const Record& b) {
         for (const QPoint& q : inkB)
             nearest = std::min(nearest, std::max(std::abs(p.x() - q.x()), std::abs(p.y() - q.y())));
     return std::max(0, nearest - 1);
+}
+
+int sharedInkPixels(const Record& a, const Record& b) {
+    const auto [inkA, inkB] = inkPixelsOfBoth(a, b);
+    const QSet<QPoint> inB(inkB.begin(), inkB.end());
+    return int(std::count_if(inkA.begin(), inkA.end(),
+                             [&inB](const QPoint& p) { return inB.contains(p); }));
 }
 
 QString where(const Ink& ink) {

@@ -47,6 +47,11 @@ int signBeforeBar(const QList<RecordingGraphicsBackend::Record>& records, int pa
 int clearPixelsBetween(const RecordingGraphicsBackend::Record& a,
                        const RecordingGraphicsBackend::Record& b);
 
+// How many pixels both texts ink, each drawn alone as clearPixelsBetween draws it: 0 for
+// texts whose glyph boxes meet only where the boxes are rounded out.
+int sharedInkPixels(const RecordingGraphicsBackend::Record& a,
+                    const RecordingGraphicsBackend::Record& b);
+
 // Every word outside `inside` (give or take half a point) and every two words of
 // different items on one page that meet, one line each.
 QStringList faults(const QList<Ink>& ink, const QRectF& inside);

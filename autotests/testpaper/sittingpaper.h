@@ -15,6 +15,7 @@
 #include "typeset/qdisplaypieces.h"
 #include "typeset/storedtextwidths.h"
 #include "support/documentbytes.h"
+#include "testpaper/longindexrows.h"
 
 #include <QFile>
 #include <QMap>
@@ -145,15 +146,12 @@ inline void giveLongAnswers(Module1& m) {
 // Into every answered expression and index sum but the last, in turn, answers whose
 // indices run to many digits, up to the answer field's full length.
 inline void giveLongIndexAnswers(Module1& m) {
-    const QStringList answers{
-        QStringLiteral("a^1234567890"), QStringLiteral("a^-12345678901234567890b^3"),
-        QStringLiteral("123456789a^-12345678b^-12345678c^-1234567890123456"),
-        QStringLiteral("5x^1234567890123456789012345678901234567890y")};
+    const QList<longindex::LongAnswer> answers = longindex::longAnswers();
     int k = 0;
     for (int i = 1; i < m.N; ++i) {
         SumSlot& s = m.slot(i);
         if (s.Topic != FractionsTopicCode && !s.YA.isEmpty())
-            s.YA = answers.at(k++ % answers.size());
+            s.YA = answers.at(k++ % answers.size()).typed;
     }
 }
 

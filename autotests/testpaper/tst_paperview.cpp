@@ -364,16 +364,11 @@ private slots:
     void longIndicesAsTyped() {
         QFETCH(int, topic);
         QFETCH(QString, typed);
-        QFETCH(QStringList, indices);
-        QFETCH(QString, joined);
         Module1 m;
         oneSumScript(m, topic, typed, QStringLiteral("Cross"));
         auto rec = reportprobe::page(582, 327);
         paintScript(m, rec);
-        const QString fault = longindex::answerFault(rec->strings(), joined, indices);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(!longindex::showsConvertedDigits(rec->texts()));
-        QVERIFY(rec->texts().contains(QStringLiteral("\u2717")));
+        longindex::verifyAnswerDrawn(*rec, QStringLiteral("\u2717"));
     }
 
     // The paper view of a marked script with answers of every topic as long as the answer

@@ -17,8 +17,8 @@ private slots:
 };
 
 // Every field of up to five characters from signs, digits, points, blanks and letters
-// ("e" among them, which is no exponent): where a Double and an Integer hold the number
-// to the digit, the reading is theirs, odd fields ("+3", "03", "2.5", "-", "-0", " 3")
+// ("e" among them, which is no exponent): where Str writes the number whole and an `int`
+// holds its whole part, the reading is theirs, odd fields ("+3", "03", "2.5", "-", "-0", " 3")
 // included.
 void TestLeadingNumber::shortFieldsReadAsThroughADoubleAndAnInteger() {
     const QStringList pieces{"-", "+", "0", "1", "7", ".", " ", "b", "e"};
@@ -50,9 +50,9 @@ void TestLeadingNumber::everyDigitKept_data() {
     QTest::addColumn<QString>("typed");
 
     const QString forty = QStringLiteral("1234567890123456789012345678901234567890");
-    QTest::newRow("10 digits, past the Integer range")
+    QTest::newRow("10 digits, past the int range")
         << "9876543210b" << "9876543210" << "9876543210" << "9876543210";
-    QTest::newRow("16 digits, past what a Double holds to the digit")
+    QTest::newRow("16 digits, one more than Str writes")
         << "1234567890123456c" << "1234567890123456" << "1234567890123456"
         << "1234567890123456";
     QTest::newRow("negative, 20 digits") << "-12345678901234567890b^3"

@@ -68,18 +68,24 @@ void AnswerDisplayPieces::store(Module1& m, Topic topic) {
         return;
     }
     m.Ans1 = spaceModelAnswer(m.Ans1);
-    const AnswerDisplayPieces model = CutAnswerPieces(m.Ans1);
-    s.An1 = model.display;
-    s.sd1 = model.before1;
-    s.APow1 = model.index1;
-    s.sd2 = model.before2;
-    s.APow2 = model.index2;
-    const AnswerDisplayPieces typed = CutAnswerPieces(m.Y2);
-    s.YA = typed.display;
-    s.yd1 = typed.before1;
-    s.YAPow1 = typed.index1;
-    s.yd2 = typed.before2;
-    s.YAPow2 = typed.index2;
+    CutAnswerPieces(m.Ans1).storeAsModel(s);
+    CutAnswerPieces(m.Y2).storeAsTyped(s);
+}
+
+void AnswerDisplayPieces::storeAsModel(SumSlot& s) const {
+    s.An1 = display;
+    s.sd1 = before1;
+    s.APow1 = index1;
+    s.sd2 = before2;
+    s.APow2 = index2;
+}
+
+void AnswerDisplayPieces::storeAsTyped(SumSlot& s) const {
+    s.YA = display;
+    s.yd1 = before1;
+    s.YAPow1 = index1;
+    s.yd2 = before2;
+    s.YAPow2 = index2;
 }
 
 } // namespace tq

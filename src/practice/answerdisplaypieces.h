@@ -7,6 +7,7 @@
 namespace tq {
 
 class Module1;
+struct SumSlot;
 
 // `AnswerDisplayPieces`: an expression answer cut for drawing with raised indices.  The
 // display text has every "^" and index replaced by blanks (as many as they took, so
@@ -24,6 +25,11 @@ struct AnswerDisplayPieces {
 
     // `CutAnswerPieces` of a spaced answer.
     static AnswerDisplayPieces CutAnswerPieces(const QString& spaced);
+
+    // The pieces written into a slot: as its model answer's (An1, sd1, APow1, sd2,
+    // APow2) or as its typed answer's (YA, yd1, YAPow1, yd2, YAPow2).
+    void storeAsModel(SumSlot& slot) const;
+    void storeAsTyped(SumSlot& slot) const;
 
     // The model answer in the spacing of a typed one: a blank each side of "+" and "-",
     // none after a leading minus.

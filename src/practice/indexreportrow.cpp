@@ -11,17 +11,15 @@ namespace tq {
 namespace {
 
 const QString Times = QStringLiteral("Times");
-const QString Caret = QStringLiteral("^");
 
-void baseFont(Graphics& g) {
-    g.TextFont = Times;
-    g.TextSize = 10;
-    g.Italic = true;
-}
-
-void indexFont(Graphics& g) {
-    g.TextSize = 8;
-    g.Italic = false;
+// An answer's layout, as measured for its width, set on the page from x on the row's
+// line.  The measuring canvases' renderer setting stays theirs.
+IndexLayout placed(IndexLayout answer, int x, int yRow) {
+    answer.originX = x;
+    answer.baseY = yRow;
+    answer.indexY = yRow - IndexReportRow::IndexRise;
+    answer.start.oldRenderer.reset();
+    return answer;
 }
 
 IndexLayout questionLayout(int yRow) {
@@ -52,31 +50,6 @@ int IndexReportRow::questionWidth(Graphics& page, const QString& question) {
     return IndexTypesetter::setQuestion(page, question, questionLayout(0), TypesetMode::Measure);
 }
 
-void IndexReportRow::printAnswer(Graphics& g, const QString& text, int x, int y,
-                                 LastRest last) {
-    baseFont(g);
-    const QString base = NthField(text, Caret, 1);
-    g.DrawString(base, x, y, 0);
-    int pen = ToInteger(g.StringWidth(base) + 1);
-    QString rest;
-    for (int k = 2; k <= 4; ++k) {
-        const IndexTypesetter::IndexField f =
-            IndexTypesetter::readField(NthField(text, Caret, k));
-        const QString index = f.shown();
-        if (k >= 3 && !rest.isEmpty())
-            pen = ToInteger(pen + g.StringWidth(rest) + 1);
-        indexFont(g);
-        g.DrawString(index, x + pen, y - IndexRise, 0);
-        if (!index.isEmpty())
-            pen = ToInteger(pen + g.StringWidth(index) + 1);
-        rest = f.rest;
-        if (k == 4 && last == LastRest::Dropped)
-            break;
-        baseFont(g);
-        g.DrawString(rest, x + pen, y, 0);
-    }
-}
-
 void IndexReportRow::print(ReportPage& p, Module1& m) {
     Graphics& g = p.PageG;
     const SumSlot& s = m.slot(m.count);
@@ -95,7 +68,8 @@ void IndexReportRow::print(ReportPage& p, Module1& m) {
         p.yRow = p.yRow + LineStep;
     }
     g.DrawString(equals, p.AnsX + p.AnsShift - EqualsBefore, p.yRow, 0);
-    printAnswer(g, s.An1, p.modelX(), p.yRow, LastRest::Dropped);
+    IndexTypesetter::setTerm(g, s.An1, placed(IndexLayout::ReportModelAnswer(), p.modelX(), p.yRow),
+                             TypesetMode::Draw);
 
     const int typed = PrintWidths::L8YrAnsLen(p.Canvas3, m, m.count);
     const QString label = QStringLiteral("Your ans: ");
@@ -105,7 +79,8 @@ void IndexReportRow::print(ReportPage& p, Module1& m) {
     }
     g.TextSize = 10;
     g.DrawString(label, p.typedX() - LabelBefore, p.yRow, 0);
-    printAnswer(g, s.YA, p.typedX(), p.yRow, LastRest::Printed);
+    IndexTypesetter::setTerm(g, s.YA, placed(IndexLayout::ReportTypedAnswer(), p.typedX(), p.yRow),
+                             TypesetMode::Draw);
 
     g.TextFont = m.Fon;
     g.TextSize = 12;

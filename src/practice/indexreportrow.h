@@ -13,9 +13,10 @@ class ReportPage;
 // same way, and the tick or cross.  An answer part that does not fit moves to a further
 // line, 18 lower, at x 70.
 //
-// Every "^" field is read as the raised-index typesetter reads it (IndexTypesetter::
-// readField), so an index is printed with every digit typed, however many, and the
-// typed answer is measured as it is printed.
+// Both answers are set by the raised-index typesetter in the very layouts their widths
+// are measured in (IndexLayout::ReportModelAnswer and ReportTypedAnswer), so an index is
+// printed with every digit typed, however many, and each answer is measured as it is
+// printed.
 class IndexReportRow {
 public:
     // The row of sum m.count.
@@ -37,10 +38,6 @@ public:
     // column moves right of the widest kept width only for a question it would otherwise
     // leave closer than this.
     static constexpr int EqualsGap = 2;
-
-private:
-    enum class LastRest { Dropped, Printed };
-    static void printAnswer(Graphics& g, const QString& text, int x, int y, LastRest last);
 };
 
 } // namespace tq

@@ -74,19 +74,9 @@ TwoPlayerCheck TwoPlayerAnswerCheck::check(const QString& typed) {
 
 void TwoPlayerAnswerCheck::storeAnswerPieces(Module1& m, int slot, const QString& typedRespaced) {
     SumSlot& s = m.slot(slot);
-    const AnswerDisplayPieces model =
-        AnswerDisplayPieces::CutAnswerPieces(AnswerDisplayPieces::spaceModelAnswer(s.An1));
-    s.An1 = model.display;
-    s.sd1 = model.before1;
-    s.APow1 = model.index1;
-    s.sd2 = model.before2;
-    s.APow2 = model.index2;
-    const AnswerDisplayPieces typed = AnswerDisplayPieces::CutAnswerPieces(typedRespaced);
-    s.YA = typed.display;
-    s.yd1 = typed.before1;
-    s.YAPow1 = typed.index1;
-    s.yd2 = typed.before2;
-    s.YAPow2 = typed.index2;
+    AnswerDisplayPieces::CutAnswerPieces(AnswerDisplayPieces::spaceModelAnswer(s.An1))
+        .storeAsModel(s);
+    AnswerDisplayPieces::CutAnswerPieces(typedRespaced).storeAsTyped(s);
 }
 
 TwoPlayerMarking TwoPlayerAnswerCheck::mark(Module1& m, TwoPlayerSide& own,

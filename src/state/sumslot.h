@@ -183,10 +183,10 @@ struct SumSlot {
     // prints the question's indices (ExpressionReportRow).  Not saved.
     int Qp1dp = 0, Qp2dp = 0;
     // Practice report: the printed width of sd1 and sd2 plus 1, where the report prints
-    // the model answer's indices (ExpressionReportRow).  Not saved.
+    // the model answer's indices (ExpressionReportRow); the second further right by what
+    // a first index wider than its gap pushed it.  Not saved.
     int Ap1dp = 0, Ap2dp = 0;
-    // Practice report: the printed width of yd1 and yd2 plus 1, where the report prints
-    // the typed answer's indices (ExpressionReportRow).  Not saved.
+    // Practice report: the same for yd1 and yd2 and the typed answer's indices.  Not saved.
     int YAp1dp = 0, YAp2dp = 0;
 
     // Accepted forms An1..An8 by number (1..8).

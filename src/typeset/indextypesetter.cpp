@@ -87,6 +87,7 @@ int IndexTypesetter::term(Graphics& g, const QString& t, const IndexLayout& p, T
         p.indexFont.applyTo(g);
         base = field.rest;
         if (k == lastGroup && p.end == IndexTermEnd::LastIndexAllowance) {
+            put(g, mode, field.shown(), p.originX + pen, p.indexY);
             pen = ToInteger(pen + g.StringWidth(field.number) + p.lastIndexAllowance);
             put(g, mode, p.finalText, p.originX + pen, p.baseY);
             return pen;

@@ -19,9 +19,10 @@ enum class IndexTermEnd {
     Nothing,            // the last trailing base is set but not counted
     ClosingBase,        // the last trailing base is counted, with no gap
     ClosingBaseWithGap, // the last trailing base is counted like any other (+ baseGap)
-    LastIndexAllowance, // the last group's index is counted as read (a 1 or 0 included,
-                        // "0" for a missing field) + lastIndexAllowance; its trailing
-                        // base is not counted
+    LastIndexAllowance, // the last group's index is set as any other but counted as read
+                        // (a 1 or 0 included, "0" for a missing field) +
+                        // lastIndexAllowance; its trailing base is neither set nor
+                        // counted
 };
 
 // One parameter set of the raised-index typesetter: where a question or answer goes,
