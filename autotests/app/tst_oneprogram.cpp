@@ -1,7 +1,7 @@
 #include "app/app.h"
 #include "app/startup.h"
-#include "platform/controls.h"
 #include "platform/binarystream.h"
+#include "platform/controls.h"
 #include "platform/handovermessage.h"
 #include "platform/windowregistry.h"
 #include "practice/window1.h"
@@ -25,8 +25,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 #include <csignal>
+#include <memory>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -174,7 +174,8 @@ private slots:
         QVERIFY(m_runtime.isValid() && m_home.isValid() && m_documents.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
         QStandardPaths::setTestModeEnabled(true);
-        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), m_runtime.path());
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                 m_runtime.path());
         setAlertSink(&m_alerts);
         m_useDialogs = std::make_unique<ScopedFileDialogs>(m_dialogs);
     }
@@ -208,16 +209,21 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("asks");
         QTest::addColumn<int>("activity");
-        QTest::newRow("practice, a paper to sit") << "practice" << "ReadyTest" << false
-                                                  << int(ActivityMode::SitTest);
+        QTest::newRow("practice, a paper to sit")
+            << "practice"
+            << "ReadyTest" << false << int(ActivityMode::SitTest);
         QTest::newRow("practice, a handed-up script")
-            << "practice" << "AScript" << false << int(ActivityMode::CheckAScripts);
+            << "practice"
+            << "AScript" << false << int(ActivityMode::CheckAScripts);
         QTest::newRow("practice, a paper being prepared")
-            << "practice" << "" << false << int(ActivityMode::PrepareTest);
+            << "practice"
+            << "" << false << int(ActivityMode::PrepareTest);
         QTest::newRow("preparing, unsaved changes, a paper to sit")
-            << "preparing" << "ReadyTest" << true << int(ActivityMode::SitTest);
+            << "preparing"
+            << "ReadyTest" << true << int(ActivityMode::SitTest);
         QTest::newRow("sitting, unsaved changes, a partly answered script")
-            << "sitting" << "PartAScpt" << true << int(ActivityMode::SitTest);
+            << "sitting"
+            << "PartAScpt" << true << int(ActivityMode::SitTest);
     }
     void aLaterLaunchHandsItsDocumentOver() {
         QFETCH(QString, situation);
@@ -268,7 +274,8 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         other.hide();
-        QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, ProcessWaitMs));
+        QVERIFY(
+            QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, ProcessWaitMs));
         handOver({});
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == practice; },
                                 ProcessWaitMs));
@@ -306,7 +313,8 @@ private slots:
         QTest::addColumn<bool>("keepOpen");
         const QByteArray decoy =
             HandOverMessage::Encode({m_documents.filePath(QStringLiteral("decoy.tqt"))});
-        QByteArray tooLong = decoy.left(9) + QByteArray::fromHex("00002000") + QByteArray(8192, '/');
+        QByteArray tooLong =
+            decoy.left(9) + QByteArray::fromHex("00002000") + QByteArray(8192, '/');
         QTest::newRow("garbage") << QByteArray("\x00\x01garbage\xff", 10) << false;
         QTest::newRow("path longer than the limit") << tooLong << false;
         QTest::newRow("more than one message holds") << decoy + decoy << false;
@@ -363,9 +371,9 @@ private slots:
         const QString paper = document(QStringLiteral("paper.tqt"), QStringLiteral("ReadyTest"));
         QProcess& a = launch({paper});
         QProcess& b = launch({paper});
-        QVERIFY(QTest::qWaitFor([&] {
-            return a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning;
-        }, ProcessWaitMs));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning; },
+            ProcessWaitMs));
         QProcess& gone = a.state() == QProcess::NotRunning ? a : b;
         QProcess& stays = &gone == &a ? b : a;
         QVERIFY2(gone.exitStatus() == QProcess::NormalExit && gone.exitCode() == 0,

@@ -17,7 +17,8 @@ QByteArray number(quint32 n) {
 
 // A message put together by hand, so that the tests read the form itself.
 QByteArray message(const QList<QByteArray>& paths, char version = 1) {
-    QByteArray out = QByteArrayLiteral("TQHO") + QByteArray(1, version) + number(quint32(paths.size()));
+    QByteArray out =
+        QByteArrayLiteral("TQHO") + QByteArray(1, version) + number(quint32(paths.size()));
     for (const QByteArray& p : paths)
         out += number(quint32(p.size())) + p;
     return out;
@@ -61,7 +62,8 @@ private slots:
         QCOMPARE(r.state, State::Complete);
         QCOMPARE(r.paths.size(), HandOverMessage::MaxDocuments);
         QCOMPARE(r.paths.first(), QStringLiteral("/ok.tqt"));
-        QCOMPARE(r.paths.last(), QStringLiteral("/doc%1.tqt").arg(HandOverMessage::MaxDocuments - 2));
+        QCOMPARE(r.paths.last(),
+                 QStringLiteral("/doc%1.tqt").arg(HandOverMessage::MaxDocuments - 2));
     }
 
     // Anything that leaves the form is refused as a whole as soon as the bytes show it,
@@ -75,7 +77,8 @@ private slots:
         QTest::newRow("another version") << message({"/a.tqt"}, 2);
         QTest::newRow("too many documents")
             << message({}).left(5) + number(HandOverMessage::MaxDocuments + 1);
-        QTest::newRow("count of four thousand million") << message({}).left(5) + number(0xffffffffu);
+        QTest::newRow("count of four thousand million")
+            << message({}).left(5) + number(0xffffffffu);
         QTest::newRow("empty path") << message({""});
         QTest::newRow("path too long")
             << message({}).left(5) + number(1) + number(HandOverMessage::MaxPathBytes + 1);
@@ -100,7 +103,8 @@ private slots:
     void longestMessageFitsTheCap() {
         QStringList paths;
         for (int i = 0; i < HandOverMessage::MaxDocuments; ++i)
-            paths << QLatin1Char('/') + QString(HandOverMessage::MaxPathBytes - 1, QLatin1Char('a' + i % 26));
+            paths << QLatin1Char('/') +
+                         QString(HandOverMessage::MaxPathBytes - 1, QLatin1Char('a' + i % 26));
         const QByteArray bytes = HandOverMessage::Encode(paths);
         QCOMPARE(bytes.size(), HandOverMessage::MaxMessageBytes);
         QCOMPARE(HandOverMessage::Read(bytes).paths, paths);

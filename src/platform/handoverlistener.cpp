@@ -21,9 +21,13 @@ HandOverListener::HandOverListener(Handler handler, QObject* parent)
     connect(m_server, &QLocalServer::newConnection, this, &HandOverListener::accept);
 }
 
-HandOverListener::~HandOverListener() { m_server->close(); }
+HandOverListener::~HandOverListener() {
+    m_server->close();
+}
 
-bool HandOverListener::Listen(const QString& socketPath) { return m_server->listen(socketPath); }
+bool HandOverListener::Listen(const QString& socketPath) {
+    return m_server->listen(socketPath);
+}
 
 void HandOverListener::accept() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
@@ -58,9 +62,8 @@ void HandOverListener::readFrom(QLocalSocket* socket) {
     // Delivered only once the launcher has its answer: a launcher that gave up waiting
     // starts a program of its own, and the documents must not open twice.
     const QByteArray answer = HandOverMessage::Acknowledgement();
-    const bool answered =
-        socket->write(answer) == answer.size() && socket->flush() &&
-        socket->state() == QLocalSocket::ConnectedState;
+    const bool answered = socket->write(answer) == answer.size() && socket->flush() &&
+                          socket->state() == QLocalSocket::ConnectedState;
     socket->disconnectFromServer();
     if (answered && m_handler)
         m_handler(reading.paths);

@@ -84,6 +84,8 @@ HandOverMessage::Reading HandOverMessage::Read(const QByteArray& bytes) {
     return {State::Complete, paths};
 }
 
-QByteArray HandOverMessage::Acknowledgement() { return QByteArrayLiteral("TQOK"); }
+QByteArray HandOverMessage::Acknowledgement() {
+    return QByteArrayLiteral("TQOK");
+}
 
 } // namespace tq

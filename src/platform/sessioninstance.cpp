@@ -77,7 +77,9 @@ SessionInstance::Role SessionInstance::Join(const QList<FolderItem>& documents) 
     return Role::First;
 }
 
-void SessionInstance::Ready() { m_lock->unlock(); }
+void SessionInstance::Ready() {
+    m_lock->unlock();
+}
 
 bool SessionInstance::handOver(const QList<FolderItem>& documents) const {
     QStringList paths;
