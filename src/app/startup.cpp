@@ -5,8 +5,10 @@
 #include "platform/application.h"
 #include "platform/filesizesignal.h"
 #include "platform/folderitem.h"
+#include "platform/frontwindow.h"
 #include "platform/nilobjectexception.h"
 #include "platform/opendocumentevents.h"
+#include "platform/sessioninstance.h"
 #include "platform/unhandledexception.h"
 #include "platform/windowregistry.h"
 #include "practice/window1.h"
@@ -45,6 +47,24 @@ int Startup::run(const EventLoop& eventLoop) {
         status = runEventLoop(eventLoop);
     finalise();
     return status;
+}
+
+bool Startup::handedToRunningProgram(const QStringList& arguments, const QString& channel) {
+    QCoreApplication* qapp = QCoreApplication::instance();
+    if (!qapp)
+        return false;
+    m_session = std::make_unique<SessionInstance>(
+        channel, [qapp](const QList<FolderItem>& documents) {
+            OpenDocumentEvents::PostDocuments(*qapp, documents);
+            // Once they are delivered, whatever they brought up (a prompt, the test
+            // window) comes to the front.
+            QMetaObject::invokeMethod(qapp, &FrontWindow::Raise, Qt::QueuedConnection);
+        });
+    if (m_session->Join(OpenDocumentEvents::DocumentsFromArguments(arguments)) ==
+        SessionInstance::Role::First)
+        return false;
+    m_session.reset();
+    return true;
 }
 
 void Startup::initialise() {
@@ -109,6 +129,8 @@ void Startup::MakeDefaultView() {
 
 int Startup::runEventLoop(const EventLoop& eventLoop) {
     note(QStringLiteral("event loop"));
+    if (m_session)
+        m_session->Ready();
     try {
         if (eventLoop)
             return eventLoop();
@@ -124,8 +146,9 @@ int Startup::runEventLoop(const EventLoop& eventLoop) {
 }
 
 void Startup::finalise() {
-    // The framework's own objects: the windows that are still there, the document
-    // events and the application object.
+    // Later launches no longer reach this program.  Then the framework's own objects: the
+    // windows that are still there, the document events and the application object.
+    m_session.reset();
     WindowRegistry::discardAll();
     m_openDocuments.reset();
     RuntimeRegisterAppObject(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -8,6 +9,7 @@ namespace tq {
 
 class App;
 class OpenDocumentEvents;
+class SessionInstance;
 
 // The program's run from the moment the runtime is up (a QApplication exists) to its
 // exit status, in this order:
@@ -21,6 +23,9 @@ class OpenDocumentEvents;
 //                   the state module, the document file type.
 // An exception that escapes start-up or the event loop goes to the handler of unhandled
 // exceptions; one from start-up skips the event loop; finalisation runs either way.
+//
+// Before all that, the program joins its desktop session (handedToRunningProgram): a
+// launch while the session's program runs hands its documents to that program and ends.
 //
 // Each step is told to `observer` as it is done, and so is each menu handler as it
 // starts ("handler FileOpen_Action"); an observer that throws stands for a step that
@@ -39,6 +44,12 @@ public:
     // The whole run; `eventLoop` is QApplication::exec, after the documents named on the
     // command line have been handed on, unless a test gives a loop of its own.
     int run(const EventLoop& eventLoop = {});
+
+    // One program per desktop session: true when the documents of `arguments` (none: the
+    // window is only raised) went to the program already listening on `channel`; else this
+    // program listens there from now on, and the documents of later launches arrive as
+    // the desktop's open requests do, after the program's windows are brought to the front.
+    bool handedToRunningProgram(const QStringList& arguments, const QString& channel);
 
     // The steps of run(), for tests that look between them.
     void initialise();
@@ -62,6 +73,7 @@ private:
     Observer m_observer;
     std::unique_ptr<App> m_app;
     std::unique_ptr<OpenDocumentEvents> m_openDocuments;
+    std::unique_ptr<SessionInstance> m_session;
     bool m_finalised = false;
 };
 

@@ -37,7 +37,12 @@ void OpenDocumentEvents::PostCommandLineDocuments(QCoreApplication& app) {
 
 void OpenDocumentEvents::PostCommandLineDocuments(QCoreApplication& app,
                                                   const QStringList& arguments) {
-    for (const FolderItem& d : DocumentsFromArguments(arguments))
+    PostDocuments(app, DocumentsFromArguments(arguments));
+}
+
+void OpenDocumentEvents::PostDocuments(QCoreApplication& app,
+                                       const QList<FolderItem>& documents) {
+    for (const FolderItem& d : documents)
         QCoreApplication::postEvent(&app, new QFileOpenEvent(d.path()));
 }
 

@@ -16,7 +16,8 @@ namespace tq {
 // that do so), or the file manager starts the program with the document on its command
 // line (`termoquill %f`).  Both arrive here, the command line turned into file-open
 // events that are delivered once the event loop runs, so the program has one road for
-// "open this document".
+// "open this document".  A launch while the program runs hands its documents to the
+// running program (SessionInstance), which posts them on the same road.
 class OpenDocumentEvents : public QObject {
     Q_OBJECT
 
@@ -34,6 +35,9 @@ public:
     // Posts one file-open event to `app` per document on its command line.
     static void PostCommandLineDocuments(QCoreApplication& app);
     static void PostCommandLineDocuments(QCoreApplication& app, const QStringList& arguments);
+    // Posts one file-open event to `app` per document: the road of a document that a later
+    // launch in the desktop session hands to this program.
+    static void PostDocuments(QCoreApplication& app, const QList<FolderItem>& documents);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
