@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/windowregistry.h"
 #include "sittingpaper.h"
+#include "windowdoubles.h"
 #include "state/module1.h"
 #include "state/openthefile.h"
 #include "support/controlprobe.h"
@@ -173,14 +174,12 @@ class TestOpenRefusal : public QObject {
     Q_OBJECT
 
 private:
-    RecordingAlertSink m_alerts;
-    std::unique_ptr<ScopedAlertSink> m_alertScope;
-    FakeClock m_clock;
-    std::unique_ptr<ScopedClock> m_clockScope;
-    FakeFileDialogs m_dialogs;
-    std::unique_ptr<ScopedFileDialogs> m_dialogScope;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QList<int> m_loopEnds;
+    WindowDoubles m_doubles;
+    RecordingAlertSink& m_alerts = m_doubles.alerts;
+    FakeClock& m_clock = m_doubles.clock;
+    FakeFileDialogs& m_dialogs = m_doubles.dialogs;
+    QList<int>& m_loopEnds = m_doubles.loopEnds;
+    std::unique_ptr<QTemporaryDir>& m_dir = m_doubles.dir;
     // What the window's own candidate or examiner has in the document, as built.
     int m_elapsed = 0;
     QStringList m_answers;
@@ -470,28 +469,11 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         // A blinking text cursor would make two looks at one window differ.
         QApplication::setCursorFlashTime(0);
-        if (!module1Exists())
-            initialiseModule1();
-        m_alertScope = std::make_unique<ScopedAlertSink>(m_alerts);
-        m_clockScope = std::make_unique<ScopedClock>(m_clock);
-        m_dialogScope = std::make_unique<ScopedFileDialogs>(m_dialogs);
-        LoopEndHook::set([this](int code) { m_loopEnds << code; });
+        m_doubles.install();
     }
-    void cleanupTestCase() {
-        WindowRegistry::discardAll();
-        m_dialogScope.reset();
-        m_clockScope.reset();
-        m_alertScope.reset();
-    }
+    void cleanupTestCase() { m_doubles.remove(); }
     void init() {
-        WindowRegistry::discardAll();
-        module1() = Module1();
-        m_alerts.messages.clear();
-        m_dialogs = FakeFileDialogs();
-        m_clock.setTicks(6000 * 60);
-        m_loopEnds.clear();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
+        m_doubles.reset();
     }
 
     // Each kind of refused document over each state, by File > Open (through the save

@@ -25,6 +25,7 @@
 #include "testpaper/testwindow.h"
 #include "longindexrows.h"
 #include "sittingpaper.h"
+#include "windowdoubles.h"
 #include "windowpixels.h"
 #include "practice/typing.h"
 #include "support/fakeclock.h"
@@ -85,14 +86,12 @@ class TestSitting : public QObject {
     Q_OBJECT
 
 private:
-    RecordingAlertSink m_alerts;
-    std::unique_ptr<ScopedAlertSink> m_alertScope;
-    FakeClock m_clock;
-    std::unique_ptr<ScopedClock> m_clockScope;
-    FakeFileDialogs m_dialogs;
-    std::unique_ptr<ScopedFileDialogs> m_dialogScope;
-    QList<int> m_loopEnds;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    WindowDoubles m_doubles;
+    RecordingAlertSink& m_alerts = m_doubles.alerts;
+    FakeClock& m_clock = m_doubles.clock;
+    FakeFileDialogs& m_dialogs = m_doubles.dialogs;
+    QList<int>& m_loopEnds = m_doubles.loopEnds;
+    std::unique_ptr<QTemporaryDir>& m_dir = m_doubles.dir;
     QList<QStringList> m_accepted;
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -243,29 +242,11 @@ private:
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        if (!module1Exists())
-            initialiseModule1();
-        m_alertScope = std::make_unique<ScopedAlertSink>(m_alerts);
-        m_clockScope = std::make_unique<ScopedClock>(m_clock);
-        m_dialogScope = std::make_unique<ScopedFileDialogs>(m_dialogs);
-        LoopEndHook::set([this](int code) { m_loopEnds << code; });
+        m_doubles.install();
     }
-    void cleanupTestCase() {
-        WindowRegistry::discardAll();
-        m_dialogScope.reset();
-        m_clockScope.reset();
-        m_alertScope.reset();
-    }
+    void cleanupTestCase() { m_doubles.remove(); }
     void init() {
-        WindowRegistry::discardAll();
-        module1() = Module1();
-        m_loopEnds.clear();
-        m_alerts.messages.clear();
-        m_alerts.beeps = 0;
-        m_dialogs = FakeFileDialogs();
-        m_clock.setTicks(6000 * 60);
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
+        m_doubles.reset();
     }
 
     // From the paper read to Start: waiting for a name, then answering at position 1 of
