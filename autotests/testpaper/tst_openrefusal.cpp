@@ -15,6 +15,7 @@
 #include "support/controlprobe.h"
 #include "support/fakeclock.h"
 #include "support/loopendhook.h"
+#include "support/nonregularfile.h"
 #include "support/recordingalertsink.h"
 #include "support/scopedalertsink.h"
 #include "support/scopedclock.h"
@@ -51,8 +52,10 @@ enum class Held {
     Checking,       // the handed-up script opened for checking and scrolled
 };
 
-// How a refused document is refused; Cancelled is the open dialog cancelled.
-enum class Refusal { Magic, Version, CutShort, Unreadable, Status, Cancelled };
+// How a refused document is refused; Cancelled is the open dialog cancelled, NotAFile a
+// path that names something other than a regular file (a named pipe, a folder, a socket,
+// a device), refused as a file that cannot be read.
+enum class Refusal { Magic, Version, CutShort, Unreadable, Status, Cancelled, NotAFile };
 
 const QString PaperName = QStringLiteral("Algebra.tqt");
 const QString ScriptName = QStringLiteral("Algebra(Ann Lee).tqt");
@@ -252,6 +255,7 @@ private:
         case Refusal::CutShort:
             return DamagedMessage();
         case Refusal::Unreadable:
+        case Refusal::NotAFile:
             return UnreadableMessage(QFileInfo(file).fileName());
         case Refusal::Status: {
             Module1 doc;
@@ -480,12 +484,14 @@ private slots:
     // prompt's "Don't Save" where the window holds unsaved work) and from the file
     // manager, which refuses no document for its status: the message is shown and
     // nothing else changes, not a pixel of the window, not a field of the store, not a
-    // control, and the clock counts on as it did.  Saved afterwards, the document holds
-    // its own candidate's status, time and answers, in its own file.
+    // control, and the clock counts on as it did.  A path that is no regular file is
+    // refused at once: nothing waits for a named pipe's writer.  Saved afterwards, the
+    // document holds its own candidate's status, time and answers, in its own file.
     void refusedOpenChangesNothing_data() {
         QTest::addColumn<Held>("held");
         QTest::addColumn<Refusal>("refusal");
         QTest::addColumn<bool>("fileManager");
+        QTest::addColumn<int>("notAFile"); // the kind of NonRegularFile, for NotAFile
         const std::pair<Held, const char*> states[] = {
             {Held::FreshSitting, "fresh sitting"}, {Held::ResumedSitting, "resumed sitting"},
             {Held::HandedUp, "handed-up script"}, {Held::TimeUp, "time up"},
@@ -503,17 +509,31 @@ private slots:
                         continue;
                     QTest::addRow("%s, %s, %s", state, kind,
                                   fileManager ? "file manager" : "File > Open")
-                        << held << refusal << fileManager;
+                        << held << refusal << fileManager << -1;
                 }
+        for (const auto& [held, state] : states)
+            for (const auto& [kind, name] : NonRegularFile::kinds())
+                for (const bool fileManager : {false, true})
+                    QTest::addRow("%s, %s, %s", state, name,
+                                  fileManager ? "file manager" : "File > Open")
+                        << held << Refusal::NotAFile << fileManager << int(kind);
     }
     void refusedOpenChangesNothing() {
         QFETCH(Held, held);
         QFETCH(Refusal, refusal);
         QFETCH(bool, fileManager);
+        QFETCH(int, notAFile);
         QVERIFY(build(held));
         Module1& m = module1();
+        std::unique_ptr<NonRegularFile> special;
+        if (refusal == Refusal::NotAFile) {
+            special = std::make_unique<NonRegularFile>(NonRegularFile::Kind(notAFile),
+                                                       path(QStringLiteral("special.tqt")));
+            QVERIFY2(special->ok(), qPrintable(special->why()));
+        }
         const QString file = refusal == Refusal::Status      ? writeStatusRefused(held)
                              : refusal == Refusal::Cancelled ? QString()
+                             : special                       ? special->path()
                                                              : writeRefused(refusal, held);
         QVERIFY(refusal == Refusal::Cancelled || !file.isEmpty());
         const QString message = expectedMessage(refusal, held, file);
@@ -522,10 +542,18 @@ private slots:
         const Seen before = see();
         QVERIFY(before.store);
 
-        if (fileManager)
-            fromFileManager(file);
-        else
-            fileOpen(file);
+        auto open = [&] {
+            if (fileManager)
+                fromFileManager(file);
+            else
+                fileOpen(file);
+        };
+        // Were the open to wait for a named pipe's writer, the wait is ended for it to
+        // fail on what it then says.
+        if (!special)
+            open();
+        else if (!special->endsUnaided(open))
+            qWarning("the open waited for the named pipe's writer");
         QCOMPARE(m_dialogs.openCalls, fileManager ? 0 : 1);
         QCOMPARE(m_alerts.messages,
                  refusal == Refusal::Cancelled ? QStringList() : QStringList{message});
