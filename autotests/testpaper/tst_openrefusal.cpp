@@ -8,8 +8,8 @@
 #include "../state/fakefiledialogs.h"
 #include "platform/controls.h"
 #include "platform/windowregistry.h"
+#include "sittingfixture.h"
 #include "sittingpaper.h"
-#include "windowdoubles.h"
 #include "state/module1.h"
 #include "state/openthefile.h"
 #include "support/controlprobe.h"
@@ -62,8 +62,6 @@ const QString ScriptName = QStringLiteral("Algebra(Ann Lee).tqt");
 const QString DraftName = QStringLiteral("Draft.tqt");
 // An answer every topic takes, and marks wrong.
 const QString WrongAnswer = QStringLiteral("9z");
-const QString MarkedText =
-    QStringLiteral("Your test paper has been marked. You can print a copy.");
 
 ActivityMode activityOf(Held held) {
     switch (held) {
@@ -173,22 +171,15 @@ struct Seen {
 Q_DECLARE_METATYPE(Held)
 Q_DECLARE_METATYPE(Refusal)
 
-class TestOpenRefusal : public QObject {
+class TestOpenRefusal : public QObject, public SittingFixture {
     Q_OBJECT
 
 private:
-    WindowDoubles m_doubles;
-    RecordingAlertSink& m_alerts = m_doubles.alerts;
-    FakeClock& m_clock = m_doubles.clock;
-    FakeFileDialogs& m_dialogs = m_doubles.dialogs;
-    QList<int>& m_loopEnds = m_doubles.loopEnds;
-    std::unique_ptr<QTemporaryDir>& m_dir = m_doubles.dir;
     // What the window's own candidate or examiner has in the document, as built.
     int m_elapsed = 0;
     QStringList m_answers;
     QStringList m_ticks;
 
-    QString path(const QString& name) const { return m_dir->filePath(name); }
     TestWindow* window() { return TestWindow::instance(); }
 
     // The paper of every topic and level, shuffled for the candidate, 600 s long, with
@@ -293,23 +284,11 @@ private:
     QLineEdit* edit(const char* field) {
         return lineEditOf(window()->textField(QString::fromUtf8(field)));
     }
-    void type(const QString& text) {
-        QLineEdit* answer = edit("Answer1");
-        answer->setFocus();
-        answer->selectAll();
-        QTest::keyClick(answer, Qt::Key_Backspace);
-        QTest::keyClicks(answer, text);
-    }
     // Answered at the sum shown, confirmed with OK, and on to the next.
     void answerAndGoOn(const QString& text) {
-        type(text);
+        type(window(), text);
         window()->pushButton("OKButton1").Push();
         QTest::keyClick(edit("Answer1"), Qt::Key_Up);
-    }
-    // The clock at `elapsed` seconds of this sitting, and its tick.
-    void tick(int elapsed) {
-        m_clock.setTicks(qint64(module1().DuraUp) * 60 + qint64(elapsed) * 60);
-        window()->Timer3_Action();
     }
     // The candidate's answers and marks as the store holds them.
     void keepAnswers() {
@@ -347,8 +326,8 @@ private:
         switch (held) {
         case Held::FreshSitting:
             startAndAnswerTwo();
-            tick(40);
-            type(WrongAnswer);
+            tick(window(), 40);
+            type(window(), WrongAnswer);
             m_elapsed = 40;
             keepAnswers();
             // The typed answer is the candidate's too: a save enters it.
@@ -357,7 +336,7 @@ private:
             break;
         case Held::ResumedSitting:
             startAndAnswerTwo();
-            tick(120);
+            tick(window(), 120);
             save(ScriptName);
             fileOpen(path(ScriptName));
             if (m.FileStatus != PaperStatus::PartAScpt || m.RecElapsedT != 120)
@@ -366,14 +345,14 @@ private:
                 QTest::keyClick(edit("Answer1"), Qt::Key_Up);
             answerAndGoOn(WrongAnswer);
             QTest::keyClick(edit("Answer1"), Qt::Key_Down);
-            tick(60);
+            tick(window(), 60);
             m_elapsed = 180;
             keepAnswers();
             break;
         case Held::HandedUp:
         case Held::Checking:
             startAndAnswerTwo();
-            tick(200);
+            tick(window(), 200);
             m_dialogs.saveAnswer = FolderItem(path(ScriptName));
             window()->HandUp_Action();
             ConfirmHandUp::instance()->pushButton("HandupButton").Push();
@@ -390,7 +369,7 @@ private:
             break;
         case Held::TimeUp:
             startAndAnswerTwo();
-            tick(640);
+            tick(window(), 640);
             if (window()->textField("Answer1").Enabled())
                 return false;
             m_elapsed = 640;
@@ -669,7 +648,7 @@ private slots:
         QTest::keyClicks(edit("NameSpField"), QStringLiteral("Bo Chan"));
         w->pushButton("StartButton").Push();
         answerAndGoOn(WrongAnswer);
-        tick(30);
+        tick(window(), 30);
         const QString second = QStringLiteral("Algebra(Bo Chan).tqt");
         m_dialogs.saveAnswer = FolderItem(path(second));
         ActivitySwitch::Save(false);
