@@ -20,6 +20,7 @@
 #include "state/openthefile.h"
 #include "state/testpaperdocument.h"
 #include "testpaper/activityswitch.h"
+#include "testpaper/confirmhandup.h"
 #include "testpaper/printbeforeswitch.h"
 #include "testpaper/quitdialogbox3.h"
 #include "testpaper/testwindow.h"
@@ -256,6 +257,18 @@ private slots:
         QCOMPARE(test()->Title(), QStringLiteral("Untitled"));
         QCOMPARE(m.N, 0);
         QCOMPARE(m.flag2, PendingAction::None);
+    }
+
+    // Hand Up Paper from the menu in a sitting with nothing to hand up (a new paper, no
+    // sums): nothing is asked, so no script of no sums can be handed up or saved.
+    void handUpPaperInABlankSittingAsksNothing() {
+        choose(&App::SitTest_Action);
+        QVERIFY(inTest(ActivityMode::SitTest));
+        QCOMPARE(module1().N, 0);
+        choose(&App::HandUpPaper_Action);
+        QVERIFY(!windowIsLive<ConfirmHandUp>() || !ConfirmHandUp::instance()->Visible());
+        QCOMPARE(m_dialogs.saveCalls, 0);
+        QCOMPARE(m_alerts.messages, QStringList());
     }
 
     // Unprinted practice results: the print prompt, answered each way.

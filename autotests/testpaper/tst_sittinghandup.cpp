@@ -9,6 +9,7 @@
 #include "support/stateprobe.h"
 #include "testpaper/paperprintout.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <QTest>
 #include <cmath>
@@ -464,6 +465,103 @@ private slots:
         for (const auto& op : backend->strings())
             drawn << op.text;
         QVERIFY2(drawn.contains(seen), qPrintable(drawn.join(u'|')));
+    }
+
+    // Every road to a blank sitting (a new paper, no sums) from a sitting that offered
+    // Hand Up Paper, and a partly answered script of no sums opened in the sitting: Hand
+    // Up Paper is not offered, and reached anyway (its button's action, the hand-up
+    // dialog's Hand Up that the menu shows) it saves, marks and says nothing.
+    void blankSittingOffersNoHandUp_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("road");
+        for (const char* road : {"Check Answer Scripts, Sit for Test", "Sit for Test",
+                                 "File > New, Sit for Test", "Prepare Test Paper, Sit for Test",
+                                 "practice, Sit for Test", "a script of no sums opened"})
+            QTest::addRow("sitting, %s", road)
+                << QStringLiteral("sitting") << QString::fromUtf8(road);
+        for (const char* from : {"time up", "resumed script", "handed up"})
+            QTest::addRow("%s, Check Answer Scripts, Sit for Test", from)
+                << QString::fromUtf8(from) << QStringLiteral("Check Answer Scripts, Sit for Test");
+    }
+    void blankSittingOffersNoHandUp() {
+        QFETCH(QString, from);
+        QFETCH(QString, road);
+        TestWindow* w = startSitting();
+        QVERIFY(w);
+        Module1& m = module1();
+        answer(w, QStringLiteral("9z"));
+        if (from == QStringLiteral("time up")) {
+            tick(w, 640);
+        } else if (from == QStringLiteral("resumed script")) {
+            tick(w, 120);
+            const QString script = path(QStringLiteral("part.tqt"));
+            m_dialogs.saveAnswer = FolderItem(script);
+            QCOMPARE(w->saveFile(false), SaveResult::Saved);
+            m_dialogs.openAnswer = FolderItem(script);
+            ActivitySwitch::Choose(SwitchCommand::FileOpen);
+            QCOMPARE(alert(w), QStringLiteral("Please continue with the test."));
+        } else if (from == QStringLiteral("handed up")) {
+            m_dialogs.saveAnswer = FolderItem(path(QStringLiteral("script.tqt")));
+            w->HandUp_Action();
+            ConfirmHandUp::instance()->HandupButton_Action();
+            QCOMPARE(alert(w), MarkedText);
+        }
+        QCOMPARE(w->pushButton("HandUp").Enabled(), from != QStringLiteral("handed up"));
+
+        auto dontSave = [] {
+            if (promptShown())
+                QuitDialogBox3::instance()->DontSavebutton_Action();
+        };
+        if (road == QStringLiteral("a script of no sums opened")) {
+            Module1 empty;
+            empty.TQVerNo = 500;
+            empty.WSTitle = QStringLiteral("Algebra Test");
+            empty.NameSp = QStringLiteral("Bo Chan");
+            empty.Dura = 600;
+            empty.FileStatus = PaperStatus::PartAScpt;
+            const QString file = path(QStringLiteral("Algebra(Bo Chan).tqt"));
+            QVERIFY(sitting::writePaper(empty, file));
+            m_dialogs.openAnswer = FolderItem(file);
+            ActivitySwitch::Choose(SwitchCommand::FileOpen);
+            dontSave();
+            QCOMPARE(m.FileStatus, PaperStatus::PartAScpt);
+            QCOMPARE(m.NameSp, QStringLiteral("Bo Chan"));
+        } else {
+            const QStringList steps = road.split(QStringLiteral(", "));
+            for (const QString& step : steps) {
+                ActivitySwitch::Choose(
+                    step == QStringLiteral("Check Answer Scripts") ? SwitchCommand::CheckAScripts
+                    : step == QStringLiteral("File > New")         ? SwitchCommand::FileNew
+                    : step == QStringLiteral("Prepare Test Paper") ? SwitchCommand::PrepareTest
+                    : step == QStringLiteral("practice")           ? SwitchCommand::Practice
+                                                                   : SwitchCommand::SitTest);
+                dontSave();
+            }
+            QCOMPARE(TestWindow::instance()->Title(), TestWindow::UntitledTitle());
+        }
+        w = TestWindow::instance();
+        QCOMPARE(w->activity(), ActivityMode::SitTest);
+        QCOMPARE(m.N, 0);
+        QVERIFY(!w->pushButton("HandUp").Enabled());
+        QVERIFY(!w->offersHandUp());
+
+        // Reached anyway, with a file to save into at hand.
+        const QString blank = path(QStringLiteral("blank.tqt"));
+        m_dialogs.saveAnswer = FolderItem(blank);
+        const int saves = m_dialogs.saveCalls;
+        m_alerts.messages.clear();
+        w->HandUp_Action();
+        QVERIFY(!handUpShown());
+        ConfirmHandUp::instance()->HandupButton_Action();
+        QCOMPARE(m_dialogs.saveCalls, saves);
+        QVERIFY(!QFile::exists(blank));
+        QVERIFY(!m.HandUpFlag);
+        QVERIFY(m.FileStatus != PaperStatus::AScript);
+        QVERIFY(alert(w) != MarkedText);
+        QCOMPARE(m_alerts.messages, QStringList());
+        QCOMPARE(m_loopEnds.size(), 0);
+        QVERIFY(!w->pushButton("HandUp").Enabled());
+        QVERIFY(!w->pushButton("PrintAScript").Enabled());
     }
 };
 
