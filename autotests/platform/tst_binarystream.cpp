@@ -1,6 +1,7 @@
 #include "platform/binarystream.h"
 #include "platform/utf8limiter.h"
 #include "support/bytearraystream.h"
+#include "support/nonregularfile.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -328,6 +329,33 @@ private slots:
             BinaryStream::CreateBinaryFile(FolderItem(dir.filePath(QStringLiteral("no/such/x"))));
         QCOMPARE(created.status(), BinaryStream::Status::NotOpen);
         QVERIFY(!created.WriteShort(1));
+    }
+
+    // Only a regular file is opened: anything else, or a link to it, is NotOpen at once,
+    // never waiting for a pipe's writer nor reading what a device gives.
+    void onlyARegularFileIsOpened_data() {
+        QTest::addColumn<int>("kind");
+        for (const auto& [kind, name] : NonRegularFile::kinds())
+            QTest::newRow(name) << int(kind);
+    }
+    void onlyARegularFileIsOpened() {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        NonRegularFile special(NonRegularFile::Kind(kind), dir.filePath(QStringLiteral("x.tqt")));
+        QVERIFY2(special.ok(), qPrintable(special.why()));
+        BinaryStream::Status status = BinaryStream::Status::Ok;
+        bool valueRead = true;
+        QString why;
+        const bool unaided = special.endsUnaided([&] {
+            BinaryStream in = BinaryStream::Open(FolderItem(special.path()));
+            status = in.status();
+            why = in.errorString();
+            valueRead = in.ReadShort().has_value();
+        });
+        QVERIFY2(status == BinaryStream::Status::NotOpen,
+                 unaided ? "opened" : "opened once the wait for the pipe's writer was ended");
+        QVERIFY(!valueRead);
+        QVERIFY(!why.isEmpty());
     }
 
     // A document text may hold 255 bytes of UTF-8: the limit counts bytes, so a character

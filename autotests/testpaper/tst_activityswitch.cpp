@@ -8,6 +8,7 @@
 #include "support/recordingalertsink.h"
 #include "support/recordingprintservice.h"
 #include "support/loopendhook.h"
+#include "support/nonregularfile.h"
 #include "support/scopedalertsink.h"
 #include "support/scopedfiledialogs.h"
 #include "support/scopedprintservice.h"
@@ -16,8 +17,10 @@
 #include "practice/window1.h"
 #include "state/fakefiledialogs.h"
 #include "state/module1.h"
+#include "state/openthefile.h"
 #include "state/testpaperdocument.h"
 #include "testpaper/activityswitch.h"
+#include "testpaper/confirmhandup.h"
 #include "testpaper/printbeforeswitch.h"
 #include "testpaper/quitdialogbox3.h"
 #include "testpaper/testwindow.h"
@@ -254,6 +257,18 @@ private slots:
         QCOMPARE(test()->Title(), QStringLiteral("Untitled"));
         QCOMPARE(m.N, 0);
         QCOMPARE(m.flag2, PendingAction::None);
+    }
+
+    // Hand Up Paper from the menu in a sitting with nothing to hand up (a new paper, no
+    // sums): nothing is asked, so no script of no sums can be handed up or saved.
+    void handUpPaperInABlankSittingAsksNothing() {
+        choose(&App::SitTest_Action);
+        QVERIFY(inTest(ActivityMode::SitTest));
+        QCOMPARE(module1().N, 0);
+        choose(&App::HandUpPaper_Action);
+        QVERIFY(!windowIsLive<ConfirmHandUp>() || !ConfirmHandUp::instance()->Visible());
+        QCOMPARE(m_dialogs.saveCalls, 0);
+        QCOMPARE(m_alerts.messages, QStringList());
     }
 
     // Unprinted practice results: the print prompt, answered each way.
@@ -610,17 +625,44 @@ private slots:
         QCOMPARE(test()->Title(), QStringLiteral("from-practice.tqt"));
     }
 
+    // A document refused, whether it is no document or its path names no regular file
+    // (refused at once, never waiting for a named pipe's writer), leaves the pupil in
+    // practice with the session as it was.
+    void refusedDocumentFromPracticeStaysInPractice_data() {
+        QTest::addColumn<int>("notAFile"); // the kind of NonRegularFile; -1 a text file
+        QTest::newRow("not a document") << -1;
+        for (const auto& [kind, name] : NonRegularFile::kinds())
+            QTest::newRow(name) << int(kind);
+    }
     void refusedDocumentFromPracticeStaysInPractice() {
+        QFETCH(int, notAFile);
         Module1& m = module1();
         fillSession(m, 2);
         m.flag2 = PendingAction::ReportPrinted;
-        const FolderItem junk(m_dir.filePath("junk.tqt"));
-        QFile f(junk.path());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not a paper at all");
-        f.close();
-        App::instance().Event_OpenDocument(junk);
-        QCOMPARE(m_alerts.messages.size(), 1);
+        FolderItem junk(m_dir.filePath("junk.tqt"));
+        QString message = NotADocumentMessage();
+        std::unique_ptr<NonRegularFile> special;
+        if (notAFile < 0) {
+            QFile f(junk.path());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a paper at all");
+            f.close();
+        } else {
+            special = std::make_unique<NonRegularFile>(
+                NonRegularFile::Kind(notAFile),
+                m_dir.filePath(QStringLiteral("special%1.tqt").arg(notAFile)));
+            QVERIFY2(special->ok(), qPrintable(special->why()));
+            junk = FolderItem(special->path());
+            message = UnreadableMessage(junk.Name());
+        }
+        auto open = [&junk] { App::instance().Event_OpenDocument(junk); };
+        // Were the open to wait for a named pipe's writer, the wait is ended for it to
+        // fail on what it then says.
+        if (!special)
+            open();
+        else if (!special->endsUnaided(open))
+            qWarning("the open waited for the named pipe's writer");
+        QCOMPARE(m_alerts.messages, QStringList{message});
         QVERIFY(inPractice());
         QVERIFY(!TestWindow::isLive());
         QVERIFY(m_loopEnds.isEmpty());

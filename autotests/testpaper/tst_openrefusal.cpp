@@ -8,13 +8,14 @@
 #include "../state/fakefiledialogs.h"
 #include "platform/controls.h"
 #include "platform/windowregistry.h"
+#include "sittingfixture.h"
 #include "sittingpaper.h"
-#include "windowdoubles.h"
 #include "state/module1.h"
 #include "state/openthefile.h"
 #include "support/controlprobe.h"
 #include "support/fakeclock.h"
 #include "support/loopendhook.h"
+#include "support/nonregularfile.h"
 #include "support/recordingalertsink.h"
 #include "support/scopedalertsink.h"
 #include "support/scopedclock.h"
@@ -51,16 +52,16 @@ enum class Held {
     Checking,       // the handed-up script opened for checking and scrolled
 };
 
-// How a refused document is refused; Cancelled is the open dialog cancelled.
-enum class Refusal { Magic, Version, CutShort, Unreadable, Status, Cancelled };
+// How a refused document is refused; Cancelled is the open dialog cancelled, NotAFile a
+// path that names something other than a regular file (a named pipe, a folder, a socket,
+// a device), refused as a file that cannot be read.
+enum class Refusal { Magic, Version, CutShort, Unreadable, Status, Cancelled, NotAFile };
 
 const QString PaperName = QStringLiteral("Algebra.tqt");
 const QString ScriptName = QStringLiteral("Algebra(Ann Lee).tqt");
 const QString DraftName = QStringLiteral("Draft.tqt");
 // An answer every topic takes, and marks wrong.
 const QString WrongAnswer = QStringLiteral("9z");
-const QString MarkedText =
-    QStringLiteral("Your test paper has been marked. You can print a copy.");
 
 ActivityMode activityOf(Held held) {
     switch (held) {
@@ -170,22 +171,15 @@ struct Seen {
 Q_DECLARE_METATYPE(Held)
 Q_DECLARE_METATYPE(Refusal)
 
-class TestOpenRefusal : public QObject {
+class TestOpenRefusal : public QObject, public SittingFixture {
     Q_OBJECT
 
 private:
-    WindowDoubles m_doubles;
-    RecordingAlertSink& m_alerts = m_doubles.alerts;
-    FakeClock& m_clock = m_doubles.clock;
-    FakeFileDialogs& m_dialogs = m_doubles.dialogs;
-    QList<int>& m_loopEnds = m_doubles.loopEnds;
-    std::unique_ptr<QTemporaryDir>& m_dir = m_doubles.dir;
     // What the window's own candidate or examiner has in the document, as built.
     int m_elapsed = 0;
     QStringList m_answers;
     QStringList m_ticks;
 
-    QString path(const QString& name) const { return m_dir->filePath(name); }
     TestWindow* window() { return TestWindow::instance(); }
 
     // The paper of every topic and level, shuffled for the candidate, 600 s long, with
@@ -252,6 +246,7 @@ private:
         case Refusal::CutShort:
             return DamagedMessage();
         case Refusal::Unreadable:
+        case Refusal::NotAFile:
             return UnreadableMessage(QFileInfo(file).fileName());
         case Refusal::Status: {
             Module1 doc;
@@ -289,23 +284,11 @@ private:
     QLineEdit* edit(const char* field) {
         return lineEditOf(window()->textField(QString::fromUtf8(field)));
     }
-    void type(const QString& text) {
-        QLineEdit* answer = edit("Answer1");
-        answer->setFocus();
-        answer->selectAll();
-        QTest::keyClick(answer, Qt::Key_Backspace);
-        QTest::keyClicks(answer, text);
-    }
     // Answered at the sum shown, confirmed with OK, and on to the next.
     void answerAndGoOn(const QString& text) {
-        type(text);
+        type(window(), text);
         window()->pushButton("OKButton1").Push();
         QTest::keyClick(edit("Answer1"), Qt::Key_Up);
-    }
-    // The clock at `elapsed` seconds of this sitting, and its tick.
-    void tick(int elapsed) {
-        m_clock.setTicks(qint64(module1().DuraUp) * 60 + qint64(elapsed) * 60);
-        window()->Timer3_Action();
     }
     // The candidate's answers and marks as the store holds them.
     void keepAnswers() {
@@ -343,8 +326,8 @@ private:
         switch (held) {
         case Held::FreshSitting:
             startAndAnswerTwo();
-            tick(40);
-            type(WrongAnswer);
+            tick(window(), 40);
+            type(window(), WrongAnswer);
             m_elapsed = 40;
             keepAnswers();
             // The typed answer is the candidate's too: a save enters it.
@@ -353,7 +336,7 @@ private:
             break;
         case Held::ResumedSitting:
             startAndAnswerTwo();
-            tick(120);
+            tick(window(), 120);
             save(ScriptName);
             fileOpen(path(ScriptName));
             if (m.FileStatus != PaperStatus::PartAScpt || m.RecElapsedT != 120)
@@ -362,14 +345,14 @@ private:
                 QTest::keyClick(edit("Answer1"), Qt::Key_Up);
             answerAndGoOn(WrongAnswer);
             QTest::keyClick(edit("Answer1"), Qt::Key_Down);
-            tick(60);
+            tick(window(), 60);
             m_elapsed = 180;
             keepAnswers();
             break;
         case Held::HandedUp:
         case Held::Checking:
             startAndAnswerTwo();
-            tick(200);
+            tick(window(), 200);
             m_dialogs.saveAnswer = FolderItem(path(ScriptName));
             window()->HandUp_Action();
             ConfirmHandUp::instance()->pushButton("HandupButton").Push();
@@ -386,7 +369,7 @@ private:
             break;
         case Held::TimeUp:
             startAndAnswerTwo();
-            tick(640);
+            tick(window(), 640);
             if (window()->textField("Answer1").Enabled())
                 return false;
             m_elapsed = 640;
@@ -480,12 +463,14 @@ private slots:
     // prompt's "Don't Save" where the window holds unsaved work) and from the file
     // manager, which refuses no document for its status: the message is shown and
     // nothing else changes, not a pixel of the window, not a field of the store, not a
-    // control, and the clock counts on as it did.  Saved afterwards, the document holds
-    // its own candidate's status, time and answers, in its own file.
+    // control, and the clock counts on as it did.  A path that is no regular file is
+    // refused at once: nothing waits for a named pipe's writer.  Saved afterwards, the
+    // document holds its own candidate's status, time and answers, in its own file.
     void refusedOpenChangesNothing_data() {
         QTest::addColumn<Held>("held");
         QTest::addColumn<Refusal>("refusal");
         QTest::addColumn<bool>("fileManager");
+        QTest::addColumn<int>("notAFile"); // the kind of NonRegularFile, for NotAFile
         const std::pair<Held, const char*> states[] = {
             {Held::FreshSitting, "fresh sitting"}, {Held::ResumedSitting, "resumed sitting"},
             {Held::HandedUp, "handed-up script"}, {Held::TimeUp, "time up"},
@@ -503,17 +488,31 @@ private slots:
                         continue;
                     QTest::addRow("%s, %s, %s", state, kind,
                                   fileManager ? "file manager" : "File > Open")
-                        << held << refusal << fileManager;
+                        << held << refusal << fileManager << -1;
                 }
+        for (const auto& [held, state] : states)
+            for (const auto& [kind, name] : NonRegularFile::kinds())
+                for (const bool fileManager : {false, true})
+                    QTest::addRow("%s, %s, %s", state, name,
+                                  fileManager ? "file manager" : "File > Open")
+                        << held << Refusal::NotAFile << fileManager << int(kind);
     }
     void refusedOpenChangesNothing() {
         QFETCH(Held, held);
         QFETCH(Refusal, refusal);
         QFETCH(bool, fileManager);
+        QFETCH(int, notAFile);
         QVERIFY(build(held));
         Module1& m = module1();
+        std::unique_ptr<NonRegularFile> special;
+        if (refusal == Refusal::NotAFile) {
+            special = std::make_unique<NonRegularFile>(NonRegularFile::Kind(notAFile),
+                                                       path(QStringLiteral("special.tqt")));
+            QVERIFY2(special->ok(), qPrintable(special->why()));
+        }
         const QString file = refusal == Refusal::Status      ? writeStatusRefused(held)
                              : refusal == Refusal::Cancelled ? QString()
+                             : special                       ? special->path()
                                                              : writeRefused(refusal, held);
         QVERIFY(refusal == Refusal::Cancelled || !file.isEmpty());
         const QString message = expectedMessage(refusal, held, file);
@@ -522,10 +521,18 @@ private slots:
         const Seen before = see();
         QVERIFY(before.store);
 
-        if (fileManager)
-            fromFileManager(file);
-        else
-            fileOpen(file);
+        auto open = [&] {
+            if (fileManager)
+                fromFileManager(file);
+            else
+                fileOpen(file);
+        };
+        // Were the open to wait for a named pipe's writer, the wait is ended for it to
+        // fail on what it then says.
+        if (!special)
+            open();
+        else if (!special->endsUnaided(open))
+            qWarning("the open waited for the named pipe's writer");
         QCOMPARE(m_dialogs.openCalls, fileManager ? 0 : 1);
         QCOMPARE(m_alerts.messages,
                  refusal == Refusal::Cancelled ? QStringList() : QStringList{message});
@@ -641,7 +648,7 @@ private slots:
         QTest::keyClicks(edit("NameSpField"), QStringLiteral("Bo Chan"));
         w->pushButton("StartButton").Push();
         answerAndGoOn(WrongAnswer);
-        tick(30);
+        tick(window(), 30);
         const QString second = QStringLiteral("Algebra(Bo Chan).tqt");
         m_dialogs.saveAnswer = FolderItem(path(second));
         ActivitySwitch::Save(false);

@@ -179,7 +179,10 @@ bool App::PrepareTest_Action() {
 }
 
 bool App::HandUpPaper_Action() {
-    ConfirmHandUp::instance()->Show();
+    // The menu item is offered only while the window offers the hand-up; a sitting with
+    // nothing to hand up is not asked about it.
+    if (TestWindow::isLive() && TestWindow::instance()->offersHandUp())
+        ConfirmHandUp::instance()->Show();
     return false;
 }
 

@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tq {
 
@@ -34,11 +37,35 @@ BinaryStream BinaryStream::ReadFrom(const QByteArray& bytes) {
 }
 
 BinaryStream BinaryStream::Open(const FolderItem& file) {
-    if (file.isNull() || file.Directory())
-        return BinaryStream(nullptr, false, QStringLiteral("not a file"));
-    auto f = std::make_unique<QFile>(file.path());
-    if (!f->open(QIODevice::ReadOnly))
+    const QString notAFile = QStringLiteral("not a regular file");
+    if (file.isNull())
+        return BinaryStream(nullptr, false, notAFile);
+    // Only a regular file is read.  A named pipe would hold the open, and then every
+    // read, until something writes into it, and a device or a socket has no document to
+    // give.  What the path names is looked at before the open, so that no device is even
+    // opened, and again on what was opened, which never waits: the path may name
+    // something else by then.
+    const QByteArray path = QFile::encodeName(file.path());
+    struct stat named {};
+    if (::stat(path.constData(), &named) != 0)
+        return BinaryStream(nullptr, false, qt_error_string(errno));
+    if (!S_ISREG(named.st_mode))
+        return BinaryStream(nullptr, false, notAFile);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return BinaryStream(nullptr, false, qt_error_string(errno));
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return BinaryStream(nullptr, false, notAFile);
+    }
+    // A regular file's reads never wait; it is read as one opened the ordinary way.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto f = std::make_unique<QFile>();
+    if (!f->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return BinaryStream(nullptr, false, f->errorString());
+    }
     return BinaryStream(std::move(f), false);
 }
 

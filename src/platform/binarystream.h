@@ -42,7 +42,8 @@ public:
     static BinaryStream ReadFrom(const QByteArray& bytes);
     // Works on an open device that the caller owns.
     explicit BinaryStream(QIODevice* device);
-    // Opens `file` for reading only.
+    // Opens `file` for reading only, when it is a regular file: a folder, a named pipe, a
+    // device or a socket gives a stream that is NotOpen, at once.
     static BinaryStream Open(const FolderItem& file);
     // Starts a file that replaces `file` whole, and only when Close() succeeds: until then
     // the old file stays as it was, and a failed or abandoned write leaves it untouched.

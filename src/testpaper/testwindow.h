@@ -115,6 +115,9 @@ public:
     void Timer3_Action();
     void TimerMin_TextChange();
     void HandUp_Action();
+    // A sitting over a paper of sums: only then is there a script to hand up.  A blank
+    // sitting (no paper opened yet) never offers it.
+    bool offersHandUp() const;
     void CandidateQuit_Action();
     void Canvas1_Paint(Graphics& g);
     bool ScrollBar1_MouseDown(int x, int y);
@@ -122,7 +125,7 @@ public:
     void DisplayPopUp_Change();
     // Hands the script up: saves it as marked and, once it is on disk, shows the marked
     // script (or, `quitting`, ends the program).  A save that does not happen leaves the
-    // sitting as it was, the script unsaved.
+    // sitting as it was, the script unsaved.  Nothing happens where no hand-up is offered.
     void handUpAndSave(bool quitting);
     void completeHandUp();
     // Edit > Undo Typing: the shown sum's answer and its mark as they were before the

@@ -112,7 +112,7 @@ void TestWindow::setUpLoadedPaper() {
             for (const QString& name : particulars)
                 textField(name).SetReadOnly(true);
             pushButton("PrintAScript").SetEnabled(false);
-            pushButton("HandUp").SetEnabled(true);
+            pushButton("HandUp").SetEnabled(offersHandUp());
             textField("Answer1").SetEnabled(true);
             upDownArrows("LittleArrows1").SetEnabled(true);
             textField("TextField1").SetEnabled(true);

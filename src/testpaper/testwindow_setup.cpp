@@ -111,7 +111,7 @@ constexpr Row SetUpTable[] = {
     {"Canvas5",       {Redraw},                     {Redraw},                     {Redraw}},
     {"Answer1",       {Hide},                       {Show},                       {Hide}},
     {"OKButton1",     {Hide},                       {Show | Disable},             {Hide}},
-    {"HandUp",        {Hide},                       {Show},                       {Hide}},
+    {"HandUp",        {Hide},                       {Show | Disable},             {Hide}},
     {"CandidateQuit", {Hide | Disable},             {Show | Enable},              {Hide | Disable}},
     // checking
     {"PrintAScript",  {Hide},                       {Show | Disable},             {Show | Disable}},

@@ -306,7 +306,7 @@ SittingVerdict TestWindow::enterAnswer() {
         // An answer taken back is a change of the script too.
         m.TextHasChanged = true;
     }
-    pushButton("HandUp").SetEnabled(true);
+    pushButton("HandUp").SetEnabled(offersHandUp());
     pushButton("OKButton1").SetDefault(false);
     canvas("Canvas1").SetBackdrop(QImage());
     answer.SetFocus();
@@ -408,8 +408,16 @@ void TestWindow::TimerMin_TextChange() {
 
 // ---- hand-up and the candidate's quit ----------------------------------------------------
 
+bool TestWindow::offersHandUp() const {
+    return activity() == ActivityMode::SitTest && module1().N >= 1;
+}
+
 void TestWindow::HandUp_Action() {
     Module1& m = module1();
+    // Reached with nothing to hand up (the button is disabled then): no script of no sums
+    // is saved, marked or announced.
+    if (!offersHandUp())
+        return;
     if (SittingClock::handUpAtOnce(m.Dura, m.ElapsedTime)) {
         handUpAndSave(false);
         return;
@@ -419,6 +427,10 @@ void TestWindow::HandUp_Action() {
 
 void TestWindow::handUpAndSave(bool quitting) {
     Module1& m = module1();
+    if (!offersHandUp()) {
+        m.flag2 = PendingAction::None;
+        return;
+    }
     m.HandUpFlag = true;
     // The save enters an answer typed and not confirmed with OK first, so that the
     // script handed up holds what the box shows; one the checks refuse stops the

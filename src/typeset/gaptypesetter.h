@@ -32,7 +32,8 @@ struct GapLayout {
 // index that prints wider than its gap pushes whatever follows it right by the
 // difference, in whole units: the rest of the text, the next index, and whatever the
 // caller sets after the text (the width includes every push).  A text whose indices fit
-// their gaps is drawn whole, in one piece, as it always was.
+// their gaps is not split: the lead and text are drawn as one string from textX, spaced
+// exactly as that string measures.
 //
 // Measuring and drawing are one layout: what the wrap tests and the column measure is
 // what is drawn.
