@@ -361,10 +361,10 @@ private slots:
             if (!handOver)
                 stopProgram();
         }
-        QCOMPARE(meanwhile.document, script);
-        QVERIFY(!meanwhile.askingToSave);
         QVERIFY(!saved[0].isEmpty());
         QVERIFY(saved[1] == saved[0]);
+        QCOMPARE(meanwhile.document, script);
+        QVERIFY(!meanwhile.askingToSave);
         QVERIFY(QTest::qWaitFor([] { return inActivity(ActivityMode::SitTest); }, ProcessWaitMs));
         QCOMPARE(module1().Document.path(), ready);
         QVERIFY(!askingToSave());
@@ -428,10 +428,10 @@ private slots:
             if (!handOver)
                 stopProgram();
         }
-        QCOMPARE(meanwhile.document, sat);
-        QVERIFY(!meanwhile.askingToSave);
         QVERIFY(!saved[0].isEmpty());
         QVERIFY(saved[1] == saved[0]);
+        QCOMPARE(meanwhile.document, sat);
+        QVERIFY(!meanwhile.askingToSave);
         Module1 back;
         QVERIFY(sitting::readPaper(back, path(QStringLiteral("handed/")) + scriptName));
         QCOMPARE(back.slot(1).YA, QStringLiteral("145x"));
@@ -506,10 +506,10 @@ private slots:
             if (!handOver)
                 stopProgram();
         }
-        QCOMPARE(meanwhile.document, prepared);
-        QVERIFY(!meanwhile.askingToSave);
         QVERIFY(printed[0].contains(QStringLiteral(" B\"")));
         QCOMPARE(printed[1], printed[0]);
+        QCOMPARE(meanwhile.document, prepared);
+        QVERIFY(!meanwhile.askingToSave);
         QVERIFY(QTest::qWaitFor(askingToSave, ProcessWaitMs));
         QCOMPARE(module1().Document2.path(), ready);
         QuitDialogBox3::instance()->pushButton("DontSavebutton").Push();
@@ -551,10 +551,10 @@ private slots:
             if (!handOver)
                 stopProgram();
         }
-        QVERIFY(!meanwhile.askingToPrint);
-        QCOMPARE(meanwhile.document, QString());
         QVERIFY(printed[0].contains(QStringLiteral("Ann Lee")));
         QCOMPARE(printed[1], printed[0]);
+        QVERIFY(!meanwhile.askingToPrint);
+        QCOMPARE(meanwhile.document, QString());
         QVERIFY(QTest::qWaitFor([] { return inActivity(ActivityMode::SitTest); }, ProcessWaitMs));
         QCOMPARE(module1().Document.path(), ready);
         QVERIFY(!askingToPrint());
