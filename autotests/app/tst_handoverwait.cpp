@@ -148,11 +148,12 @@ struct Seen {
     bool askingToSave = false;
     bool askingToPrint = false;
     QWidget* activeWindow = nullptr;
+    bool looked = false; // false: the dialog never opened
 
     static Seen now() {
         const Module1& m = module1();
-        return {m.Document.path(), m.Document2.path(), ::askingToSave(), ::askingToPrint(),
-                QApplication::activeWindow()};
+        return {m.Document.path(), m.Document2.path(),           ::askingToSave(),
+                ::askingToPrint(), QApplication::activeWindow(), true};
     }
 };
 
@@ -363,6 +364,7 @@ private slots:
         }
         QVERIFY(!saved[0].isEmpty());
         QVERIFY(saved[1] == saved[0]);
+        QVERIFY(meanwhile.looked);
         QCOMPARE(meanwhile.document, script);
         QVERIFY(!meanwhile.askingToSave);
         QVERIFY(QTest::qWaitFor([] { return inActivity(ActivityMode::SitTest); }, ProcessWaitMs));
@@ -430,6 +432,7 @@ private slots:
         }
         QVERIFY(!saved[0].isEmpty());
         QVERIFY(saved[1] == saved[0]);
+        QVERIFY(meanwhile.looked);
         QCOMPARE(meanwhile.document, sat);
         QVERIFY(!meanwhile.askingToSave);
         Module1 back;
@@ -508,6 +511,7 @@ private slots:
         }
         QVERIFY(printed[0].contains(QStringLiteral(" B\"")));
         QCOMPARE(printed[1], printed[0]);
+        QVERIFY(meanwhile.looked);
         QCOMPARE(meanwhile.document, prepared);
         QVERIFY(!meanwhile.askingToSave);
         QVERIFY(QTest::qWaitFor(askingToSave, ProcessWaitMs));
@@ -553,6 +557,7 @@ private slots:
         }
         QVERIFY(printed[0].contains(QStringLiteral("Ann Lee")));
         QCOMPARE(printed[1], printed[0]);
+        QVERIFY(meanwhile.looked);
         QVERIFY(!meanwhile.askingToPrint);
         QCOMPARE(meanwhile.document, QString());
         QVERIFY(QTest::qWaitFor([] { return inActivity(ActivityMode::SitTest); }, ProcessWaitMs));
@@ -575,7 +580,6 @@ private slots:
         startProgram();
         deactivateProgram();
         Seen meanwhile;
-        meanwhile.activeWindow = Window1::instance()->surface()->window();
         m_dialogs.whileOpen = [&] {
             launch(withDocument ? QStringList{ready} : QStringList());
             settle();
@@ -583,6 +587,7 @@ private slots:
         };
         // File > Open in practice, given up.
         App::instance().FileOpen_Action();
+        QVERIFY(meanwhile.looked);
         QCOMPARE(meanwhile.activeWindow, nullptr);
         QCOMPARE(meanwhile.document, QString());
         if (withDocument) {
