@@ -57,7 +57,7 @@ bool Startup::handedToRunningProgram(const QStringList& arguments, const QString
         channel, [qapp](const QList<FolderItem>& documents) {
             OpenDocumentEvents::PostDocuments(*qapp, documents);
             // Once they are delivered, whatever they brought up (a prompt, the test
-            // window) comes to the front.
+            // window) comes to the front; while a dialog holds them back, that dialog.
             QMetaObject::invokeMethod(qapp, &FrontWindow::Raise, Qt::QueuedConnection);
         });
     if (m_session->Join(OpenDocumentEvents::DocumentsFromArguments(arguments)) ==

@@ -1,5 +1,6 @@
 #include "platform/filedialogs.h"
 
+#include "platform/modalwatch.h"
 #include "platform/qtfiledialogs.h"
 
 namespace tq {
@@ -21,6 +22,17 @@ FileDialogs*& installedFileDialogs() {
 FileDialogs& fileDialogs() {
     FileDialogs* installed = installedFileDialogs();
     return installed ? *installed : qtDialogs();
+}
+
+FolderItem GetSaveFolderItem(const FileType& type, const QString& defaultName,
+                             const FolderItem& startIn) {
+    const ModalWatch::Scope open;
+    return fileDialogs().GetSaveFolderItem(type, defaultName, startIn);
+}
+
+FolderItem GetOpenFolderItem(const QList<FileType>& types) {
+    const ModalWatch::Scope open;
+    return fileDialogs().GetOpenFolderItem(types);
 }
 
 } // namespace tq

@@ -8,8 +8,9 @@
 
 namespace tq {
 
-// The open and save file dialogs.  Code that needs a file asks the dialogs in force;
-// tests install a scripted stand-in, so no test ever waits for a person.
+// The open and save file dialogs.  Code that needs a file asks the dialogs in force
+// through GetSaveFolderItem and GetOpenFolderItem below; tests install a scripted
+// stand-in, so no test ever waits for a person.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
@@ -24,6 +25,11 @@ public:
 
 // The dialogs in force (never null): the program's own Qt dialogs unless replaced.
 FileDialogs& fileDialogs();
+// The save and open dialogs of the dialogs in force, the program in a modal while they
+// are open (ModalWatch).
+FolderItem GetSaveFolderItem(const FileType& type, const QString& defaultName,
+                             const FolderItem& startIn);
+FolderItem GetOpenFolderItem(const QList<FileType>& types);
 // The dialogs installed in place of the Qt dialogs (not owned); null: none.
 FileDialogs*& installedFileDialogs();
 

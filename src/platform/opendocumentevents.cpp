@@ -1,8 +1,12 @@
 #include "platform/opendocumentevents.h"
 
+#include "platform/modalwatch.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileOpenEvent>
+#include <QScopeGuard>
+#include <QWidget>
 
 namespace tq {
 
@@ -49,11 +53,51 @@ void OpenDocumentEvents::PostDocuments(QCoreApplication& app,
 bool OpenDocumentEvents::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_app && event->type() == QEvent::FileOpen) {
         const auto* open = static_cast<QFileOpenEvent*>(event);
-        if (m_handler && !open->file().isEmpty())
-            m_handler(FolderItem(open->file()));
+        if (!open->file().isEmpty()) {
+            m_waiting << FolderItem(open->file());
+            deliverWaiting();
+        }
         return true;
     }
+    if (m_waiting.isEmpty())
+        return QObject::eventFilter(watched, event);
+    if (watched == &m_app && event->type() == ModalWatch::EndedEventType()) {
+        deliverWaiting();
+    } else if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->isWindow()) {
+        // A dialog or prompt is going: it has left the program's modals only once its
+        // hiding is over, and the action that closed it runs on to its end first.
+        postDelivery();
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void OpenDocumentEvents::postDelivery() {
+    if (m_deliveryPosted)
+        return;
+    m_deliveryPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_deliveryPosted = false;
+            deliverWaiting();
+        },
+        Qt::QueuedConnection);
+}
+
+void OpenDocumentEvents::deliverWaiting() {
+    if (m_delivering || m_waiting.isEmpty() || ModalWatch::Open())
+        return;
+    const FolderItem next = m_waiting.takeFirst();
+    {
+        m_delivering = true;
+        const auto delivered = qScopeGuard([this] { m_delivering = false; });
+        if (m_handler)
+            m_handler(next);
+    }
+    // The next one goes once this one's handling is over, if it left no prompt open.
+    if (!m_waiting.isEmpty())
+        postDelivery();
 }
 
 } // namespace tq

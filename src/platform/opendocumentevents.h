@@ -18,6 +18,12 @@ namespace tq {
 // events that are delivered once the event loop runs, so the program has one road for
 // "open this document".  A launch while the program runs hands its documents to the
 // running program (SessionInstance), which posts them on the same road.
+//
+// A document that arrives while the program is in a modal (ModalWatch: a dialog, a prompt
+// or a message box open) waits until that has closed: the dialog was opened for the paper
+// in hand, and whatever it ends with (a save, a print) must still find that paper.  The
+// documents waiting then go to the handler in the order they came, one at a time: the
+// next waits while the prompt or message box that the one before brought up is open.
 class OpenDocumentEvents : public QObject {
     Q_OBJECT
 
@@ -43,8 +49,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hands the first document waiting to the handler, unless the program is in a modal
+    // or still handing over the one before.
+    void deliverWaiting();
+    // deliverWaiting once control is back in the event loop.
+    void postDelivery();
+
     QCoreApplication& m_app;
     Handler m_handler;
+    QList<FolderItem> m_waiting;
+    bool m_delivering = false;
+    bool m_deliveryPosted = false;
 };
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #include "platform/printersetup.h"
 
+#include "platform/modalwatch.h"
 #include "platform/printservice.h"
 
 #include <QByteArray>
@@ -117,7 +118,10 @@ bool PrinterSetup::setSetupString(const QString& text) {
     return true;
 }
 
-bool PrinterSetup::PageSetupDialog() { return printService().pageSetupDialog(*this); }
+bool PrinterSetup::PageSetupDialog() {
+    const ModalWatch::Scope open;
+    return printService().pageSetupDialog(*this);
+}
 
 void PrinterSetup::applyTo(QPrinter& printer) const {
     if (!m_printerName.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat &&

@@ -28,7 +28,8 @@ public:
     bool setSetupString(const QString& text);
 
     // The page-setup dialog, run through the print service; true when the user confirmed
-    // it, and then this setup holds the choice.  A cancel leaves the setup as it was.
+    // it, and then this setup holds the choice.  A cancel leaves the setup as it was.  The
+    // program is in a modal while it is open (ModalWatch).
     bool PageSetupDialog();
 
     void setPageLayout(const QPageLayout& layout);

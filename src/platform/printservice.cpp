@@ -1,5 +1,6 @@
 #include "platform/printservice.h"
 
+#include "platform/modalwatch.h"
 #include "platform/printersetup.h"
 #include "platform/qtprintservice.h"
 
@@ -25,6 +26,7 @@ PrintService& printService() {
 }
 
 std::optional<Graphics> OpenPrinterDialog(const PrinterSetup* setup, PrintCopies copies) {
+    const ModalWatch::Scope open;
     return printService().openPrinterDialog(setup, copies);
 }
 

@@ -36,9 +36,9 @@ PrintService& printService();
 // The service installed in place of the Qt dialogs and printer (not owned); null: none.
 PrintService*& installedPrintService();
 
-// The print dialog with `setup` (null: none) and no
-// parent window; the printer page, or nothing when the user cancelled.  The job is
-// sent when the last copy of the page is gone, or at FinishPrintJob.
+// The print dialog with `setup` (null: none) and no parent window; the printer page, or
+// nothing when the user cancelled.  The job is sent when the last copy of the page is gone,
+// or at FinishPrintJob.  The program is in a modal while the dialog is open (ModalWatch).
 std::optional<Graphics> OpenPrinterDialog(const PrinterSetup* setup = nullptr,
                                           PrintCopies copies = PrintCopies::ByPrinter);
 // The same, opened on a set-up saved as PrinterSetup::SetupString; an empty `pageSetup`

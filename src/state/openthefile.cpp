@@ -172,7 +172,7 @@ OpenOutcome OpenTheFile(Module1& m, const OpenRequest& request) {
 }
 
 bool ChooseDocumentToOpen(Module1& m) {
-    const FolderItem chosen = fileDialogs().GetOpenFolderItem(openDialogTypes());
+    const FolderItem chosen = GetOpenFolderItem(openDialogTypes());
     if (chosen.isNull())
         return false;
     m.Document2 = chosen;

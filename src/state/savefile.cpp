@@ -129,7 +129,7 @@ SaveOutcome SaveFile(Module1& m, const SaveRequest& request, const PendingEntry&
         // The dialog opens beside the document being saved; a new paper's, in the
         // folder last used.
         const FolderItem folder = m.Document.isNull() ? FolderItem() : m.Document.Parent();
-        target = fileDialogs().GetSaveFolderItem(FileTypes::DocumentType(), proposal.name, folder);
+        target = GetSaveFolderItem(FileTypes::DocumentType(), proposal.name, folder);
         if (target.isNull())
             return notSaved(m, request.title, SaveResult::Cancelled);
         if (sitting && HoldsTestPaper(target))
