@@ -7,8 +7,8 @@ int main(int argc, char** argv) {
     tq::RuntimeApplication::setApplicationName(QStringLiteral("TermoQuill"));
     tq::RuntimeApplication::setOrganizationName(QStringLiteral("TermoQuill"));
     tq::Startup program;
-    if (program.handedToRunningProgram(tq::RuntimeApplication::arguments(),
-                                       tq::SessionInstance::ChannelForThisSession()))
-        return 0;
+    if (const std::optional<int> status = program.handedToRunningProgram(
+            tq::RuntimeApplication::arguments(), tq::SessionInstance::ChannelForThisSession()))
+        return *status;
     return program.run();
 }

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/menu.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/filesizesignal.h"
 #include "platform/folderitem.h"
 #include "platform/frontwindow.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <cstdio>
 
 namespace tq {
 
@@ -49,10 +51,11 @@ int Startup::run(const EventLoop& eventLoop) {
     return status;
 }
 
-bool Startup::handedToRunningProgram(const QStringList& arguments, const QString& channel) {
+std::optional<int> Startup::handedToRunningProgram(const QStringList& arguments,
+                                                   const QString& channel) {
     QCoreApplication* qapp = QCoreApplication::instance();
     if (!qapp)
-        return false;
+        return std::nullopt;
     m_session = std::make_unique<SessionInstance>(
         channel, [qapp](const QList<FolderItem>& documents) {
             OpenDocumentEvents::PostDocuments(*qapp, documents);
@@ -60,11 +63,36 @@ bool Startup::handedToRunningProgram(const QStringList& arguments, const QString
             // window) comes to the front; while a dialog holds them back, that dialog.
             QMetaObject::invokeMethod(qapp, &FrontWindow::Raise, Qt::QueuedConnection);
         });
-    if (m_session->Join(OpenDocumentEvents::DocumentsFromArguments(arguments)) ==
-        SessionInstance::Role::First)
-        return false;
-    m_session.reset();
-    return true;
+    switch (m_session->Join(OpenDocumentEvents::DocumentsFromArguments(arguments))) {
+    case SessionInstance::Role::First:
+        return std::nullopt;
+    case SessionInstance::Role::Alone:
+        m_session.reset();
+        std::fprintf(stderr, "%s\n", qPrintable(NoChannelMessage()));
+        return std::nullopt;
+    case SessionInstance::Role::HandedOver:
+        m_session.reset();
+        return 0;
+    case SessionInstance::Role::Unanswered:
+        m_session.reset();
+        // Said where it was launched from as well as on screen: a launch from a script
+        // or a terminal may have no one to read the box.
+        std::fprintf(stderr, "%s\n", qPrintable(NotAnsweringMessage()));
+        MsgBox(NotAnsweringMessage());
+        return 1;
+    }
+    return std::nullopt;
+}
+
+QString Startup::NotAnsweringMessage() {
+    return QStringLiteral("TermoQuill is already running but is not answering. Try again once "
+                          "it answers, or close it first.");
+}
+
+QString Startup::NoChannelMessage() {
+    return QStringLiteral("TermoQuill runs on its own: there is no runtime folder private to "
+                          "this user for the channel by which later launches reach it, so "
+                          "they will start programs of their own.");
 }
 
 void Startup::initialise() {

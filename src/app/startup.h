@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tq {
 
@@ -25,7 +26,8 @@ class SessionInstance;
 // exceptions; one from start-up skips the event loop; finalisation runs either way.
 //
 // Before all that, the program joins its desktop session (handedToRunningProgram): a
-// launch while the session's program runs hands its documents to that program and ends.
+// launch while the session's program runs hands its documents to that program and ends,
+// and never becomes a second program.
 //
 // Each step is told to `observer` as it is done, and so is each menu handler as it
 // starts ("handler FileOpen_Action"); an observer that throws stands for a step that
@@ -45,11 +47,17 @@ public:
     // command line have been handed on, unless a test gives a loop of its own.
     int run(const EventLoop& eventLoop = {});
 
-    // One program per desktop session: true when the documents of `arguments` (none: the
-    // window is only raised) went to the program already listening on `channel`; else this
-    // program listens there from now on, and the documents of later launches arrive as
-    // the desktop's open requests do, after the program's windows are brought to the front.
-    bool handedToRunningProgram(const QStringList& arguments, const QString& channel);
+    // One program per desktop session.  The exit status of a launch that ends here: 0
+    // when the documents of `arguments` (none: the window is only raised) went to the
+    // program already listening on `channel`; 1 when a program holds the channel but does
+    // not answer, after NotAnsweringMessage is written to standard error and shown.
+    // Nothing when this program runs: it listens on `channel` from now on, and the
+    // documents of later launches arrive as the desktop's open requests do, after the
+    // program's windows are brought to the front; or, with no private folder for the
+    // channel, it runs on its own and says so on standard error (NoChannelMessage).
+    std::optional<int> handedToRunningProgram(const QStringList& arguments, const QString& channel);
+    static QString NotAnsweringMessage();
+    static QString NoChannelMessage();
 
     // The steps of run(), for tests that look between them.
     void initialise();

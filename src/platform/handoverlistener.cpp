@@ -1,71 +1,154 @@
 #include "platform/handoverlistener.h"
 
 #include "platform/handovermessage.h"
+#include "platform/socketpeer.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <QVariant>
+#include <algorithm>
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tq {
 
-namespace {
+// One launcher's connection, from its acceptance until it is answered or closed.
+class HandOverListener::Connection : public QObject {
+public:
+    Connection(int socket, QObject* parent)
+        : QObject(parent), socket(socket),
+          readable(new QSocketNotifier(qintptr(socket), QSocketNotifier::Read, this)),
+          timeout(new QTimer(this)) {
+        timeout->setSingleShot(true);
+    }
+    ~Connection() override { finish(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
-// The bytes received so far on a connection, kept on the socket itself.
-constexpr char ReceivedProperty[] = "tqReceived";
+    // Nothing more is read or written.
+    void finish() {
+        readable->setEnabled(false);
+        timeout->stop();
+        if (socket >= 0)
+            ::close(socket);
+        socket = -1;
+    }
 
-} // namespace
+    int socket;
+    QSocketNotifier* const readable;
+    QTimer* const timeout;
+    QByteArray received;
+};
 
 HandOverListener::HandOverListener(Handler handler, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler)), m_server(new QLocalServer(this)) {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &HandOverListener::accept);
-}
+    : QObject(parent), m_handler(std::move(handler)) {}
 
 HandOverListener::~HandOverListener() {
-    m_server->close();
+    Close(false);
 }
 
 bool HandOverListener::Listen(const QString& socketPath) {
-    return m_server->listen(socketPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(socketPath);
+    if (m_socket >= 0 || name.isEmpty() || size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return false;
+    // The file is the user's alone, as the folder it stands in is.
+    ::fchmod(socket, 0600);
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return false;
+    }
+    // The file this listener made, told apart from any later one at the same name.
+    struct stat made {};
+    if (::lstat(name.constData(), &made) != 0 || ::listen(socket, SOMAXCONN) != 0) {
+        ::close(socket);
+        ::unlink(name.constData());
+        return false;
+    }
+    m_socketPath = socketPath;
+    m_socket = socket;
+    m_device = quint64(made.st_dev);
+    m_inode = quint64(made.st_ino);
+    m_incoming = new QSocketNotifier(qintptr(socket), QSocketNotifier::Read, this);
+    connect(m_incoming, &QSocketNotifier::activated, this, &HandOverListener::accept);
+    return true;
+}
+
+void HandOverListener::Close(bool removeSocketFile) {
+    if (m_socket < 0)
+        return;
+    m_incoming->setEnabled(false);
+    ::close(m_socket);
+    m_socket = -1;
+    const QByteArray name = QFile::encodeName(m_socketPath);
+    struct stat now {};
+    if (removeSocketFile && ::lstat(name.constData(), &now) == 0 &&
+        quint64(now.st_dev) == m_device && quint64(now.st_ino) == m_inode)
+        ::unlink(name.constData());
 }
 
 void HandOverListener::accept() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+    for (;;) {
+        const int socket = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
+        // Only a launch of this user hands documents over.
+        if (!SocketPeer::IsThisUser(socket)) {
+            ::close(socket);
+            continue;
+        }
+        auto* connection = new Connection(socket, this);
+        connect(connection->readable, &QSocketNotifier::activated, this,
+                [this, connection] { readFrom(connection, false); });
         // A launcher that stops short is not waited for.
-        auto* timeout = new QTimer(socket);
-        timeout->setSingleShot(true);
-        connect(timeout, &QTimer::timeout, socket, &QLocalSocket::abort);
-        timeout->start(ReadTimeoutMs);
-        if (socket->bytesAvailable() > 0)
-            readFrom(socket);
+        connect(connection->timeout, &QTimer::timeout, this,
+                [this, connection] { readFrom(connection, true); });
+        connection->timeout->start(ReadTimeoutMs);
+        readFrom(connection, false);
     }
 }
 
-void HandOverListener::readFrom(QLocalSocket* socket) {
-    if (socket->state() != QLocalSocket::ConnectedState)
+void HandOverListener::readFrom(Connection* connection, bool lastChance) {
+    if (connection->socket < 0)
         return;
-    QByteArray received = socket->property(ReceivedProperty).toByteArray();
-    received += socket->read(HandOverMessage::MaxMessageBytes + 1 - received.size());
+    QByteArray& received = connection->received;
+    bool ended = false;
+    char buffer[16384];
+    while (!ended && received.size() <= HandOverMessage::MaxMessageBytes) {
+        const qsizetype room = HandOverMessage::MaxMessageBytes + 1 - received.size();
+        const ssize_t n = ::recv(connection->socket, buffer,
+                                 size_t(std::min<qsizetype>(qsizetype(sizeof buffer), room)), 0);
+        if (n > 0)
+            received.append(buffer, n);
+        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        else if (n == 0 || errno != EINTR)
+            ended = true;
+    }
     const HandOverMessage::Reading reading = HandOverMessage::Read(received);
-    if (reading.state == HandOverMessage::State::Incomplete &&
-        received.size() <= HandOverMessage::MaxMessageBytes) {
-        socket->setProperty(ReceivedProperty, received);
+    if (reading.state == HandOverMessage::State::Incomplete && !ended && !lastChance &&
+        received.size() <= HandOverMessage::MaxMessageBytes)
         return;
-    }
-    socket->setProperty(ReceivedProperty, QVariant());
-    if (reading.state != HandOverMessage::State::Complete || socket->bytesAvailable() > 0) {
-        socket->abort();
-        return;
-    }
-    // Delivered only once the launcher has its answer: a launcher that gave up waiting
-    // starts a program of its own, and the documents must not open twice.
+    // Delivered only once the answer is on its way to the launcher: one that has hung up
+    // or stopped reading (it gave up waiting, and said that the program does not answer)
+    // must not have its documents opened behind its back.
     const QByteArray answer = HandOverMessage::Acknowledgement();
-    const bool answered = socket->write(answer) == answer.size() && socket->flush() &&
-                          socket->state() == QLocalSocket::ConnectedState;
-    socket->disconnectFromServer();
+    const bool answered = reading.state == HandOverMessage::State::Complete &&
+                          ::send(connection->socket, answer.constData(), size_t(answer.size()),
+                                 MSG_NOSIGNAL) == answer.size();
+    connection->finish();
+    connection->deleteLater();
     if (answered && m_handler)
         m_handler(reading.paths);
 }

@@ -4,7 +4,8 @@
 
 namespace tq {
 
-// The real alerts: a modal message box over the active window, and the system beep.
+// The real alerts: a modal message box over the active window, and the system beep.  On a
+// platform that shows nothing to anyone the text goes to standard error instead.
 class QtAlertSink final : public AlertSink {
 public:
     void msgBox(const QString& text) override;
