@@ -181,7 +181,9 @@ private:
     std::unique_ptr<Startup> m_program;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 
-    QString socketPath() const { return QDir(m_runtime.path()).filePath(m_channel); }
+    QString socketPath() const {
+        return QDir(m_runtime.path()).filePath(QStringLiteral("termoquill-%1.socket").arg(m_channel));
+    }
     QString path(const QString& name) const { return m_documents.filePath(name); }
 
     // The session's program, started by the program's own start-up on a channel of its
