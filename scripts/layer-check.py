@@ -5,10 +5,10 @@ A layer is a folder src/<name> built as the static library tq_<name> (tq_layer i
 CMakeLists.txt).  The check configures the dev, asan and release builds and reads what each
 records: every layer's link list and sources as CMake holds them (<build>/layers.tsv) and
 the compile command of every source (compile_commands.json).  It preprocesses each source
-of a layer with its own command, precompiled header included, and each header of the layer
-that no source reads with the command of one that does, every layer's include root added
-last; the compiler's record of that (-dI and its line markers) gives every include it
-obeys and the file it opens for it.
+of a layer with its own command, the precompiled header read as the build makes it and its
+text once per layer, and each header of the layer that no source reads with the command of
+one that does, every layer's include root added last; the compiler's record of that (-dI
+and its line markers) gives every include it obeys and the file it opens for it.
 
 An include counts for the layer of the file that holds it or, in a file of no layer, for
 the layer of the file that included that one (so an include in cmake/pch.h counts for
@@ -99,10 +99,11 @@ MARKER = re.compile(r'# \d+ "((?:[^"\\]|\\.)*)"((?: \d)*)$')
 DIRECTIVE = re.compile(r"#(include|include_next|import) ([<\"](.*)[>\"])$")
 
 
-def preprocess(build, cwd, args, file):
+def preprocess(unit):
     """Every include the compiler obeys in the unit, as (layer it counts for, includer,
     name as written, None for a forced include; file opened, None for none), and the
     error that stops the compiler, if any."""
+    build, _, cwd, args, file = unit
     args = args + ["-I" + l["roots"][build] for l in layers.values()]
     command = shlex.join(args + ["-E", "-dI", "-o", "-", file])
     run = subprocess.run(["bash", "-c", f"set -o pipefail; {command} | grep -a '^#'"],
@@ -161,8 +162,27 @@ for build, bdir in BUILD_DIRS.items():
             out = args.index("-o")
             args = [a for a in args[:out] + args[out + 2:] if a not in ("-c", entry["file"])]
             units.append((build, layer, entry["directory"], args, file))
+# The header a command forces in first (-include <pch>, the precompiled header) is made
+# now where the build makes it (<pch>.gch), and each source reads it from there, quicker
+# (-fpch-preprocess); its text is read once per layer, what it includes counting for the
+# layer.
+pchs = {(u[0], u[3][u[3].index("-include") + 1]) for u in units if "-include" in u[3]}
+makes = {(b, p): subprocess.Popen(["cmake", "--build", BUILD_DIRS[b], "--target",
+                                   os.path.relpath(p + ".gch", BUILD_DIRS[b])],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+         for b, p in pchs}
+made = {key for key, run in makes.items() if run.wait() == 0}
+pch_units = {}
+for build, layer, cwd, args, file in units:
+    if "-include" in args:
+        at = args.index("-include")
+        pch_units.setdefault((build, layer), (build, layer, cwd, args[:at] + args[at + 2:]
+                                              + ["-x", "c++"], args[at + 1]))
+        if (build, args[at + 1]) in made:
+            args.append("-fpch-preprocess")
+units += pch_units.values()
 with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-    results = list(pool.map(lambda u: preprocess(u[0], u[2], u[3], u[4]), units))
+    results = list(pool.map(preprocess, units))
     read = {(u[0], os.path.realpath(f)) for u, (includes, _) in zip(units, results)
             for f in [u[4]] + [i[3] for i in includes if i[3] and where(i[3])]}
     alone = []
@@ -173,7 +193,7 @@ with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
                 if first and (build, os.path.realpath(header)) not in read:
                     alone.append((build, name, first[2], first[3] + ["-x", "c++"], header))
     units += alone
-    results += pool.map(lambda u: preprocess(u[0], u[2], u[3], u[4]), alone)
+    results += pool.map(preprocess, alone)
 
 # What each layer includes of the others, with a first example, and what else each is
 # refused for; each with the builds it holds in.
@@ -182,6 +202,7 @@ for (build, layer, _, _, file), (includes, error) in zip(units, results):
     if error:
         refusals.setdefault((layer, f"{rel(file)} does not preprocess: {error}"), set()).add(build)
     for owner, includer, spelling, target in includes:
+        owner = owner or layer  # in a file of no layer that the build forces in first
         if owner not in checked:
             continue
         root = next((r for l in layers.values() for r in [l["roots"][build] + "/"]

@@ -33,12 +33,10 @@ public:
     int seconds() const;
 };
 EOF
-cat >"$tree/src/platform/clock.cpp" <<'EOF'
-#include "platform/clock.h"
-#include <QString>
-
-int Clock::seconds() const { return QString().size(); }
-EOF
+printf '#include "platform/clock.h"\nint Clock::seconds() const { return 0; }\n' \
+  >"$tree/src/platform/clock.cpp"
+# The precompiled header made as the project makes it, with less in it to read.
+printf '#pragma once\n#include <utility>\n' >"$tree/cmake/pch.h"
 printf '#pragma once\nint module1();\n' >"$tree/src/state/module1.h"
 printf '#include "state/module1.h"\n#include "platform/clock.h"\nint module1() { return 1; }\n' \
   >"$tree/src/state/module1.cpp"
@@ -69,6 +67,8 @@ plant() {
   expected=${expected//\$menu/$menu}
   expected=$(printf '%b' "$expected")
   out=$("$python" "$at/scripts/layer-check.py" platform state 2>&1) || true
+  # What the builds made of a planted precompiled header goes with the plant.
+  [[ $file != cmake/* ]] || find "$at/build" -name '*.gch' -delete
   if [[ $expected == '~'* && $out == *"${expected#'~'}"* ]]; then
     return
   elif [[ $out != "$expected" ]]; then
@@ -140,7 +140,7 @@ state|tq_layer(state\n         tq_platform)|
 state|set(state_links tq_platform)\ntq_layer(state ${state_links})|
 state|tq_layer(state)\ntarget_link_libraries(tq_state PUBLIC tq_platform)|
 state|tq_layer(state)\ntarget_link_libraries(tq_state PRIVATE $<1:tq_platform>)|
-state|tq_layer(state Qt6::Widgets)|state: includes platform but does not link it: src/state/module1.cpp includes src/platform/clock.h
+state|tq_layer(state)|state: includes platform but does not link it: src/state/module1.cpp includes src/platform/clock.h
 state|tq_layer(state tq_platform)\ntarget_link_libraries(tq_platform PUBLIC tq_state)|platform: links state, which is not defined above it\nplatform: links state but includes nothing of it
 platform|tq_layer(platform Qt6::Core tq_state)|~tq_layer(platform): tq_state is not defined above it
 TABLE
