@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs the layer check (scripts/layer-check.py) on the tree, which must pass.  Then, in a
-# small scratch tree built by the project's own CMakeLists.txt and presets (layers platform,
-# state that links it, app above; src/extra a folder of no layer), plants one thing at a
-# time and checks that the layer check of platform and state prints exactly the expected
-# findings for it: an include of a higher layer however the compiler can be led to read it
+# Runs the layer check (scripts/layer-check.py) on the tree, which must pass.  Then, in
+# small scratch trees built by the project's own CMakeLists.txt and presets (layers
+# platform, state that links it, app above; src/extra a folder of no layer), plants one
+# thing at a time and checks that the layer check of platform and state prints exactly the
+# expected findings for it: an include of a higher layer however the compiler can be led to read it
 # (each way a path can be written, a macro, a digraph, comments and a line continuation
 # inside the directive, #include_next, #import, line markers before it, a link to another
 # layer's folder, a header that no source includes, cmake/pch.h that every layer reads, a
@@ -147,6 +147,7 @@ TABLE
 
 # A few workers share the plants, each in a scratch tree of its own, configured once.
 workers=$(($(nproc) > 8 ? 4 : ($(nproc) + 1) / 2))
+pids=()
 for ((w = 0; w < workers; w++)); do
   (
     mkdir "$work/$w"
@@ -156,9 +157,13 @@ for ((w = 0; w < workers; w++)); do
       plant "$work/$w" "$file" "$text" "$expected"
     done
   ) >"$work/$w.log" 2>&1 &
+  pids+=($!)
 done
-wait
-if [[ -n $(cat "$work"/*.log) ]]; then
+status=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
+done
+if [[ $status -ne 0 || -n $(cat "$work"/*.log) ]]; then
   cat "$work"/*.log >&2
   exit 1
 fi
