@@ -12,6 +12,7 @@
 #include "state/testpaperdocument.h"
 #include "testpaper/sittingmarker.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -156,6 +158,16 @@ inline bool writeAll(int fd, const QByteArray& bytes) {
         sent += std::max<ssize_t>(n, 0);
     }
     return true;
+}
+
+// Another program's window made the active one: none of this program's is.
+inline void putAnotherProgramInFront() {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, ProcessWaitMs));
 }
 
 // The session.  The first program runs here, by the program's own start-up, so that a

@@ -6,7 +6,7 @@
 // their usual road, one at a time.
 
 #include "app/app.h"
-#include "app/startup.h"
+#include "app/programsession.h"
 #include "platform/alertsink.h"
 #include "platform/controls.h"
 #include "platform/filedialogs.h"
@@ -15,10 +15,7 @@
 #include "practice/playedsession.h"
 #include "practice/window1.h"
 #include "state/module1.h"
-#include "state/papersamples.h"
-#include "state/testpaperdocument.h"
 #include "support/controlprobe.h"
-#include "support/documentbytes.h"
 #include "support/fakeclock.h"
 #include "support/recordingprintservice.h"
 #include "support/scopedalertsink.h"
@@ -38,24 +35,17 @@
 #include <QFileOpenEvent>
 #include <QLineEdit>
 #include <QLocalSocket>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <memory>
-#include <sys/prctl.h>
 #include <utility>
 
 using namespace tq;
+using namespace oneprogram;
 
 namespace {
-
-// Long enough for a program to start under the sanitizers on a busy machine; a wait, not
-// a measure of speed.
-constexpr int ProcessWaitMs = 120000;
 
 // What a person does while a dialog is open, done once: the dialog a prompt may open over
 // it does not do it again.
@@ -102,17 +92,6 @@ public:
     }
     void beep() override {}
 };
-
-bool ended(QProcess& p) {
-    return QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, ProcessWaitMs);
-}
-
-QString describe(QProcess& p) {
-    return QStringLiteral("exit %1, status %2, output: %3")
-        .arg(p.exitCode())
-        .arg(int(p.exitStatus()))
-        .arg(QString::fromLocal8Bit(p.readAll()));
-}
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -163,13 +142,7 @@ class TestHandOverWait : public QObject {
     Q_OBJECT
 
 private:
-    // The user's runtime folder and home, the test's own: no launch here can reach a
-    // program that a person is running.
-    QTemporaryDir m_runtime;
-    QTemporaryDir m_home;
-    QTemporaryDir m_documents;
-    QString m_channel;
-    int m_channels = 0;
+    ProgramSession m_session;
     PersonAtFileDialogs m_dialogs;
     PersonAtMessageBoxes m_boxes;
     RecordingPrintService m_print;
@@ -178,60 +151,40 @@ private:
     std::unique_ptr<ScopedAlertSink> m_useBoxes;
     std::unique_ptr<ScopedPrintService> m_usePrint;
     std::unique_ptr<ScopedClock> m_useClock;
-    std::unique_ptr<Startup> m_program;
-    std::vector<std::unique_ptr<QProcess>> m_processes;
 
-    QString socketPath() const {
-        return QDir(m_runtime.path()).filePath(QStringLiteral("termoquill-%1.socket").arg(m_channel));
-    }
-    QString path(const QString& name) const { return m_documents.filePath(name); }
+    QString path(const QString& name) const { return m_session.documents.filePath(name); }
 
     // The session's program, started by the program's own start-up on a channel of its
     // own; its event loop is the test's waits.
     void startProgram() {
-        m_channel = QStringLiteral("tq-wait-%1").arg(++m_channels);
-        m_program = std::make_unique<Startup>();
-        QVERIFY(!m_program->handedToRunningProgram({QStringLiteral("termoquill")}, m_channel));
-        m_program->initialise();
-        QVERIFY(m_program->startUp());
-        m_program->runEventLoop([] { return 0; });
-    }
-
-    void stopProgram() {
-        if (m_program)
-            m_program->finalise();
-        m_program.reset();
+        m_session.next();
+        m_session.startFirstProgram();
     }
 
     // A real later launch of the program in this test's session, with `arguments`; back
-    // once it has ended, which it does when the running program has answered.
-    void launch(const QStringList& arguments) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("TQ_INSTANCE_NAME"), m_channel);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        environment.insert(QStringLiteral("HOME"), m_home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(".config"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(".local/share"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(".cache"));
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        process->setWorkingDirectory(m_documents.path());
-        // A program left running by a test that failed ends with the test program.
-        process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        process->start(QStringLiteral(TQ_PROGRAM), arguments);
-        QProcess& p = *process;
-        m_processes.push_back(std::move(process));
-        QVERIFY(ended(p));
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
-                 qPrintable(describe(p)));
+    // once it has ended, which it does with status 0 when the running program has answered.
+    void launch(const QStringList& arguments) { QVERIFY(m_session.handOver(arguments)); }
+
+    // A later launch while a dialog is open, and what the program shows once it has taken
+    // the launch's documents in.
+    Seen launchMeanwhile(const QStringList& arguments) {
+        launch(arguments);
+        settle();
+        return Seen::now();
+    }
+
+    // Once the dialog has ended, the paper handed over meanwhile opens for sitting, and no
+    // message box was shown.
+    void handedPaperOpensForSitting(const QString& paper) {
+        QVERIFY(QTest::qWaitFor([] { return inActivity(ActivityMode::SitTest); }, ProcessWaitMs));
+        QCOMPARE(module1().Document.path(), paper);
+        QCOMPARE(m_boxes.messages, QStringList());
     }
 
     // A launch's message sent straight over the socket: back once the program answered.
     void sendHandOver(const QStringList& paths) {
         QLocalSocket socket;
-        socket.connectToServer(socketPath());
+        socket.connectToServer(m_session.socketPath());
         QVERIFY(socket.waitForConnected(ProcessWaitMs));
         socket.write(HandOverMessage::Encode(paths));
         const QByteArray expected = HandOverMessage::Acknowledgement();
@@ -244,24 +197,6 @@ private:
             },
             ProcessWaitMs));
         QCOMPARE(answer, expected);
-    }
-
-    // A document with the given status made from the small sample paper.
-    QString document(const QString& name, const QString& status) {
-        Module1 paper;
-        samples::smallPaper(paper);
-        // Its score as its marks give it, so that a script opens without a word.
-        SittingMarker::recheckScore(paper, paper.MxMarks);
-        TestPaperDocument doc = TestPaperDocument::FromPaper(paper);
-        doc.FileStatus = TestPaperDocument::StatusFromText(status);
-        const QString file = path(name);
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly))
-            return {};
-        const std::optional<QByteArray> bytes = documentBytes(doc);
-        if (!bytes || out.write(*bytes) != bytes->size())
-            return {};
-        return file;
     }
 
     // Opens `file` as File > Open does, in the activity its status chooses.
@@ -282,21 +217,9 @@ private:
         settle();
     }
 
-    // Makes another program's window the active one: none of this program's is.
-    static void deactivateProgram() {
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        other.hide();
-        QVERIFY(
-            QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, ProcessWaitMs));
-    }
-
 private slots:
     void initTestCase() {
-        QVERIFY(m_runtime.isValid() && m_home.isValid() && m_documents.isValid());
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        QVERIFY(m_session.begin());
         QStandardPaths::setTestModeEnabled(true);
         m_useDialogs = std::make_unique<ScopedFileDialogs>(m_dialogs);
         m_useBoxes = std::make_unique<ScopedAlertSink>(m_boxes);
@@ -315,14 +238,7 @@ private slots:
         m_print = RecordingPrintService();
         m_clock.setTicks(6000 * 60);
     }
-    void cleanup() {
-        stopProgram();
-        for (auto& p : m_processes) {
-            p->kill();
-            p->waitForFinished();
-        }
-        m_processes.clear();
-    }
+    void cleanup() { m_session.end(); }
 
     // Check Answer Scripts, a handed-up script open, File > Save As with a name given:
     // a ready paper handed over meanwhile (by a later launch, or by the desktop's own open
@@ -335,10 +251,12 @@ private slots:
     }
     void saveAsOfAScriptEndsFirst() {
         QFETCH(bool, desktopRequest);
-        const QString script = document(QStringLiteral("script.tqt"), QStringLiteral("AScript"));
-        const QString ready = document(QStringLiteral("ready.tqt"), QStringLiteral("ReadyTest"));
-        QVERIFY(QDir(m_documents.path()).mkpath(QStringLiteral("alone")));
-        QVERIFY(QDir(m_documents.path()).mkpath(QStringLiteral("handed")));
+        const QString script =
+            m_session.document(QStringLiteral("script.tqt"), QStringLiteral("AScript"));
+        const QString ready =
+            m_session.document(QStringLiteral("ready.tqt"), QStringLiteral("ReadyTest"));
+        QVERIFY(QDir(m_session.documents.path()).mkpath(QStringLiteral("alone")));
+        QVERIFY(QDir(m_session.documents.path()).mkpath(QStringLiteral("handed")));
         QByteArray saved[2];
         Seen meanwhile;
         for (const bool handOver : {false, true}) {
@@ -362,17 +280,15 @@ private slots:
             App::instance().FileSaveAs_Action();
             saved[handOver] = bytesOf(copy);
             if (!handOver)
-                stopProgram();
+                m_session.end();
         }
         QVERIFY(!saved[0].isEmpty());
         QVERIFY(saved[1] == saved[0]);
         QVERIFY(meanwhile.looked);
         QCOMPARE(meanwhile.document, script);
         QVERIFY(!meanwhile.askingToSave);
-        QVERIFY(QTest::qWaitFor([] { return inActivity(ActivityMode::SitTest); }, ProcessWaitMs));
-        QCOMPARE(module1().Document.path(), ready);
+        handedPaperOpensForSitting(ready);
         QVERIFY(!askingToSave());
-        QCOMPARE(m_boxes.messages, QStringList());
     }
 
     // A sitting with "145x" typed and File > Save: the candidate's first save asks for a
@@ -393,9 +309,10 @@ private slots:
         paper.RnQOrderRec = 0;
         const QString sat = path(QStringLiteral("Algebra.tqt"));
         QVERIFY(sitting::writePaper(paper, sat));
-        const QString other = document(QStringLiteral("other.tqt"), QStringLiteral("ReadyTest"));
-        QVERIFY(QDir(m_documents.path()).mkpath(QStringLiteral("alone")));
-        QVERIFY(QDir(m_documents.path()).mkpath(QStringLiteral("handed")));
+        const QString other =
+            m_session.document(QStringLiteral("other.tqt"), QStringLiteral("ReadyTest"));
+        QVERIFY(QDir(m_session.documents.path()).mkpath(QStringLiteral("alone")));
+        QVERIFY(QDir(m_session.documents.path()).mkpath(QStringLiteral("handed")));
         const QString scriptName = QStringLiteral("Algebra(Ann Lee).tqt");
         QByteArray saved[2];
         Seen meanwhile;
@@ -420,9 +337,7 @@ private slots:
             m_dialogs.saveCalls = 0;
             if (handOver)
                 m_dialogs.whileOpen = [&] {
-                    launch({other});
-                    settle();
-                    meanwhile = Seen::now();
+                    meanwhile = launchMeanwhile({other});
                     // A prompt over the dialog is answered as the row answers the later one.
                     if (askingToSave())
                         QuitDialogBox3::instance()->pushButton(answer).Push();
@@ -430,7 +345,7 @@ private slots:
             App::instance().FileSave_Action();
             saved[handOver] = bytesOf(script);
             if (!handOver)
-                stopProgram();
+                m_session.end();
         }
         QVERIFY(!saved[0].isEmpty());
         QVERIFY(saved[1] == saved[0]);
@@ -474,8 +389,9 @@ private slots:
     // it is without a hand-over, and then the save prompt comes, whose Don't Save opens
     // the handed-over paper for sitting.
     void printOfAPaperBeingPreparedEndsFirst() {
-        const QString prepared = document(QStringLiteral("prepared.tqt"), QString());
-        const QString ready = document(QStringLiteral("ready.tqt"), QStringLiteral("ReadyTest"));
+        const QString prepared = m_session.document(QStringLiteral("prepared.tqt"), QString());
+        const QString ready =
+            m_session.document(QStringLiteral("ready.tqt"), QStringLiteral("ReadyTest"));
         QString printed[2];
         Seen meanwhile;
         for (const bool handOver : {false, true}) {
@@ -493,9 +409,7 @@ private slots:
             m_print = RecordingPrintService();
             if (handOver) {
                 WhileOpen whileOpen = [&] {
-                    launch({ready});
-                    settle();
-                    meanwhile = Seen::now();
+                    meanwhile = launchMeanwhile({ready});
                     if (askingToSave())
                         QuitDialogBox3::instance()->pushButton("DontSavebutton").Push();
                 };
@@ -509,7 +423,7 @@ private slots:
             QVERIFY(m_print.lastPage);
             printed[handOver] = m_print.lastPage->dump();
             if (!handOver)
-                stopProgram();
+                m_session.end();
         }
         QVERIFY(printed[0].contains(QStringLiteral(" B\"")));
         QCOMPARE(printed[1], printed[0]);
@@ -528,7 +442,8 @@ private slots:
     // waits, the report holds the pupil's sums, and then, the results printed, the paper
     // opens without the print prompt.
     void printOfThePracticeReportEndsFirst() {
-        const QString ready = document(QStringLiteral("ready.tqt"), QStringLiteral("ReadyTest"));
+        const QString ready =
+            m_session.document(QStringLiteral("ready.tqt"), QStringLiteral("ReadyTest"));
         QString printed[2];
         Seen meanwhile;
         for (const bool handOver : {false, true}) {
@@ -541,9 +456,7 @@ private slots:
             m_print = RecordingPrintService();
             if (handOver) {
                 WhileOpen whileOpen = [&] {
-                    launch({ready});
-                    settle();
-                    meanwhile = Seen::now();
+                    meanwhile = launchMeanwhile({ready});
                     if (askingToPrint())
                         PrintBeforeSwitch::instance()->pushButton("DontPrintbutton").Push();
                 };
@@ -555,17 +468,15 @@ private slots:
             QVERIFY(m_print.lastPage);
             printed[handOver] = m_print.lastPage->dump();
             if (!handOver)
-                stopProgram();
+                m_session.end();
         }
         QVERIFY(printed[0].contains(QStringLiteral("Ann Lee")));
         QCOMPARE(printed[1], printed[0]);
         QVERIFY(meanwhile.looked);
         QVERIFY(!meanwhile.askingToPrint);
         QCOMPARE(meanwhile.document, QString());
-        QVERIFY(QTest::qWaitFor([] { return inActivity(ActivityMode::SitTest); }, ProcessWaitMs));
-        QCOMPARE(module1().Document.path(), ready);
+        handedPaperOpensForSitting(ready);
         QVERIFY(!askingToPrint());
-        QCOMPARE(m_boxes.messages, QStringList());
     }
 
     // A launch while a dialog is open that is no window of the program's (the desktop's
@@ -578,14 +489,13 @@ private slots:
     }
     void raiseLeavesTheOpenDialogInFront() {
         QFETCH(bool, withDocument);
-        const QString ready = document(QStringLiteral("ready.tqt"), QStringLiteral("ReadyTest"));
+        const QString ready =
+            m_session.document(QStringLiteral("ready.tqt"), QStringLiteral("ReadyTest"));
         startProgram();
-        deactivateProgram();
+        putAnotherProgramInFront();
         Seen meanwhile;
         m_dialogs.whileOpen = [&] {
-            launch(withDocument ? QStringList{ready} : QStringList());
-            settle();
-            meanwhile = Seen::now();
+            meanwhile = launchMeanwhile(withDocument ? QStringList{ready} : QStringList());
         };
         // File > Open in practice, given up.
         App::instance().FileOpen_Action();
@@ -606,8 +516,10 @@ private slots:
     // brings up the save prompt and the second waits while it is open; Don't Save opens
     // the first, and then the second opens.
     void documentsOpenOneAtATime() {
-        const QString ready = document(QStringLiteral("ready.tqt"), QStringLiteral("ReadyTest"));
-        const QString script = document(QStringLiteral("script.tqt"), QStringLiteral("AScript"));
+        const QString ready =
+            m_session.document(QStringLiteral("ready.tqt"), QStringLiteral("ReadyTest"));
+        const QString script =
+            m_session.document(QStringLiteral("script.tqt"), QStringLiteral("AScript"));
         startProgram();
         App::instance().PrepareTest_Action();
         module1().TextHasChanged = true;

@@ -1,16 +1,12 @@
 #include "app/app.h"
-#include "app/programsession.h"
+#include "app/sessionfixture.h"
 #include "app/startup.h"
 #include "platform/controls.h"
 #include "platform/handovermessage.h"
 #include "platform/windowregistry.h"
 #include "practice/window1.h"
-#include "state/fakefiledialogs.h"
 #include "state/module1.h"
 #include "state/openthefile.h"
-#include "support/recordingalertsink.h"
-#include "support/scopedalertsink.h"
-#include "support/scopedfiledialogs.h"
 #include "testpaper/quitdialogbox3.h"
 #include "testpaper/testwindow.h"
 
@@ -18,7 +14,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
-#include <memory>
 #include <sys/stat.h>
 
 using namespace tq;
@@ -34,21 +29,10 @@ Q_DECLARE_METATYPE(HangUp)
 
 // A later launch hands its documents to the program already running in the session, and
 // the running program takes only what a launch of this program would send.
-class TestOneProgram : public QObject {
+class TestOneProgram : public QObject, public SessionFixture {
     Q_OBJECT
 
 private:
-    ProgramSession m_session;
-    RecordingAlertSink m_alerts;
-    FakeFileDialogs m_dialogs;
-    std::unique_ptr<ScopedFileDialogs> m_useDialogs;
-    OpenRequests m_opened;
-
-    void startFirstProgram() {
-        m_session.startFirstProgram();
-        qApp->installEventFilter(&m_opened);
-    }
-
     static bool inActivity(ActivityMode mode) {
         return TestWindow::isLive() && TestWindow::instance()->Visible() &&
                TestWindow::instance()->activity() == mode;
@@ -71,26 +55,13 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_session.begin());
-        QStandardPaths::setTestModeEnabled(true);
+        beginSuite();
         QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
                  m_session.runtime.path());
-        setAlertSink(&m_alerts);
-        m_useDialogs = std::make_unique<ScopedFileDialogs>(m_dialogs);
     }
-    void cleanupTestCase() {
-        setAlertSink(nullptr);
-        m_useDialogs.reset();
-    }
-    void init() {
-        m_session.next();
-        m_alerts.messages.clear();
-        m_opened.paths.clear();
-    }
-    void cleanup() {
-        qApp->removeEventFilter(&m_opened);
-        m_session.end();
-    }
+    void cleanupTestCase() { endSuite(); }
+    void init() { beginTest(); }
+    void cleanup() { endTest(); }
 
     // A later launch with a document hands it to the running program and ends with status
     // 0.  The running program treats it as a document opened from the file manager: with
@@ -161,14 +132,7 @@ private slots:
     void aLaunchWithoutADocumentRaisesTheWindow() {
         startFirstProgram();
         QWidget* practice = Window1::instance()->surface()->window();
-        // Another program is in front: none of this one's windows is active.
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        other.hide();
-        QVERIFY(
-            QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, ProcessWaitMs));
+        putAnotherProgramInFront();
         QVERIFY(m_session.handOver({}));
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == practice; },
                                 ProcessWaitMs));

@@ -1,18 +1,12 @@
-#include "app/programsession.h"
+#include "app/sessionfixture.h"
 #include "app/startup.h"
 #include "platform/handovermessage.h"
-#include "state/fakefiledialogs.h"
-#include "support/recordingalertsink.h"
-#include "support/scopedalertsink.h"
-#include "support/scopedfiledialogs.h"
 
-#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTest>
 #include <fcntl.h>
 #include <linux/securebits.h>
@@ -86,40 +80,19 @@ QString digestName(const QString& channel) {
 
 // There is never more than one program in a session, and the channel through which a
 // launch reaches it touches only what is the user's own and the program's own.
-class TestOneProgramChannel : public QObject {
+class TestOneProgramChannel : public QObject, public SessionFixture {
     Q_OBJECT
 
 private:
-    ProgramSession m_session;
-    RecordingAlertSink m_alerts;
-    FakeFileDialogs m_dialogs;
-    std::unique_ptr<ScopedFileDialogs> m_useDialogs;
-    OpenRequests m_opened;
-
     QString paper() {
         return m_session.document(QStringLiteral("paper.tqt"), QStringLiteral("ReadyTest"));
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(m_session.begin());
-        QStandardPaths::setTestModeEnabled(true);
-        setAlertSink(&m_alerts);
-        m_useDialogs = std::make_unique<ScopedFileDialogs>(m_dialogs);
-    }
-    void cleanupTestCase() {
-        setAlertSink(nullptr);
-        m_useDialogs.reset();
-    }
-    void init() {
-        m_session.next();
-        m_alerts.messages.clear();
-        m_opened.paths.clear();
-    }
-    void cleanup() {
-        qApp->removeEventFilter(&m_opened);
-        m_session.end();
-    }
+    void initTestCase() { beginSuite(); }
+    void cleanupTestCase() { endSuite(); }
+    void init() { beginTest(); }
+    void cleanup() { endTest(); }
 
     // A launch while the session's program is stopped does not become a second program:
     // it says the program does not answer and ends with status 1, leaving the program's
@@ -354,8 +327,7 @@ private slots:
     void aLaunchOfAnotherUserIsRefused() {
         const QString decoy =
             m_session.document(QStringLiteral("decoy.tqt"), QStringLiteral("AScript"));
-        m_session.startFirstProgram();
-        qApp->installEventFilter(&m_opened);
+        startFirstProgram();
         int sender = -1;
         {
             ActingAsAnotherUser other;

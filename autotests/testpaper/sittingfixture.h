@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -46,6 +47,15 @@ protected:
     std::unique_ptr<QTemporaryDir>& m_dir = m_doubles.dir;
     // The accepted answers of each sum of the paper openPaper made.
     QList<QStringList> m_accepted;
+
+    // What the suite's slots call: the doubles swapped in for the whole suite, with
+    // test-mode standard paths, and put back; before each test, all of them afresh.
+    void beginSuite() {
+        QStandardPaths::setTestModeEnabled(true);
+        m_doubles.install();
+    }
+    void endSuite() { m_doubles.remove(); }
+    void beginTest() { m_doubles.reset(); }
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
 

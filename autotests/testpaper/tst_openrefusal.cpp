@@ -32,7 +32,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -449,15 +448,12 @@ private:
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         // A blinking text cursor would make two looks at one window differ.
         QApplication::setCursorFlashTime(0);
-        m_doubles.install();
+        beginSuite();
     }
-    void cleanupTestCase() { m_doubles.remove(); }
-    void init() {
-        m_doubles.reset();
-    }
+    void cleanupTestCase() { endSuite(); }
+    void init() { beginTest(); }
 
     // Each kind of refused document over each state, by File > Open (through the save
     // prompt's "Don't Save" where the window holds unsaved work) and from the file

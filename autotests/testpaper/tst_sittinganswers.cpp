@@ -12,7 +12,6 @@
 #include "testpaper/sittingcanvases.h"
 
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 
@@ -29,14 +28,9 @@ class TestSittingAnswers : public QObject, public SittingFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        m_doubles.install();
-    }
-    void cleanupTestCase() { m_doubles.remove(); }
-    void init() {
-        m_doubles.reset();
-    }
+    void initTestCase() { beginSuite(); }
+    void cleanupTestCase() { endSuite(); }
+    void init() { beginTest(); }
 
     // From the paper read to Start: waiting for a name, then answering at position 1 of
     // a drawn order, the paper at its top.

@@ -4,7 +4,6 @@
 #include "sittingfixture.h"
 #include "support/stateprobe.h"
 
-#include <QStandardPaths>
 #include <QTest>
 #include <limits>
 
@@ -14,14 +13,9 @@ class TestSittingClock : public QObject, public SittingFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        m_doubles.install();
-    }
-    void cleanupTestCase() { m_doubles.remove(); }
-    void init() {
-        m_doubles.reset();
-    }
+    void initTestCase() { beginSuite(); }
+    void cleanupTestCase() { endSuite(); }
+    void init() { beginTest(); }
 
     // The clock on the fake clock: the times shown, and a 600 s paper timing up at 630.
     void clockTimesUpAfterThirtySeconds() {

@@ -10,7 +10,6 @@
 #include "testpaper/paperprintout.h"
 
 #include <QFile>
-#include <QStandardPaths>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -21,14 +20,9 @@ class TestSittingHandUp : public QObject, public SittingFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        m_doubles.install();
-    }
-    void cleanupTestCase() { m_doubles.remove(); }
-    void init() {
-        m_doubles.reset();
-    }
+    void initTestCase() { beginSuite(); }
+    void cleanupTestCase() { endSuite(); }
+    void init() { beginTest(); }
 
     // Hand Up on a 600 s paper asks at 599 and hands up at once at 600; the script is
     // saved marked and shown with its score.

@@ -5,7 +5,6 @@
 
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace tq;
@@ -14,14 +13,9 @@ class TestSittingReadOnly : public QObject, public SittingFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        m_doubles.install();
-    }
-    void cleanupTestCase() { m_doubles.remove(); }
-    void init() {
-        m_doubles.reset();
-    }
+    void initTestCase() { beginSuite(); }
+    void cleanupTestCase() { endSuite(); }
+    void init() { beginTest(); }
 
     // A key pressed in a field the user cannot edit changes nothing of the paper; one in
     // a field the user can edit marks it changed.  Then, where nothing was marked: after

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace tq;
@@ -121,14 +120,9 @@ private:
     static QImage look(TestWindow* w) { return w->surface()->window()->grab().toImage(); }
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        m_doubles.install();
-    }
-    void cleanupTestCase() { m_doubles.remove(); }
-    void init() {
-        m_doubles.reset();
-    }
+    void initTestCase() { beginSuite(); }
+    void cleanupTestCase() { endSuite(); }
+    void init() { beginTest(); }
 
     // After a save the candidate types on as before: the box emptied stays empty for the
     // new answer, and Undo Typing takes the new typing back to the answer saved.

@@ -10,7 +10,6 @@
 #include "windowpixels.h"
 
 #include <QImage>
-#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 
@@ -127,14 +126,9 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        m_doubles.install();
-    }
-    void cleanupTestCase() { m_doubles.remove(); }
-    void init() {
-        m_doubles.reset();
-    }
+    void initTestCase() { beginSuite(); }
+    void cleanupTestCase() { endSuite(); }
+    void init() { beginTest(); }
 
     // A sitting as the candidate sees it: the paper drawn, the question and the typed
     // answer under it.  With TQ_SCREENSHOT_DIR set the window is saved there as PNG.
